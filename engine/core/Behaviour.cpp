@@ -1,0 +1,71 @@
+#include "engine/core/Behaviour.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace eng {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    if (!m_awoken || !gameObject().activeInHierarchy()) return;
+    if (enabled)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return m_enabled && !destroyPending() && gameObject().activeInHierarchy();
+}
+
+void Behaviour::OnAttach() {
+    scene().RegisterBehaviour(*this);
+    if (gameObject().activeInHierarchy()) scene().RequestAwake(*this);
+}
+
+void Behaviour::OnDetach() {}
+
+void Behaviour::OnActiveChanged(bool active) {
+    if (active && !m_awoken) {
+        scene().RequestAwake(*this);
+        return;
+    }
+    if (!m_awoken || !m_enabled) return;
+    if (active)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+void Behaviour::RegisterMethod(const std::string& name, std::function<void()> fn) {
+    m_methods[name] = std::move(fn);
+}
+
+void Behaviour::CallMethod(const std::string& name) {
+    auto it = m_methods.find(name);
+    if (it != m_methods.end()) it->second();
+}
+
+void Behaviour::Invoke(const std::string& name, float delay) {
+    scene().Schedule(*this, name, delay, 0.0f, false);
+}
+
+void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate) {
+    scene().Schedule(*this, name, delay, rate, true);
+}
+
+void Behaviour::CancelInvoke(const std::string& name) {
+    scene().Cancel(*this, &name);
+}
+void Behaviour::CancelInvoke() {
+    scene().Cancel(*this, nullptr);
+}
+bool Behaviour::IsInvoking(const std::string& name) const {
+    return scene().IsScheduled(*this, &name);
+}
+bool Behaviour::IsInvoking() const {
+    return scene().IsScheduled(*this, nullptr);
+}
+
+} // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// Game logic attached to an object: the lifecycle callbacks the scene calls, and invocation by name.
+#include "engine/core/Component.hpp"
+#include "engine/core/Contact.hpp"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class Behaviour : public Component {
+public:
+    // Lifecycle, in the order of a frame (see Scene::Step).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics contacts of this object's colliders with another object's.
+    virtual void OnContactBegin(const Contact&) {}
+    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactEnd(const Contact&) {}
+
+    // A renderer of this object entered or left every camera's view.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return m_started; }
+
+    // Invocation of registered methods by name. Names must be registered first (usually in the
+    // constructor); an unknown name is ignored.
+    void RegisterMethod(const std::string& name, std::function<void()> fn);
+    bool HasMethod(const std::string& name) const { return m_methods.count(name) != 0; }
+    void CallMethod(const std::string& name);
+    void Invoke(const std::string& name, float delay);
+    void InvokeRepeating(const std::string& name, float delay, float rate);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke(); // every pending invocation of this behaviour
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+    void OnAttach() override;
+    void OnDetach() override;
+    void OnActiveChanged(bool active) override;
+
+private:
+    friend class Scene;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_destroyNotified = false;
+    std::unordered_map<std::string, std::function<void()>> m_methods;
+};
+
+} // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Object.hpp"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Scene;
+
+// Anything attached to a game object: behaviours, colliders, renderers, sources, GUI elements.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+    bool destroyPending() const { return m_destroyPending; }
+
+    // Called once the component sits on its object (scene systems register here), and right before it
+    // is deleted (they unregister here).
+    virtual void OnAttach() {}
+    virtual void OnDetach() {}
+    // The object's activeInHierarchy changed.
+    virtual void OnActiveChanged(bool /*active*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* m_gameObject = nullptr;
+    bool m_destroyPending = false;
+};
+
+} // namespace eng

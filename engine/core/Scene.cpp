@@ -1,0 +1,230 @@
+#include "engine/core/Scene.hpp"
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Time.hpp"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+// Invocations due within this margin of the current time run now: frame times are multiples of 1/60,
+// and a delay like 1.0 must not slip a frame through rounding.
+constexpr double kDueEpsilon = 1e-6;
+} // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    DestroyAll();
+}
+
+GameObject& Scene::CreateObject(const std::string& name) {
+    m_objects.push_back(std::make_unique<GameObject>(*this, name, m_nextId++));
+    return *m_objects.back();
+}
+
+GameObject* Scene::Find(const std::string& nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string first = nameOrPath.substr(0, slash);
+    for (const auto& o : m_objects) {
+        if (o->destroyPending() || !o->activeInHierarchy() || o->name() != first) continue;
+        if (slash == std::string::npos) return o.get();
+        if (o->transform().parent()) continue;
+        if (Transform* t = o->transform().Find(nameOrPath.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : m_objects)
+        if (!o->transform().parent() && !o->destroyPending()) roots.push_back(o.get());
+    return roots;
+}
+
+void Scene::RegisterBehaviour(Behaviour& b) {
+    m_behaviours.emplace_back(&b);
+}
+
+void Scene::RequestAwake(Behaviour& b) {
+    m_pendingAwake.emplace_back(&b);
+    if (m_buildDepth == 0) FlushAwakes();
+}
+
+void Scene::EndBuild() {
+    if (m_buildDepth > 0 && --m_buildDepth == 0) FlushAwakes();
+}
+
+void Scene::FlushAwakes() {
+    // Awake may create more objects; take them in arrival order.
+    for (size_t i = 0; i < m_pendingAwake.size(); ++i) {
+        Behaviour* b = m_pendingAwake[i].get();
+        if (!b || b->m_awoken || b->destroyPending() || !b->gameObject().activeInHierarchy()) continue;
+        b->m_awoken = true;
+        b->Awake();
+        if (b->m_enabled && !b->destroyPending()) b->OnEnable();
+    }
+    m_pendingAwake.clear();
+}
+
+void Scene::Step() {
+    m_inFrame = true;
+    for (size_t i = 0; i < m_systemOrder.size(); ++i)
+        m_systemOrder[i]->OnInputPhase(*this);
+    FlushAwakes();
+    RunStarts();
+    RunUpdates(false);
+    RunInvocations();
+    for (size_t i = 0; i < m_systemOrder.size(); ++i)
+        m_systemOrder[i]->OnPhysicsPhase(*this);
+    RunUpdates(true);
+    for (size_t i = 0; i < m_systemOrder.size(); ++i)
+        m_systemOrder[i]->OnVisibilityPhase(*this);
+    RunDelayedDestroys();
+    FlushDestroyed();
+    m_inFrame = false;
+    Time::AdvanceFrame();
+}
+
+void Scene::RunStarts() {
+    const size_t n = m_behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_behaviours[i].get();
+        if (!b || b->m_started || !b->m_awoken || !b->isActiveAndEnabled()) continue;
+        b->m_started = true;
+        b->Start();
+    }
+}
+
+void Scene::RunUpdates(bool late) {
+    const size_t n = m_behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_behaviours[i].get();
+        if (!b || !b->m_started || !b->isActiveAndEnabled()) continue;
+        if (late)
+            b->LateUpdate();
+        else
+            b->Update();
+    }
+}
+
+void Scene::Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating) {
+    if (!b.HasMethod(name)) return;
+    double due = Time::timeAsDouble() + std::max(0.0f, delay);
+    m_invocations.push_back({Handle<Behaviour>(&b), name, due, std::max(0.0f, rate), repeating, false});
+}
+
+void Scene::Cancel(const Behaviour& b, const std::string* name) {
+    for (auto& inv : m_invocations)
+        if (inv.target.get() == &b && (!name || inv.name == *name)) inv.cancelled = true;
+}
+
+bool Scene::IsScheduled(const Behaviour& b, const std::string* name) const {
+    return std::any_of(m_invocations.begin(), m_invocations.end(), [&](const Invocation& inv) {
+        return !inv.cancelled && inv.target.get() == &b && (!name || inv.name == *name);
+    });
+}
+
+// Invocations of an inactive object are dropped: a one-shot one is gone, a repeating one skips its turn.
+// A disabled behaviour on an active object still receives them. Each entry runs at most once a frame.
+void Scene::RunInvocations() {
+    const double now = Time::timeAsDouble() + kDueEpsilon;
+    const size_t n = m_invocations.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (m_invocations[i].cancelled || m_invocations[i].due > now) continue;
+        Behaviour* b = m_invocations[i].target.get();
+        if (!b || b->destroyPending()) {
+            m_invocations[i].cancelled = true;
+            continue;
+        }
+        if (!m_invocations[i].repeating) m_invocations[i].cancelled = true;
+        if (b->gameObject().activeInHierarchy()) {
+            std::string name = m_invocations[i].name; // the vector may grow during the call
+            b->CallMethod(name);
+        }
+        Invocation& inv = m_invocations[i];
+        if (inv.repeating && !inv.cancelled) inv.due = std::max(inv.due + inv.rate, now - kDueEpsilon);
+    }
+    std::erase_if(m_invocations, [](const Invocation& inv) { return inv.cancelled || !inv.target; });
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+    if (delay > 0.0f) {
+        m_delayedDestroys.push_back({Handle<GameObject>(&object), Time::timeAsDouble() + delay});
+        return;
+    }
+    object.MarkDestroyPending();
+    m_destroyQueued = true;
+}
+
+void Scene::Destroy(Component& component) {
+    component.m_destroyPending = true;
+    m_destroyQueued = true;
+}
+
+void Scene::RunDelayedDestroys() {
+    const double now = Time::timeAsDouble() + kDueEpsilon;
+    for (auto& d : m_delayedDestroys)
+        if (d.object && d.due <= now) Destroy(*d.object);
+    std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) { return !d.object || d.due <= now; });
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+    object.MarkDestroyPending();
+    m_destroyQueued = true;
+    FlushDestroyed();
+}
+
+void Scene::DestroyAllExceptSurvivors() {
+    for (GameObject* root : RootObjects())
+        if (!root->dontDestroyOnLoad()) root->MarkDestroyPending();
+    m_destroyQueued = true;
+    FlushDestroyed();
+}
+
+void Scene::DestroyAll() {
+    for (GameObject* root : RootObjects())
+        root->MarkDestroyPending();
+    m_destroyQueued = true;
+    FlushDestroyed();
+    m_systems.clear();
+    m_systemOrder.clear();
+    m_invocations.clear();
+    m_delayedDestroys.clear();
+    m_behaviours.clear();
+    m_pendingAwake.clear();
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more; loop until nothing new is marked.
+    while (m_destroyQueued) {
+        m_destroyQueued = false;
+        std::vector<GameObject*> dead;
+        for (auto& o : m_objects) {
+            for (auto& c : o->components()) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (b && c->destroyPending() && b->m_awoken && !b->m_destroyNotified) {
+                    b->m_destroyNotified = true;
+                    if (b->m_enabled && !o->destroyPending()) b->OnDisable();
+                    b->OnDestroy();
+                }
+            }
+            if (o->destroyPending()) dead.push_back(o.get());
+        }
+        for (GameObject* o : dead)
+            for (auto* sys : m_systemOrder)
+                sys->OnObjectDestroyed(*o);
+        for (auto& o : m_objects)
+            o->DeleteComponentsMarked();
+        std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending(); });
+    }
+    std::erase_if(m_behaviours, [](const Handle<Behaviour>& h) { return !h; });
+}
+
+void Scene::SendApplicationFocus(bool focused) {
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i].get(); b && b->isActiveAndEnabled())
+            b->OnApplicationFocus(focused);
+}
+
+} // namespace eng

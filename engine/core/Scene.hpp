@@ -1,0 +1,113 @@
+#pragma once
+// The world of objects and the fixed frame order.
+//
+// One frame, one fixed step of Time::deltaTime():
+//   1 input, 2 Start of new behaviours, 3 Update (creation order), 4 due invocations,
+//   5 physics and contact callbacks, 6 LateUpdate, 7 visibility callbacks, 8 deferred destruction.
+// Game code never depends on the order of two objects' Updates; it depends on this order of phases.
+#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSystem.hpp"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Behaviour;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    GameObject& CreateObject(const std::string& name = "GameObject");
+    GameObject* Find(const std::string& nameOrPath) const;
+    std::vector<GameObject*> RootObjects() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return m_objects; }
+    size_t objectCount() const { return m_objects.size(); }
+
+    // Runs one whole frame.
+    void Step();
+    bool inFrame() const { return m_inFrame; }
+
+    void Destroy(GameObject& object, float delay = 0.0f);
+    void Destroy(Component& component);
+    // Destroys at once (scene loads, tests): OnDestroy runs now.
+    void DestroyImmediate(GameObject& object);
+    // Every object except those marked to survive scene loads.
+    void DestroyAllExceptSurvivors();
+    void DestroyAll();
+
+    // While building a hierarchy (a prefab), Awake waits until the whole hierarchy exists.
+    void BeginBuild() { ++m_buildDepth; }
+    void EndBuild();
+
+    // Systems by type; created on first request.
+    template <typename T> T& GetSystem() {
+        auto it = m_systems.find(typeid(T));
+        if (it == m_systems.end()) {
+            auto sys = std::make_unique<T>();
+            T& ref = *sys;
+            m_systemOrder.push_back(sys.get());
+            m_systems.emplace(typeid(T), std::move(sys));
+            return ref;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <typename T> T* FindSystem() const {
+        auto it = m_systems.find(typeid(T));
+        return it == m_systems.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Broadcasts focus changes to every active behaviour.
+    void SendApplicationFocus(bool focused);
+
+    // Internal, used by GameObject and Behaviour.
+    void RegisterBehaviour(Behaviour& b);
+    void RequestAwake(Behaviour& b);
+    void Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating);
+    void Cancel(const Behaviour& b, const std::string* name);
+    bool IsScheduled(const Behaviour& b, const std::string* name) const;
+    size_t pendingInvocations() const { return m_invocations.size(); }
+
+private:
+    struct Invocation {
+        Handle<Behaviour> target;
+        std::string name;
+        double due;
+        float rate;
+        bool repeating;
+        bool cancelled;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double due;
+    };
+
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunInvocations();
+    void RunDelayedDestroys();
+    void FlushDestroyed();
+    void DeleteObjectTree(GameObject& object);
+    void FlushAwakes();
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Handle<Behaviour>> m_behaviours; // creation order; empty once deleted
+    std::vector<Handle<Behaviour>> m_pendingAwake;
+    std::vector<Invocation> m_invocations;
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> m_systems;
+    std::vector<SceneSystem*> m_systemOrder;
+    uint64_t m_nextId = 1;
+    int m_buildDepth = 0;
+    bool m_inFrame = false;
+    bool m_destroyQueued = false;
+};
+
+} // namespace eng

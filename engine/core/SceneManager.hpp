@@ -1,0 +1,31 @@
+#pragma once
+// Scenes by name. There is one world (`Scene`); loading a scene clears it of everything that does not
+// survive loads and runs the named builder to fill it again.
+#include "engine/core/Scene.hpp"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static Scene& Active();
+    static void Register(const std::string& name, Builder builder);
+    static bool IsRegistered(const std::string& name);
+    // Inside a frame the load happens once the frame has ended; outside a frame it happens now.
+    // An unknown name throws std::invalid_argument.
+    static void LoadScene(const std::string& name);
+    static const std::string& ActiveName();
+    // Runs one frame and any load it asked for.
+    static void Step();
+    // Fresh, empty world with no builders (tests).
+    static void Reset();
+
+private:
+    static void DoLoad(const std::string& name);
+};
+
+} // namespace eng

@@ -1,0 +1,164 @@
+#include "engine/core/Transform.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace eng {
+
+Transform::~Transform() {
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (Transform* c : m_children)
+        c->m_parent = nullptr;
+}
+
+const std::string& Transform::name() const {
+    return m_owner->name();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    m_localRotation = glm::normalize(q);
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = m_localRotation;
+    for (const Transform* p = m_parent; p; p = p->m_parent)
+        q = p->m_localRotation * q;
+    return q;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = m_localScale;
+    for (const Transform* p = m_parent; p; p = p->m_parent)
+        s *= p->m_localScale;
+    return s;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                    glm::scale(Matrix4(1.0f), m_localScale);
+    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    Vector3 local = m_localPosition + m_localRotation * (m_localScale * p);
+    return m_parent ? m_parent->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    Vector3 s = m_localScale;
+    Vector3 unrotated = glm::inverse(m_localRotation) * (inParent - m_localPosition);
+    auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {safeDiv(unrotated.x, s.x), safeDiv(unrotated.y, s.y), safeDiv(unrotated.z, s.z)};
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+    SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    if (space == Space::Self) {
+        SetLocalRotation(m_localRotation * math::AngleAxis(degrees, axis));
+    } else {
+        SetRotation(math::AngleAxis(degrees, axis) * rotation());
+    }
+}
+
+void Transform::Rotate(const Vector3& e, Space space) {
+    Quaternion q = math::Euler(e);
+    if (space == Space::Self) {
+        SetLocalRotation(m_localRotation * q);
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+    Vector3 dir = worldPoint - position();
+    if (math::SqrMagnitude(dir) < 1e-12f) return;
+    SetRotation(math::LookRotation(dir, worldUp));
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->m_parent)
+        t = t->m_parent;
+    return *t;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == m_parent) return;
+    // Refuse cycles: an object cannot become a child of its own descendant.
+    for (Transform* p = parent; p; p = p->m_parent)
+        if (p == this) return;
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    m_parent = parent;
+    if (parent) parent->m_children.push_back(this);
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3(1.0f);
+        auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        m_localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                        safeDiv(worldScale.z, ps.z)};
+    }
+    m_owner->HierarchyChanged();
+}
+
+Transform* Transform::FindDirect(std::string_view name) const {
+    for (Transform* c : m_children)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (t && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        t = t->FindDirect(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t == this ? nullptr : t);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == &other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!m_parent) return 0;
+    auto& s = m_parent->m_children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+} // namespace eng

@@ -1,0 +1,88 @@
+#pragma once
+// Position, rotation and scale of a game object in its parent's space, and the hierarchy.
+//
+// Design: only local values are stored; world values are composed on demand by walking up the parents.
+// Hierarchies here are shallow (a horse, an obstacle with a few parts), so that is cheaper than keeping
+// caches coherent, and it can never be stale.
+#include "engine/core/Object.hpp"
+#include "engine/math/Math.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner) : m_owner(&owner) {}
+    ~Transform() override;
+
+    GameObject& gameObject() const { return *m_owner; }
+    const std::string& name() const;
+
+    // Local values.
+    const Vector3& localPosition() const { return m_localPosition; }
+    const Quaternion& localRotation() const { return m_localRotation; }
+    const Vector3& localScale() const { return m_localScale; }
+    Vector3 localEulerAngles() const { return math::EulerAngles(m_localRotation); }
+    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalRotation(const Quaternion& q);
+    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+
+    // World values.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+
+    Vector3 forward() const { return rotation() * math::kForward; }
+    Vector3 right() const { return rotation() * math::kRight; }
+    Vector3 up() const { return rotation() * math::kUp; }
+
+    // Local-to-world matrix (column vectors, this engine's left-handed space).
+    Matrix4 localToWorldMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    // Turns about `axis` by `degrees`, the axis in local space (Self) or world space.
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = math::kUp);
+
+    // Hierarchy.
+    Transform* parent() const { return m_parent; }
+    Transform& root();
+    // keepWorld: the object stays where it is in the world; otherwise its local values are kept.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int i) const { return m_children.at(static_cast<size_t>(i)); }
+    const std::vector<Transform*>& children() const { return m_children; }
+    // A direct child by name, or a path "a/b/c" below this transform; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+
+private:
+    Transform* FindDirect(std::string_view name) const;
+
+    GameObject* m_owner;
+    Vector3 m_localPosition{0.0f};
+    Quaternion m_localRotation{1, 0, 0, 0};
+    Vector3 m_localScale{1.0f};
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+} // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+// The persistent key-value store of saved games.
+//
+// Design: a class-wide facade (`Prefs::GetInt(...)`) over one open `KeyValueStore`, because the game
+// reads and writes saved values from everywhere and there is only ever one save file. Values live in
+// SQLite (`prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)`)
+// so a saved game can be inspected with the sqlite3 tool. Writes go to an in-memory cache and to an open
+// transaction; `Save()` commits, so a flushed value survives the process being killed.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class KeyValueStore; // engine/store/KeyValueStore.hpp
+
+class Prefs {
+public:
+    // Opens (or creates) the store at `path`. A file that is not a valid store is renamed aside
+    // ("<path>.corrupt-<timestamp>"), reported on stderr and replaced by an empty store.
+    static void Open(const std::string& path);
+    // Opens a store in memory only (the default until Open is called, so nothing ever crashes).
+    static void OpenInMemory();
+    // Commits pending writes and closes the file.
+    static void Close();
+    static const std::string& Path();
+
+    static int GetInt(const std::string& key, int def = 0);
+    static float GetFloat(const std::string& key, float def = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Flush: everything written so far is on disk when this returns.
+    static void Save();
+
+    static KeyValueStore& Store();
+};
+
+} // namespace eng
