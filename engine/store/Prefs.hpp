@@ -4,8 +4,8 @@
 // Design: a class-wide facade (`Prefs::GetInt(...)`) over one open `KeyValueStore`, because the game
 // reads and writes saved values from everywhere and there is only ever one save file. Values live in
 // SQLite (`prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)`)
-// so a saved game can be inspected with the sqlite3 tool. Writes go to an in-memory cache and to an open
-// transaction; `Save()` commits, so a flushed value survives the process being killed.
+// so a saved game can be inspected with the sqlite3 tool. Writes go to an in-memory cache; `Save()` writes
+// them in one transaction, so a flushed value survives the process being killed (see KeyValueStore.hpp).
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,9 +21,12 @@ public:
     static void Open(const std::string& path);
     // Opens a store in memory only (the default until Open is called, so nothing ever crashes).
     static void OpenInMemory();
-    // Commits pending writes and closes the file.
+    // Commits pending writes and closes the file; later calls use a fresh in-memory store.
     static void Close();
+    // The open file; empty while the store lives in memory only.
     static const std::string& Path();
+    // Back to a fresh in-memory store, as at program start (for tests).
+    static void Reset();
 
     static int GetInt(const std::string& key, int def = 0);
     static float GetFloat(const std::string& key, float def = 0.0f);
