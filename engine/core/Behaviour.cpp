@@ -16,7 +16,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return m_enabled && !destroyPending() && gameObject().activeInHierarchy();
+    return m_enabled && gameObject().activeInHierarchy();
 }
 
 void Behaviour::OnAttach() {

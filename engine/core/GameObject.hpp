@@ -21,7 +21,8 @@ public:
     static GameObject& Create(const std::string& name = "GameObject");
     // First active object with this name in the active scene (or a path "a/b" from a root).
     static GameObject* Find(const std::string& name);
-    // Deferred to the end of the frame; children go with their parent.
+    // Deferred to the end of the frame (until then the object lives and updates as usual); children go
+    // with their parent.
     static void Destroy(GameObject* object, float delay = 0.0f);
     static void Destroy(Component* component);
     // The object (a root) survives scene loads.
@@ -56,14 +57,14 @@ public:
 
     template <typename T> T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
 
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
 

@@ -133,7 +133,7 @@ void Scene::RunInvocations() {
     for (size_t i = 0; i < n; ++i) {
         if (m_invocations[i].cancelled || m_invocations[i].due > now) continue;
         Behaviour* b = m_invocations[i].target.get();
-        if (!b || b->destroyPending()) {
+        if (!b) {
             m_invocations[i].cancelled = true;
             continue;
         }
@@ -205,7 +205,7 @@ void Scene::FlushDestroyed() {
                 auto* b = dynamic_cast<Behaviour*>(c.get());
                 if (b && c->destroyPending() && b->m_awoken && !b->m_destroyNotified) {
                     b->m_destroyNotified = true;
-                    if (b->m_enabled && !o->destroyPending()) b->OnDisable();
+                    if (b->m_enabled && o->activeInHierarchy()) b->OnDisable();
                     b->OnDestroy();
                 }
             }

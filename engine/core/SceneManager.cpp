@@ -47,8 +47,9 @@ void SceneManager::LoadScene(const std::string& name) {
         DoLoad(name);
 }
 
-void SceneManager::DoLoad(const std::string& name) {
+void SceneManager::DoLoad(const std::string& requested) {
     State& s = S();
+    const std::string name = requested; // may refer to pendingLoad, cleared below
     s.pendingLoad.clear();
     s.scene->DestroyAllExceptSurvivors();
     s.activeName = name;

@@ -25,7 +25,7 @@ public:
     static void Reset();
 
 private:
-    static void DoLoad(const std::string& name);
+    static void DoLoad(const std::string& requested);
 };
 
 } // namespace eng

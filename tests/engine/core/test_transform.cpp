@@ -1,0 +1,97 @@
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+void ExpectVec(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public testing::Test {
+protected:
+    void SetUp() override { ResetEngine(); }
+    Scene& scene() { return SceneManager::Active(); }
+};
+
+} // namespace
+
+TEST_F(TransformTest, ChildComposesWithParent) {
+    auto& parent = scene().CreateObject("parent");
+    auto& child = scene().CreateObject("child");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().SetLocalPosition({0, 0, 1});
+    // Local +z of a parent turned 90 about y points along world +x, scaled by 2.
+    ExpectVec(child.transform().position(), {12, 0, 0});
+    ExpectVec(child.transform().forward(), {1, 0, 0});
+    ExpectVec(parent.transform().InverseTransformPoint(child.transform().position()), {0, 0, 1});
+    ExpectVec(parent.transform().TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectVec(Vector3(parent.transform().localToWorldMatrix() * Vector4(0, 0, 1, 1)), {12, 0, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseWhenAsked) {
+    auto& parent = scene().CreateObject("parent");
+    auto& child = scene().CreateObject("child");
+    parent.transform().SetPosition({5, 1, -3});
+    parent.transform().SetEulerAngles({0, 45, 0});
+    child.transform().SetPosition({1, 2, 3});
+    child.transform().SetEulerAngles({0, 10, 0});
+    child.transform().SetParent(&parent.transform(), true);
+    ExpectVec(child.transform().position(), {1, 2, 3});
+    ExpectVec(child.transform().eulerAngles(), {0, 10, 0}, 1e-3f);
+    child.transform().SetParent(nullptr, true);
+    ExpectVec(child.transform().position(), {1, 2, 3});
+
+    auto& other = scene().CreateObject("other");
+    other.transform().SetLocalPosition({1, 0, 0});
+    other.transform().SetParent(&parent.transform(), false);
+    ExpectVec(other.transform().localPosition(), {1, 0, 0});
+}
+
+TEST_F(TransformTest, RotateIsLocalAndLookAtFaces) {
+    auto& o = scene().CreateObject("o");
+    o.transform().SetEulerAngles({0, 90, 0});
+    o.transform().Rotate({1, 0, 0}, 90); // local pitch after the yaw: forward goes down
+    ExpectVec(o.transform().forward(), {0, -1, 0});
+    o.transform().SetRotation(math::Identity());
+    o.transform().SetPosition({0, 0, 0});
+    o.transform().LookAt({0, 0, -5});
+    ExpectVec(o.transform().forward(), {0, 0, -1});
+    o.transform().Translate({0, 0, 2});
+    ExpectVec(o.transform().position(), {0, 0, -2});
+}
+
+TEST_F(TransformTest, FindByNameAndPath) {
+    auto& a = scene().CreateObject("a");
+    auto& b = scene().CreateObject("b");
+    auto& c = scene().CreateObject("c");
+    b.transform().SetParent(&a.transform());
+    c.transform().SetParent(&b.transform());
+    EXPECT_EQ(a.transform().Find("b"), &b.transform());
+    EXPECT_EQ(a.transform().Find("b/c"), &c.transform());
+    EXPECT_EQ(a.transform().Find("c"), nullptr); // direct children only
+    EXPECT_EQ(a.transform().Find("b/x"), nullptr);
+    EXPECT_EQ(scene().Find("a/b/c"), &c);
+    EXPECT_EQ(GameObject::Find("c"), &c);
+    c.SetActive(false);
+    EXPECT_EQ(GameObject::Find("c"), nullptr);
+}
+
+TEST_F(TransformTest, ParentCycleIsRefused) {
+    auto& a = scene().CreateObject("a");
+    auto& b = scene().CreateObject("b");
+    b.transform().SetParent(&a.transform());
+    a.transform().SetParent(&b.transform());
+    EXPECT_EQ(a.transform().parent(), nullptr);
+    EXPECT_EQ(b.transform().parent(), &a.transform());
+}
