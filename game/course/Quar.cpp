@@ -1,0 +1,132 @@
+#include "course/Quar.hpp"
+
+#include "engine/core/Transform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kCurveCentreZ = 130.0f;
+
+// Centre z of the curve that InnerOffPoint / OutOffPoint step against.
+float OffPointCentreZ(float z) {
+    return z >= 0.0f ? kCurveCentreZ : -kCurveCentreZ;
+}
+
+// Moves (x, z) by d along the line through it and the curve centre; sign +1 is towards the centre.
+void OffPoint(float& x, float& z, float d, float sign) {
+    const float cz = OffPointCentreZ(z);
+    if (x > -0.1f && x < 0.1f) {
+        // On the axis the line to the centre is the z axis itself.
+        const float towardsCentre = z > 0.0f ? -d : d;
+        z += sign * towardsCentre;
+        return;
+    }
+    const float k = (cz - z) / (0.0f - x);
+    const float s = d / std::sqrt(k * k + 1.0f);
+    // Inner on the right-hand side (x > 0) moves towards smaller x; every other case mirrors it.
+    const float dir = (x > 0.0f ? -1.0f : 1.0f) * sign;
+    x += dir * s;
+    z += dir * k * s;
+}
+
+// Perpendicular distance from p to the infinite line through a and b (the distance to a when a == b).
+double LineDistance(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double len = std::hypot(dx, dy);
+    if (len == 0.0) return std::hypot(px - ax, py - ay);
+    return std::fabs(dx * (py - ay) - dy * (px - ax)) / len;
+}
+
+} // namespace
+
+float Quar::GetDisToCenter(float x, float z) {
+    const float cz = z < -kCurveCentreZ ? -kCurveCentreZ : kCurveCentreZ;
+    return std::hypot(x, z - cz);
+}
+
+float Quar::CalculateAngle(float px, float pz) {
+    if (pz > kCurveCentreZ)
+        return eng::math::Angle(eng::Vector3(1.25f, 0.0f, 0.0f), eng::Vector3(px, pz - 130.0f, 0.0f));
+    return eng::math::Angle(eng::Vector3(-1.25f, 0.0f, 0.0f), eng::Vector3(px, pz + 130.0f, 0.0f));
+}
+
+void Quar::InnerOffPoint(float& x, float& z, float d) {
+    OffPoint(x, z, d, 1.0f);
+}
+void Quar::OutOffPoint(float& x, float& z, float d) {
+    OffPoint(x, z, d, -1.0f);
+}
+
+void Quar::Construct(const eng::Vector3& position, const eng::Vector3& forward, CRect& rect, float fViewDis,
+                     float fHalfWidth) {
+    const eng::Vector3 ahead = position + fViewDis * forward;
+    const float h = fHalfWidth;
+    if (std::fabs(position.z) > kCurveCentreZ) {
+        float x = ahead.x, z = ahead.z;
+        InnerOffPoint(x, z, h);
+        rect.xLeft = x, rect.yLeft = z;
+        x = ahead.x, z = ahead.z;
+        OutOffPoint(x, z, h);
+        rect.xTop = x, rect.yTop = z;
+        x = position.x, z = position.z;
+        InnerOffPoint(x, z, h);
+        rect.xDown = x, rect.yDown = z;
+        x = position.x, z = position.z;
+        OutOffPoint(x, z, h);
+        rect.xRight = x, rect.yRight = z;
+        return;
+    }
+    // On a straight the inner side is towards the track axis: -x on the right-hand straight.
+    const float inner = position.x > 0.0f ? -h : h;
+    rect.xLeft = ahead.x + inner, rect.yLeft = ahead.z;
+    rect.xTop = ahead.x - inner, rect.yTop = ahead.z;
+    rect.xRight = position.x - inner, rect.yRight = position.z;
+    rect.xDown = position.x + inner, rect.yDown = position.z;
+}
+
+void Quar::Construct(const eng::Transform& ts, CRect& rect, float fViewDis, float fHalfWidth) {
+    Construct(ts.position(), ts.forward(), rect, fViewDis, fHalfWidth);
+}
+
+bool Quar::IsInRect(const CRect* rect, float px, float py) {
+    if (!rect) return false;
+    const CRect& r = *rect;
+    // Distances in double: the sums below are compared against side lengths.
+    const double acrossLeftTop = LineDistance(px, py, r.xLeft, r.yLeft, r.xTop, r.yTop) +
+                                 LineDistance(px, py, r.xDown, r.yDown, r.xRight, r.yRight);
+    const double sideLeftDown = std::hypot(double(r.xLeft) - r.xDown, double(r.yLeft) - r.yDown);
+    if (acrossLeftTop > sideLeftDown + RECT_TOLERANCE) return false;
+    const double acrossLeftDown = LineDistance(px, py, r.xLeft, r.yLeft, r.xDown, r.yDown) +
+                                  LineDistance(px, py, r.xTop, r.yTop, r.xRight, r.yRight);
+    const double sideLeftTop = std::hypot(double(r.xLeft) - r.xTop, double(r.yLeft) - r.yTop);
+    return acrossLeftDown <= sideLeftTop + RECT_TOLERANCE;
+}
+
+bool Quar::IsInside(const CRect* rect, const Point& point) {
+    if (!rect) return false;
+    return IsInside(Point{rect->xLeft, rect->yLeft}, Point{rect->xTop, rect->yTop},
+                    Point{rect->xRight, rect->yRight}, Point{rect->xDown, rect->yDown}, point);
+}
+
+bool Quar::IsInside(const Point& left, const Point& top, const Point& right, const Point& buttom,
+                    const Point& point) {
+    const Point polygon[4] = {left, top, right, buttom};
+    return ptInPloygon(polygon, point, 4);
+}
+
+bool Quar::ptInPloygon(const Point* points, const Point& checkPt, int nCount) {
+    if (!points || nCount < 3) return false;
+    int crossings = 0;
+    for (int i = 0; i < nCount; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[(i + 1) % nCount];
+        if (a.y == b.y) continue;
+        if (checkPt.y < std::min(a.y, b.y) || checkPt.y >= std::max(a.y, b.y)) continue;
+        const float xCross = a.x + (checkPt.y - a.y) * (b.x - a.x) / (b.y - a.y);
+        if (checkPt.x < xCross) ++crossings;
+    }
+    return (crossings % 2) == 1;
+}
