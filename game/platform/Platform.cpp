@@ -1,0 +1,345 @@
+#include "platform/Platform.hpp"
+
+#include "platform/NoActivity.hpp"
+#include "platform/PlatformMessageQueue.hpp"
+#include "progress/CFileData.hpp"
+
+#include "engine/core/Device.hpp"
+#include "engine/core/GameObject.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <unordered_map>
+
+#ifdef __ANDROID__
+#include "platform/android/JniAndroidActivity.hpp"
+#endif
+
+const std::array<std::string, 5> Platform::notification = {
+    "Your energy is full, don't waste it!",
+    "Daily reward is here!",
+    "Your horse is in the superb form now, come and take a competition.",
+    "Maintenance completed!",
+    "Special promotion is near the end.",
+};
+
+const std::array<std::string, Platform::GOODS_COUNT> Platform::GOODS_ID = {
+    "product_1", "product_2", "product_3", "product_4", "product_5", "product_6",
+};
+const std::array<float, Platform::GOODS_COUNT> Platform::GOODS_PRICE = {1.99f,  4.99f,  9.99f,
+                                                                        19.99f, 49.99f, 99.99f};
+const std::array<int, Platform::GOODS_COUNT> Platform::COINS_ADD = {5000,  13800,  30000,
+                                                                    65000, 175000, 375000};
+
+namespace {
+
+std::shared_ptr<IAndroidActivity> DefaultActivity() {
+#ifdef __ANDROID__
+    return JniAndroidActivity::FetchCurrent();
+#else
+    return std::make_shared<NoActivity>();
+#endif
+}
+
+Platform::ActivityLocator& Locator() {
+    static Platform::ActivityLocator locator = DefaultActivity;
+    return locator;
+}
+
+std::shared_ptr<IPlatformUiHooks>& Hooks() {
+    static std::shared_ptr<IPlatformUiHooks> hooks = std::make_shared<IPlatformUiHooks>();
+    return hooks;
+}
+
+// One call each; an unreachable activity gives the default and is not called at all.
+IAndroidActivity* Activity() {
+    return Platform::currentActivity.get();
+}
+void CallVoid(std::string_view method, const ActivityArgs& args = {}) {
+    if (auto* a = Activity()) a->CallVoid(method, args);
+}
+bool CallBool(std::string_view method, bool unreachable, const ActivityArgs& args = {}) {
+    auto* a = Activity();
+    return a ? a->CallBool(method, args) : unreachable;
+}
+int CallInt(std::string_view method, int unreachable, const ActivityArgs& args = {}) {
+    auto* a = Activity();
+    return a ? a->CallInt(method, args) : unreachable;
+}
+
+using MessageHandler = void (*)(const std::string&);
+
+const std::unordered_map<std::string_view, MessageHandler>& Messages() {
+    static const std::unordered_map<std::string_view, MessageHandler> table = {
+        {"onAndroidCreate", [](const std::string& a) { Platform::onAndroidCreate(a); }},
+        {"onPurcaseSuccess", [](const std::string& a) { Platform::onPurcaseSuccess(a); }},
+        {"onRefreshDailyReward", [](const std::string&) { Platform::onRefreshDailyReward(); }},
+        {"onFullScreenSmallClosed", [](const std::string&) { Platform::onFullScreenSmallClosed(); }},
+        {"VideoReceiveSuccess", [](const std::string&) { Platform::VideoReceiveSuccess(); }},
+        {"VideoClosed", [](const std::string&) { Platform::VideoClosed(); }},
+    };
+    return table;
+}
+
+} // namespace
+
+void Platform::SetActivityLocator(ActivityLocator locator) {
+    Locator() = locator ? std::move(locator) : ActivityLocator(DefaultActivity);
+}
+
+void Platform::SetUiHooks(std::shared_ptr<IPlatformUiHooks> hooks) {
+    Hooks() = hooks ? std::move(hooks) : std::make_shared<IPlatformUiHooks>();
+}
+
+IPlatformUiHooks& Platform::UiHooks() {
+    return *Hooks();
+}
+
+void Platform::Init() {
+    if (bInit) return;
+    bInit = true;
+    currentActivity = Locator()();
+    createBilling();
+    if (bDevelopmentBuild) currentActivity.reset();
+    if (currentActivity && !currentActivity->CallBool("isVexaAndroidConnectSuccess", {}))
+        currentActivity.reset();
+    const float leftMs = currentActivity ? currentActivity->CallFloat("internalGetLeftTime", {}) : 0.0f;
+    // The activity's figure is not trusted to be sane: the wait stays within the loading screen's time.
+    const float wait = FAKE_LOADING_TIME - leftMs / 1000.0f;
+    lanuchWaitTime = wait >= 0.1f ? std::min(wait, FAKE_LOADING_TIME) : 0.1f;
+    CallInt("internalGetRemainLimitedTime", 5); // asked once; the game has no use for the answer
+    UiHooks().KeepScreenAwake();
+}
+
+void Platform::createBilling() {
+    CallVoid("creatBilling");
+}
+void Platform::disableFakeLoading() {
+    CallVoid("internalHideFakeLoading");
+}
+void Platform::showFullScreenSmall() {
+    CallVoid("internalShowFullScreenSmall");
+}
+void Platform::showFullScreenSmallExit() {
+    CallVoid("internalShowFullScreenExitSmall");
+}
+void Platform::hideFullScreenSmall() {
+    CallVoid("internalHideFullScreenSmall");
+}
+bool Platform::isFullScreenSmallShowing() {
+    return CallBool("internalIsFullScreenSmallShowing", false);
+}
+bool Platform::isFullScreenSmallReady() {
+    return CallBool("internalIsFulScreenSmallReady", false);
+}
+bool Platform::getAdFree() {
+    return CallBool("internalGetAdFree", false);
+}
+bool Platform::willShowFullScreenSamll() {
+    return isFullScreenSmallReady() && !getAdFree();
+}
+void Platform::showFeatureView(FeatureViewPosType type) {
+    CallVoid("internalShowFeatureView", {static_cast<int>(type)});
+}
+void Platform::hideFeatureView() {
+    CallVoid("internalHideFeatureView");
+}
+void Platform::setNotification(int id, bool hasGetReward, int64_t delay, const std::string& title,
+                               const std::string& message) {
+    CallVoid("internalSetNotification", {id, hasGetReward, delay, title, message});
+}
+void Platform::cancelNotification(int id) {
+    CallVoid("internalCancelNotification", {id});
+}
+void Platform::showMoreGames() {
+    CallVoid("internalMoreGames");
+}
+void Platform::rating() {
+    CallVoid("internalDirectToMarket");
+}
+void Platform::setAdFree() {
+    CallVoid("internalSetAdFreeTrue");
+    hideFeatureView();
+    hideFullScreenSmall();
+}
+int Platform::GetCoins() {
+    return CallInt("internalGetGoldAmounts", -1);
+}
+bool Platform::SetCoins(int coins) {
+    if (!IsReachable()) return false;
+    CallVoid("internalSaveGoldAmounts", {coins});
+    return true;
+}
+bool Platform::canShowDailyBonus() {
+    return CallBool("internalCanShowBonus", false);
+}
+void Platform::setDailyBonusDay() {
+    CallVoid("internalSaveDailyBonus");
+}
+int Platform::getDailyBonusDay() {
+    if (!IsReachable()) return -1;
+    const int day = CallInt("internalGetDailyBonusDay", -1);
+    return day == INT_MAX ? day : day + 1;
+}
+bool Platform::hasGetTodayBonus() {
+    return CallBool("internalReadHasGetTodayBonus", false);
+}
+bool Platform::callBilling(int id) {
+    if (id < 0 || id >= GOODS_COUNT || !IsReachable()) return false;
+    CallVoid("callBilling", {id});
+    UiHooks().PlayGainCoinSound();
+    return true;
+}
+int64_t Platform::GetServerTime() {
+    if (auto* a = Activity()) lServerTime = a->CallLong("GetServerTime", {});
+    return lServerTime;
+}
+bool Platform::IsConnectNetwork() {
+    if (!IsReachable()) return false;
+    GetServerTime();
+    if (lServerTime == 0) return false;
+    bConnectNetwork = true;
+    return true;
+}
+void Platform::PlayAd() {
+    CallVoid("playRewarded");
+}
+bool Platform::IsAdReadyToDisplay() {
+    return CallBool("isAdReadyToDisplay", false);
+}
+int Platform::GetSDKVersion() {
+    return CallInt("GetSDKVersion", 12);
+}
+bool Platform::IsShowVideoBtn() {
+    return GetSDKVersion() > 8;
+}
+
+void Platform::RefreshNotifications() {
+    const auto daily = static_cast<int>(NotificationType::DailyReward);
+    const auto hint = static_cast<int>(NotificationType::HintLogin);
+    if (CFileData::bNotify) {
+        setNotification(daily, hasGetTodayBonus(), 0, GAME_TITLE, notification[daily]);
+        setNotification(hint, false, HINT_LOGIN_DELAY_MS, GAME_TITLE, notification[hint]);
+    } else {
+        cancelNotification(hint);
+        cancelNotification(daily);
+    }
+}
+
+void Platform::flurryEvent_TodayEntryLevelAndRestart(int levelID) {
+    CallVoid("flurryEvent_TodayEntryLevelAndRestart", {levelID});
+}
+void Platform::flurryEvent_TodayLevelWonWithStarCount(int levelID, int star) {
+    CallVoid("flurryEvent_TodayLevelWonWithStarCount", {levelID, star});
+}
+void Platform::flurryEvent_TodayLevelWonTime(int levelID) {
+    CallVoid("flurryEvent_TodayLevelWonTime", {levelID});
+}
+void Platform::flurryEvent_TodayQuitOrRestartOnPause(int levelID) {
+    CallVoid("flurryEvent_TodayQuitOrRestartOnPause", {levelID});
+}
+void Platform::flurryEvent_TotalStar(int totalStar) {
+    CallVoid("flurryEvent_TotalStar", {totalStar});
+}
+void Platform::flurryEvent_LevelUnlock(int levelNum) {
+    CallVoid("flurryEvent_LevelUnlock", {levelNum});
+}
+void Platform::flurryEvent_unlockHorse(int horseID) {
+    CallVoid("flurryEvent_unlockHorse", {horseID});
+}
+void Platform::flurryEvent_ownHorseCount(int horseCount) {
+    CallVoid("flurryEvent_ownHorseCount", {horseCount});
+}
+void Platform::flurryEvent_EquipLevelOfHorse(int horseID, int totallevel) {
+    CallVoid("flurryEvent_EquipLevelOfHorse", {horseID, totallevel});
+}
+void Platform::flurryEvent_BuyTool(int itermID) {
+    CallVoid("flurryEvent_onIterm", {itermID});
+}
+void Platform::flurryEvent_CloseNotification() {
+    CallVoid("flurryEvent_CloseNotification");
+}
+
+bool Platform::OnMessage(const std::string& name, const std::string& argument) {
+    const auto it = Messages().find(name);
+    if (it == Messages().end()) return false;
+    it->second(argument);
+    return true;
+}
+
+void Platform::onAndroidCreate(const std::string&) {
+    if (!bWaitFakeLoadingOver || !eng::Device::Get().IsAndroid()) return;
+    currentActivity = Locator()();
+    createBilling();
+    disableFakeLoading();
+}
+
+void Platform::onPurcaseSuccess(const std::string& purchaseSku) {
+    const auto it = std::find(GOODS_ID.begin(), GOODS_ID.end(), purchaseSku);
+    if (it == GOODS_ID.end()) return;
+    const auto i = static_cast<std::size_t>(it - GOODS_ID.begin());
+    if (i != 0) setAdFree(); // every pack but the first also ends advertisements
+    CFileData::SetCoinCount(COINS_ADD[i]);
+    UiHooks().RefreshCoinShop();
+}
+
+void Platform::onRefreshDailyReward() {}
+
+void Platform::onFullScreenSmallClosed() {
+    UiHooks().OnFullScreenSmallClosed();
+}
+
+void Platform::VideoReceiveSuccess() {
+    g_bAdIsReady = IsAdReadyToDisplay();
+    if (g_bAdIsReady) UiHooks().RefreshVideoButtons();
+}
+
+void Platform::VideoClosed() {
+    UiHooks().OpenVideoRewardDialog();
+}
+
+void Platform::Awake() {
+    if (instance && instance.get() != this) {
+        eng::GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameObject().SetName(OBJECT_NAME);
+    eng::GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+void Platform::Update() {
+    if (instance.get() != this) return;
+    for (const auto& [name, argument] : PlatformMessageQueue::TakeAll())
+        OnMessage(name, argument);
+    VideoReceiveSuccess();
+}
+
+void Platform::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void Platform::OnApplicationFocus(bool focused) {
+    if (focused && instance.get() == this) UiHooks().PauseRunningRace();
+}
+
+Platform& Platform::CreateBridgeObject() {
+    if (instance) return *instance;
+    return eng::GameObject::Create(OBJECT_NAME).AddComponent<Platform>();
+}
+
+void Platform::Reset() {
+    currentActivity.reset();
+    bInit = false;
+    lanuchWaitTime = 0.0f;
+    bWaitFakeLoadingOver = false;
+    lServerTime = 0;
+    bConnectNetwork = false;
+    g_bAdIsReady = false;
+    bDevelopmentBuild = false;
+    instance.reset();
+    SetActivityLocator(nullptr);
+    SetUiHooks(nullptr);
+    PlatformMessageQueue::Reset();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What the saved state asks of screens that are built elsewhere. Every hook does nothing by default;
+// the menu scene installs its own implementation once its screens exist.
+#include "progress/Level.hpp"
+
+class IProgressUiHooks {
+public:
+    virtual ~IProgressUiHooks() = default;
+    // A level was first won and has a first-win booster: hand it to the first-win screen
+    // (FirstWonRewardUI.InitRewardToolCount) and ask the level selection to show it
+    // (ChooseLevel.bShowFirstWonReward).
+    virtual void ShowFirstWonReward(EuFirstWinTool /*tool*/, int /*count*/) {}
+    // The 48-hour horse offer has just ended: raise the main menu's refresh flag (UiMain.bResetData) and
+    // let each open shop screen refresh itself.
+    virtual void OnOfferTimeEnded() {}
+};
