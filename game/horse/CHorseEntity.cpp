@@ -1,0 +1,8 @@
+#include "horse/CHorseEntity.hpp"
+
+CHorseEntity::CHorseEntity(int id, float speed, float power, float staminaCoefficient, float maxStamina,
+                           float normalAssignRate, float sprintAssignRate, float jumpProbability)
+    : m_iId(id), m_fInitialSpeed(speed), m_fInitialStamina(staminaCoefficient), m_fInitialPower(power),
+      m_fMaxSpeed(2.0f * speed), m_fMaxStamina(maxStamina), m_fNormalAssignRate(normalAssignRate),
+      m_fSprintAssignRate(sprintAssignRate), m_fJumpProbability(jumpProbability), m_fCurSpeed(speed),
+      m_fCurPower(power), m_fCurStamina(maxStamina) {}
