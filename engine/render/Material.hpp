@@ -1,0 +1,51 @@
+#pragma once
+// How a surface looks: colour, main texture with offset and scale, blending and lighting.
+//
+// Design: materials are shared by `std::shared_ptr`. Renderers that hold the same material change
+// together (swap its texture and every fence rail shows the new one); a renderer that needs its own
+// look asks for `MeshRenderer::material()`, which gives it a private copy on first use.
+#include "engine/render/Texture.hpp"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+enum class BlendMode {
+    Opaque,     // written to depth, drawn first
+    AlphaBlend, // colour * alpha + destination * (1 - alpha), drawn back to front after opaque
+    Additive,   // colour * alpha + destination (glows, sparks)
+};
+
+class Material {
+public:
+    Material() = default;
+    explicit Material(std::string name) : name(std::move(name)) {}
+
+    std::string name;
+    Vector4 color{1.0f};    // multiplies the texture; alpha used when blending
+    TexturePtr mainTexture; // null draws with plain colour
+    Vector2 mainTextureOffset{0.0f};
+    Vector2 mainTextureScale{1.0f};
+    BlendMode blend = BlendMode::Opaque;
+    bool lit = true;          // false: colour as is, no light (sky, glowing signs)
+    bool fog = true;          // false: ignores distance fog
+    bool doubleSided = false; // draw back faces too (flags, thin leaves)
+
+    bool transparent() const { return blend != BlendMode::Opaque; }
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+// Materials shared by name, so that prefabs naming "Fence" all share one.
+class Materials {
+public:
+    static MaterialPtr Shared(const std::string& name);
+    static bool Exists(const std::string& name);
+    static MaterialPtr Default(); // white, lit, opaque
+    static size_t UnloadUnused();
+    static void Reset();
+};
+
+} // namespace eng

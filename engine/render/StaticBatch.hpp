@@ -1,0 +1,45 @@
+#pragma once
+// Folding static scenery under one parent into one draw per material.
+//
+// `StaticBatch::Combine(root)` gathers the static mesh renderers below `root` (root included), builds
+// one mesh per shared material in root's space, and draws it from a new child object "Combined Mesh" of
+// root, so moving the root still moves everything. The source renderers stay as they are for
+// visibility and queries, but the backend no longer draws them one by one.
+//
+// Hiding stays exact: before each draw the batch checks its sources, and when one has been deactivated,
+// disabled or destroyed since the last build it rebuilds without it (a hidden object draws nothing).
+// Sources must not move relative to root after combining.
+#include "engine/core/Object.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+
+class StaticBatch : public MeshRenderer {
+public:
+    // Returns the number of source renderers combined (0 when there were none).
+    static int Combine(GameObject& root);
+
+    // Rebuilds when a source's shown state changed; returns true when it did.
+    bool RefreshIfChanged();
+    size_t sourceCount() const { return m_sources.size(); }
+    size_t shownCount() const;
+
+    void OnDetach() override;
+
+private:
+    struct Source {
+        Handle<MeshRenderer> renderer;
+        Matrix4 toRoot;
+        bool shown;
+    };
+    void Rebuild();
+    bool Shown(const Source& s) const;
+
+    std::vector<Source> m_sources;
+};
+
+} // namespace eng

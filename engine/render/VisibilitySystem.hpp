@@ -1,0 +1,57 @@
+#pragma once
+// Which renderers some camera sees, decided once a frame in the visibility phase (frame step 7).
+//
+// A renderer is visible when it is enabled on an active object and at least one enabled camera's
+// frustum, culling mask and layer cull distance contain its bounds. When that flips, every active and
+// enabled behaviour on the renderer's object hears OnBecameVisible or OnBecameInvisible. The system
+// also keeps the scene's cameras and lights, which the backend draws with.
+//
+// Design: plain lists with null slots while a pass runs (callbacks may create or destroy renderers);
+// the lists compact after the pass, so steady frames allocate nothing.
+#include "engine/core/SceneSystem.hpp"
+#include "engine/render/CameraView.hpp"
+
+#include <vector>
+
+namespace eng {
+
+class Renderer;
+class Camera;
+class Light;
+
+class VisibilitySystem : public SceneSystem {
+public:
+    void OnVisibilityPhase(Scene& scene) override;
+
+    void AddRenderer(Renderer& r);
+    void RemoveRenderer(Renderer& r);
+    void AddCamera(Camera& c);
+    void RemoveCamera(Camera& c);
+    void AddLight(Light& l);
+    void RemoveLight(Light& l);
+
+    // May hold null slots during a pass.
+    const std::vector<Renderer*>& renderers() const { return m_renderers; }
+    const std::vector<Camera*>& cameras() const { return m_cameras; }
+    const std::vector<Light*>& lights() const { return m_lights; }
+
+    // Active, enabled cameras with a non-empty viewport, in drawing order (depth, then creation).
+    void CamerasInDrawOrder(std::vector<Camera*>& out) const;
+    // The brightest active light, or null.
+    Light* Sun() const;
+
+    // Recomputes visibility now and runs the callbacks (the visibility phase does this each frame).
+    void Refresh();
+
+private:
+    void Compact();
+
+    std::vector<Renderer*> m_renderers;
+    std::vector<Camera*> m_cameras;
+    std::vector<Light*> m_lights;
+    std::vector<CameraView> m_views; // reused each pass
+    bool m_inPass = false;
+    bool m_holes = false;
+};
+
+} // namespace eng
