@@ -1,0 +1,5 @@
+#pragma once
+namespace eng {
+// Registers "GUITexture" and "GUIText" with the ComponentRegistry, for prefabs and layouts.
+void RegisterGuiComponents();
+} // namespace eng
