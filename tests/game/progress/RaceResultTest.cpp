@@ -1,0 +1,362 @@
+#include "ProgressTestEnv.hpp"
+
+using namespace progress_test;
+
+namespace {
+
+// Records what the saved state asks of the screens.
+struct RecordingHooks : IProgressUiHooks {
+    std::vector<std::pair<EuFirstWinTool, int>> firstWins;
+    int offerEnded = 0;
+    void ShowFirstWonReward(EuFirstWinTool tool, int count) override { firstWins.emplace_back(tool, count); }
+    void OnOfferTimeEnded() override { ++offerEnded; }
+};
+
+} // namespace
+
+class RaceResultTest : public ProgressTest {
+protected:
+    void SetUp() override {
+        ProgressTest::SetUp();
+        Load();
+        hooks = std::make_shared<RecordingHooks>();
+        CFileData::SetUiHooks(hooks);
+    }
+    std::shared_ptr<RecordingHooks> hooks;
+};
+
+TEST_F(RaceResultTest, ResultsTable) {
+    struct Case {
+        const char* what;
+        int before; // stars already held on level 3
+        int star;
+        int coin;
+        int coins, stars, completed, gained, levelStars;
+    };
+    const Case cases[] = {
+        {"worse result: coins and the completed counter", 3, 2, 40, 40, 3, 1, 0, 3},
+        {"no star: coins only", 0, 0, 40, 40, 0, 0, 0, 0},
+        {"four stars: nothing at all", 0, 4, 40, 0, 0, 0, 0, 0},
+        {"negative coins: nothing at all", 0, 2, -1, 0, 0, 0, 0, 0},
+        {"negative stars: nothing at all", 0, -1, 40, 0, 0, 0, 0, 0},
+        {"improvement 1 -> 3", 1, 3, 0, 0, 3, 1, 2, 3},
+        {"first win", 0, 1, 75, 75, 1, 1, 1, 1},
+        {"equal result", 2, 2, 10, 10, 2, 1, 0, 2},
+    };
+    for (const auto& c : cases) {
+        eng::Prefs::DeleteAll();
+        eng::Prefs::SetInt("levelNum3", c.before);
+        eng::Prefs::SetInt("starCount", c.before);
+        Restart();
+        CFileData::SetLevelStarAndCoin(3, c.star, c.coin);
+        EXPECT_EQ(CFileData::coinCount, c.coins) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("coinCount", 0), c.coins) << c.what;
+        EXPECT_EQ(CFileData::starCount, c.stars) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("starCount"), c.stars) << c.what;
+        EXPECT_EQ(CFileData::nTodayCompleteLevel, c.completed) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("todayCompleteLevel"), c.completed) << c.what;
+        EXPECT_EQ(CFileData::nTodayGainStar, c.gained) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("todayGainStar"), c.gained) << c.what;
+        EXPECT_EQ(CFileData::arrLevelStar[3], c.levelStars) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("levelNum3"), c.levelStars) << c.what;
+    }
+}
+
+TEST_F(RaceResultTest, FirstWinBoosterIsGrantedOnce) {
+    CFileData::SetLevelStarAndCoin(1, 1, 0); // level 1 gives 2 shields on its first win
+    ASSERT_EQ(hooks->firstWins.size(), 1u);
+    EXPECT_EQ(hooks->firstWins[0], std::make_pair(EuFirstWinTool::enum_tool_shield, 2));
+    EXPECT_TRUE(CFileData::arrFirstWonReward[1]);
+    EXPECT_EQ(eng::Prefs::GetInt("firstWonReward1"), 1);
+    CFileData::SetLevelStarAndCoin(1, 3, 0);
+    EXPECT_EQ(hooks->firstWins.size(), 1u);
+
+    // A level without a first-win booster is still marked, and never shows one.
+    CFileData::SetLevelStarAndCoin(0, 1, 0);
+    EXPECT_EQ(hooks->firstWins.size(), 1u);
+    EXPECT_EQ(eng::Prefs::GetInt("firstWonReward0"), 1);
+
+    // The screen grants the booster through SaveFirstWonReward.
+    CFileData::SaveFirstWonReward(static_cast<int>(EuFirstWinTool::enum_tool_shield), 2);
+    EXPECT_EQ(CFileData::iToolShieldCount, 2);
+    CFileData::SaveFirstWonReward(-1, 2);
+    CFileData::SaveFirstWonReward(3, 2);
+    EXPECT_EQ(CFileData::iToolShieldCount + CFileData::iToolAddSpeedCount + CFileData::iToolAutoJumpCount, 2);
+}
+
+TEST_F(RaceResultTest, AnalyticsOfAnImprovedResult) {
+    Restart(true);
+    CFileData::SetLevelStarAndCoin(0, 2, 0);
+    const auto won = activity->CallsOf("flurryEvent_TodayLevelWonWithStarCount");
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_EQ(won[0].args, (ActivityArgs{1, 2}));
+    ASSERT_EQ(activity->CountOf("flurryEvent_TotalStar"), 1);
+    EXPECT_EQ(activity->CallsOf("flurryEvent_TotalStar")[0].args, ActivityArgs{2});
+    // Level 1 needs 1 star and level 0 is won: it opens.
+    ASSERT_EQ(activity->CountOf("flurryEvent_LevelUnlock"), 1);
+    EXPECT_EQ(activity->CallsOf("flurryEvent_LevelUnlock")[0].args, ActivityArgs{1});
+    EXPECT_EQ(CFileData::maxLevelNum, 2);
+}
+
+TEST_F(RaceResultTest, CoinsGoToTheActivityWhileItIsReachable) {
+    activity->SetResult("internalGetGoldAmounts", 500);
+    Restart(true);
+    CFileData::SetCoinCount(-200);
+    CFileData::SetLevelStarAndCoin(0, 1, 30);
+    const auto saves = activity->CallsOf("internalSaveGoldAmounts");
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].args, ActivityArgs{300});
+    EXPECT_EQ(saves[1].args, ActivityArgs{330});
+    EXPECT_FALSE(eng::Prefs::HasKey("coinCount"));
+}
+
+TEST_F(RaceResultTest, WithoutTheActivityCoinsAreSavedEvenOnAndroid) {
+    device->isAndroid = true;
+    Restart();
+    CFileData::SetLevelStarAndCoin(0, 1, 30);
+    EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 30);
+    Restart();
+    EXPECT_EQ(CFileData::coinCount, 30);
+}
+
+TEST_F(RaceResultTest, TheBalanceIsNotClampedButNeverOverflows) {
+    CFileData::SetCoinCount(-50);
+    EXPECT_EQ(CFileData::coinCount, -50);
+    CFileData::SetCoinCount(INT_MAX);
+    CFileData::SetCoinCount(INT_MAX);
+    EXPECT_EQ(CFileData::coinCount, INT_MAX);
+}
+
+TEST_F(RaceResultTest, InvalidLevelsAreIgnored) {
+    CFileData::SetLevelStarAndCoin(60, 3, 100);
+    CFileData::SetLevelStarAndCoin(-1, 3, 100);
+    EXPECT_EQ(CFileData::coinCount, 0);
+    EXPECT_EQ(CFileData::starCount, 0);
+}
+
+TEST_F(RaceResultTest, LevelUnlocking) {
+    struct Case {
+        const char* what;
+        int maxLevel;
+        int stars;
+        bool previousWon;
+        int expected;
+    };
+    const Case cases[] = {
+        {"enough stars, previous won", 5, 5, true, 6},
+        {"one star short", 5, 4, true, 5},
+        {"previous level not won", 5, 9, false, 5},
+        {"all open", 60, 200, true, 60},
+        {"first level", 1, 1, true, 2},
+    };
+    for (const auto& c : cases) {
+        CFileData::maxLevelNum = c.maxLevel;
+        CFileData::starCount = c.stars;
+        CFileData::arrLevelStar[c.maxLevel - 1] = c.previousWon ? 1 : 0;
+        eng::Prefs::DeleteKey("manLevelNum");
+        CFileData::SetLevelNum();
+        EXPECT_EQ(CFileData::maxLevelNum, c.expected) << c.what;
+        // Written whenever a level could still open.
+        EXPECT_EQ(eng::Prefs::GetInt("manLevelNum", -1), c.maxLevel >= 60 ? -1 : c.expected) << c.what;
+        CFileData::arrLevelStar[c.maxLevel - 1] = 0;
+    }
+}
+
+TEST_F(RaceResultTest, ANewChapterOpensAtTheNextStart) {
+    struct Case {
+        int maxLevel;
+        int stars;
+        bool lastWon;
+        int expected;
+    };
+    // Level k needs k stars; only a count of open levels that is a multiple of 6 is checked at load.
+    const Case cases[] = {
+        {6, 6, true, 7}, {6, 5, true, 6}, {6, 6, false, 6}, {5, 9, true, 5}, {12, 12, true, 13}};
+    for (const auto& c : cases) {
+        eng::Prefs::DeleteAll();
+        eng::Prefs::SetInt("manLevelNum", c.maxLevel);
+        eng::Prefs::SetInt("starCount", c.stars);
+        eng::Prefs::SetInt("levelNum" + std::to_string(c.maxLevel - 1), c.lastWon ? 1 : 0);
+        Restart();
+        EXPECT_EQ(CFileData::maxLevelNum, c.expected) << c.maxLevel << "/" << c.stars;
+    }
+}
+
+TEST_F(RaceResultTest, HorsePurchase) {
+    Restart(true);
+    CFileData::SaveUnlockHorse(6);
+    CFileData::SaveUnlockHorse(-1);
+    CFileData::SaveUnlockHorse(0); // owned from the start
+    EXPECT_EQ(CFileData::horseCount, 1);
+    EXPECT_EQ(activity->CountOf("flurryEvent_unlockHorse"), 0);
+
+    CFileData::SaveUnlockHorse(2); // the offer's horse ends the offer
+    EXPECT_EQ(CFileData::horseCount, 2);
+    EXPECT_EQ(eng::Prefs::GetInt("horseCount"), 2);
+    EXPECT_EQ(eng::Prefs::GetInt("horseUnlock2"), 1);
+    EXPECT_EQ(eng::Prefs::GetString("startOfferTime"), "0");
+    EXPECT_EQ(CFileData::startOfferTime, 0);
+    EXPECT_EQ(activity->CallsOf("flurryEvent_unlockHorse")[0].args, ActivityArgs{3});
+    EXPECT_EQ(activity->CallsOf("flurryEvent_ownHorseCount").back().args, ActivityArgs{2});
+    EXPECT_EQ(CFileData::CheckOfferTime(), "Offer ");
+    EXPECT_FALSE(CFileData::bShowOfferTime);
+
+    CFileData::SaveUnlockHorse(2);
+    EXPECT_EQ(CFileData::horseCount, 2);
+    CFileData::SaveUnlockHorse(4);
+    Restart();
+    EXPECT_EQ(CFileData::horseCount, 3);
+    EXPECT_TRUE(CFileData::arrbHorseUnlock[4]);
+    EXPECT_FALSE(CFileData::bShowOfferTime);
+}
+
+TEST_F(RaceResultTest, LastSelectedHorse) {
+    eng::Prefs::SetInt("LastSelectHorseIndex", 4);
+    eng::Prefs::SetInt("horseCount", 2);
+    eng::Prefs::SetInt("horseUnlock1", 1);
+    Restart();
+    EXPECT_EQ(CFileData::iLastSelectHorseIndex, 1);
+    EXPECT_EQ(eng::Prefs::GetInt("LastSelectHorseIndex"), 4); // in memory only
+
+    CFileData::SaveLastSelectHorseIndex(5);
+    EXPECT_EQ(CFileData::iLastSelectHorseIndex, 1);
+    EXPECT_EQ(eng::Prefs::GetInt("LastSelectHorseIndex"), 1);
+    CFileData::SaveLastSelectHorseIndex(-3);
+    EXPECT_EQ(CFileData::iLastSelectHorseIndex, 1);
+    CFileData::SaveLastSelectHorseIndex(0);
+    EXPECT_EQ(eng::Prefs::GetInt("LastSelectHorseIndex"), 0);
+}
+
+TEST_F(RaceResultTest, EquipmentAndStepBoxIndicesOutsideTheirRangesChangeNothing) {
+    CFileData::arrEuipLevelHorse[1][2] = 6;
+    CFileData::SetEquipLevelOfHorse(1, EQUIP_NAME::enum_equip_shoe);
+    EXPECT_FALSE(eng::Prefs::HasKey("1_shoe"));
+    CFileData::arrEuipLevelHorse[1][2] = 3;
+    CFileData::SetEquipLevelOfHorse(1, EQUIP_NAME::enum_equip_shoe);
+    EXPECT_EQ(eng::Prefs::GetInt("1_shoe"), 3);
+    CFileData::SetEquipLevelOfHorse(6, EQUIP_NAME::enum_equip_shoe);
+    CFileData::SetEquipLevelOfHorse(0, static_cast<EQUIP_NAME>(4));
+
+    CFileData::SetChapterStepRewardFlag(10, 0);
+    CFileData::SetChapterStepRewardFlag(0, 3);
+    CFileData::SetChapterStepRewardFlag(-1, 0);
+    CFileData::SetChapterStepRewardFlag(9, 2);
+    EXPECT_TRUE(CFileData::arrChapterStepRewardFlag[9][2]);
+    EXPECT_EQ(eng::Prefs::GetInt("step9_2"), 1);
+    Restart();
+    int flags = 0;
+    for (const auto& chapter : CFileData::arrChapterStepRewardFlag)
+        for (bool f : chapter)
+            flags += f;
+    EXPECT_EQ(flags, 1);
+    EXPECT_EQ(CFileData::arrEuipLevelHorse[1][2], 3);
+}
+
+TEST_F(RaceResultTest, BoosterStock) {
+    CFileData::SetAddSpeedCount(1);
+    CFileData::SetAddSpeedCount(1);
+    CFileData::SetAddSpeedCount(-1);
+    CFileData::SetAutoJumpCount(3);
+    CFileData::SetShieldCount(2);
+    Restart();
+    EXPECT_EQ(CFileData::iToolAddSpeedCount, 1);
+    EXPECT_EQ(CFileData::iToolAutoJumpCount, 3);
+    EXPECT_EQ(CFileData::iToolShieldCount, 2);
+    EXPECT_EQ(eng::Prefs::GetInt("toolAddSpeedCount"), 1);
+    EXPECT_EQ(eng::Prefs::GetInt("toolAutoJumpCount"), 3);
+    EXPECT_EQ(eng::Prefs::GetInt("toolShieldCount"), 2);
+}
+
+TEST_F(RaceResultTest, SettingsAndFlags) {
+    CFileData::bSound = false;
+    CFileData::bMusic = false;
+    CFileData::bNotify = false;
+    CFileData::bGravity = false;
+    CFileData::strUsername = "Dora";
+    CFileData::SaveGameSet(0.5f);
+    CFileData::SaveCompleteBaseOperationTutorial();
+    CFileData::SaveCompleteEquipUpTutorial();
+    CFileData::SaveUseAddSpeedToolTutorial();
+    CFileData::SaveOfferTimeTutorial();
+    CFileData::SetShowRateUI();
+    CFileData::SetFlurryCloseNofity();
+    Restart();
+    EXPECT_FALSE(CFileData::bSound);
+    EXPECT_FALSE(CFileData::bMusic);
+    EXPECT_FALSE(CFileData::bNotify);
+    EXPECT_FALSE(CFileData::bGravity);
+    EXPECT_EQ(CFileData::strUsername, "Dora");
+    EXPECT_FLOAT_EQ(CFileData::sens_width, 0.5f);
+    EXPECT_TRUE(CFileData::bCompleteBaseOperationOfTutorial);
+    EXPECT_TRUE(CFileData::bCompleteEquipUpTutorial);
+    EXPECT_TRUE(CFileData::bUseAddSpeedToolTutorial);
+    EXPECT_TRUE(CFileData::bOfferTimeTutorial);
+    EXPECT_FALSE(CFileData::bShowRateUI);
+    EXPECT_EQ(eng::Prefs::GetInt("showRateUI"), 1);
+    EXPECT_FALSE(CFileData::bFlurryCloseNotify);
+    EXPECT_EQ(eng::Prefs::GetInt("flurryCloseNotify"), 0);
+
+    CFileData::bGravity = true;
+    CFileData::SaveControlSelect();
+    EXPECT_EQ(eng::Prefs::GetInt("isgravity"), 1);
+}
+
+TEST_F(RaceResultTest, OnlyExactlyOneReadsTrueForTheNotifyFlags) {
+    for (const auto& [stored, on] :
+         std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
+        eng::Prefs::SetInt("notify", stored);
+        eng::Prefs::SetInt("flurryCloseNotify", stored);
+        Restart();
+        EXPECT_EQ(CFileData::bNotify, on) << stored;
+        EXPECT_EQ(CFileData::bFlurryCloseNotify, on) << stored;
+    }
+}
+
+TEST_F(RaceResultTest, MoreGamesClick) {
+    CFileData::ClickMoreGame(); // first start: not yet
+    EXPECT_FALSE(eng::Prefs::HasKey("CompleteMoreGameClick"));
+    Restart();
+    EXPECT_TRUE(CFileData::bFirstAwakeMoreGame);
+    CFileData::ClickMoreGame();
+    EXPECT_TRUE(CFileData::bCompleteMoreGameClick);
+    EXPECT_EQ(eng::Prefs::GetInt("firstAwakeMoreGame"), 3);
+    EXPECT_EQ(eng::Prefs::GetInt("CompleteMoreGameClick"), 1);
+    Restart();
+    EXPECT_FALSE(CFileData::bFirstAwakeMoreGame);
+    EXPECT_TRUE(CFileData::bCompleteMoreGameClick);
+}
+
+TEST_F(RaceResultTest, UserNames) {
+    WriteAsset("Data/username", "Solo Rider\r\n\n\nSolo Rider\r\n");
+    CFileData::arrUserName.clear();
+    CFileData::bLoadUsernameDB = false;
+    CFileData::RandomUserName();
+    EXPECT_EQ(CFileData::arrUserName.size(), 2u);
+    EXPECT_EQ(CFileData::strUsername, "Solo Rider\r"); // nothing trimmed
+    EXPECT_EQ(eng::Prefs::GetString("username"), "Solo Rider\r");
+
+    // The list is loaded once per process.
+    WriteAsset("Data/username", "Other\n");
+    CFileData::RandomUserName();
+    EXPECT_EQ(CFileData::strUsername, "Solo Rider\r");
+}
+
+TEST_F(RaceResultTest, UserNamesArePickedUniformly) {
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 300; ++i) {
+        CFileData::RandomUserName();
+        ++seen[CFileData::strUsername];
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& [name, count] : seen)
+        EXPECT_GT(count, 60) << name;
+}
+
+TEST_F(RaceResultTest, AnEmptyNameListKeepsTheName) {
+    WriteAsset("Data/username", "\n\n");
+    CFileData::arrUserName.clear();
+    CFileData::bLoadUsernameDB = false;
+    CFileData::strUsername = "Kept";
+    CFileData::RandomUserName();
+    EXPECT_EQ(CFileData::strUsername, "Kept");
+}
