@@ -104,9 +104,11 @@ void Platform::Init() {
     if (bDevelopmentBuild) currentActivity.reset();
     if (currentActivity && !currentActivity->CallBool("isVexaAndroidConnectSuccess", {}))
         currentActivity.reset();
-    const float leftMs = currentActivity ? currentActivity->CallFloat("internalGetLeftTime", {}) : 0.0f;
-    // The activity's figure is not trusted to be sane: the wait stays within the loading screen's time.
-    const float wait = FAKE_LOADING_TIME - leftMs / 1000.0f;
+    // Without an activity there is no loading screen to wait for. The activity's figure is not trusted
+    // to be sane: the wait stays within the loading screen's own time.
+    const float wait =
+        currentActivity ? FAKE_LOADING_TIME - currentActivity->CallFloat("internalGetLeftTime", {}) / 1000.0f
+                        : 0.0f;
     lanuchWaitTime = wait >= 0.1f ? std::min(wait, FAKE_LOADING_TIME) : 0.1f;
     CallInt("internalGetRemainLimitedTime", 5); // asked once; the game has no use for the answer
     UiHooks().KeepScreenAwake();
