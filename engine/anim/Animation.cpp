@@ -12,6 +12,8 @@ namespace {
 
 // Accumulated float time may land a hair short of a clip's end; well under one frame.
 constexpr float kEndEpsilon = 1e-4f;
+// Likewise for fades: steps of rate x deltaTime must land exactly on the target weight.
+constexpr float kFadeEpsilon = 1e-5f;
 
 float PositiveMod(float v, float m) {
     float r = std::fmod(v, m);
@@ -170,7 +172,7 @@ void Animation::Advance(AnimationState& s, float dt) {
     if (s.m_fading) {
         const float step = s.m_fadeRate * dt;
         const float diff = s.m_fadeTarget - s.weight;
-        if (std::abs(diff) <= step) {
+        if (std::abs(diff) <= step + kFadeEpsilon) {
             s.weight = s.m_fadeTarget;
             s.m_fading = false;
         } else {

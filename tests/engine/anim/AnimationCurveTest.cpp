@@ -1,0 +1,66 @@
+#include "engine/anim/AnimationCurve.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+Keyframe K(float t, float v) {
+    Keyframe k;
+    k.time = t;
+    k.value = Vector4(v, 0, 0, 0);
+    return k;
+}
+
+struct CurveCase {
+    float t;
+    float expected;
+};
+
+TEST(AnimationCurve, LinearHoldsOutsideKeysAndJumpsAtDuplicateTimes) {
+    AnimationCurve c({K(0, 0), K(1, 10), K(2, 10), K(2, 20), K(3, 0)}, Interpolation::Linear);
+    const CurveCase cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f},  {0.5f, 5.0f}, {1.5f, 10.0f},
+                               {2.0f, 20.0f}, {2.5f, 10.0f}, {3.0f, 0.0f}, {9.0f, 0.0f}};
+    for (const auto& k : cases)
+        EXPECT_NEAR(c.Evaluate(k.t).x, k.expected, 1e-5f) << "t = " << k.t;
+    EXPECT_NEAR(c.Evaluate(1.999f).x, 10.0f, 1e-3f);
+}
+
+TEST(AnimationCurve, HermiteAutoTangentsAreFlatAtTheEnds) {
+    std::vector<Keyframe> keys = {K(0, 0), K(1, 1), K(2, 0)};
+    AnimationCurve::AutoTangents(keys, {});
+    AnimationCurve c(keys, Interpolation::Hermite);
+    // Flat ends and a flat peak: each half is a smoothstep, not a straight line.
+    EXPECT_NEAR(c.Evaluate(0.25f).x, 0.15625f, 1e-5f);
+    EXPECT_NEAR(c.Evaluate(0.5f).x, 0.5f, 1e-5f);
+    EXPECT_NEAR(c.Evaluate(1.0f).x, 1.0f, 1e-5f);
+    EXPECT_NEAR(c.Evaluate(1.75f).x, 0.15625f, 1e-5f);
+}
+
+TEST(AnimationCurve, HermiteUsesGivenTangentsAndCatmullRomInside) {
+    std::vector<Keyframe> keys = {K(0, 0), K(1, 0)};
+    keys[0].outTangent = Vector4(2, 0, 0, 0);
+    AnimationCurve explicitTangent(keys, Interpolation::Hermite);
+    // h10(0.5) x dt x m0 = 0.125 x 2.
+    EXPECT_NEAR(explicitTangent.Evaluate(0.5f).x, 0.25f, 1e-5f);
+
+    std::vector<Keyframe> ramp = {K(0, 0), K(1, 1), K(2, 2)};
+    AnimationCurve::AutoTangents(ramp, {});
+    EXPECT_NEAR(ramp[1].outTangent.x, 1.0f, 1e-6f); // (2 - 0) / (2 - 0)
+    EXPECT_NEAR(ramp[0].outTangent.x, 0.0f, 1e-6f);
+}
+
+TEST(AnimationCurve, StepHoldsEachKeyUntilTheNext) {
+    AnimationCurve c({K(0, 1), K(1, 5)}, Interpolation::Step);
+    EXPECT_EQ(c.Evaluate(0.99f).x, 1.0f);
+    EXPECT_EQ(c.Evaluate(1.0f).x, 5.0f);
+}
+
+TEST(AnimationCurve, EmptyCurveGivesZero) {
+    AnimationCurve c;
+    EXPECT_EQ(c.Evaluate(1.0f), Vector4(0.0f));
+    EXPECT_EQ(c.endTime(), 0.0f);
+}
+
+} // namespace
