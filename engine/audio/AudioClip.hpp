@@ -1,0 +1,55 @@
+#pragma once
+// A sound loaded from a WAV file, ready to play on any number of sources.
+//
+// Design: the samples go to one OpenAL buffer when the clip is made and the memory copy is dropped.
+// Clips are shared (std::shared_ptr) and cached weakly by resource path: loading a path that something
+// still holds returns the same clip; once nothing holds it, it is freed and its buffer deleted, which is
+// what "unload unused assets" asks of sounds. When the device is silent the clip keeps only its length.
+#include "engine/audio/WavFile.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class AudioClip {
+public:
+    // "Audio/gold" reads "<assets>/Audio/gold.wav" (".wav" is added when the path has no extension).
+    // Throws ResourceError naming the path when it is missing, refused or malformed.
+    static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
+    // From a file-system path (tools, tests); not cached.
+    static std::shared_ptr<AudioClip> LoadFile(const std::string& filePath);
+    // From samples in memory. Throws ResourceError when `pcm` is not a supported format or is empty.
+    static std::shared_ptr<AudioClip> FromPcm(const std::string& name, const PcmData& pcm);
+
+    static bool IsCached(const std::string& resourcePath);
+    static void ClearCache();
+
+    AudioClip(const std::string& name, const PcmData& pcm);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return m_name; }
+    float length() const { return m_length; } // seconds
+    int frequency() const { return m_frequency; }
+    int channels() const { return m_channels; }
+    size_t samples() const { return m_frames; } // sample frames per channel
+
+    // The OpenAL buffer, or 0 when there is none for the device open now.
+    unsigned buffer() const;
+
+private:
+    std::string m_name;
+    float m_length = 0.0f;
+    int m_frequency = 0;
+    int m_channels = 0;
+    size_t m_frames = 0;
+    unsigned m_buffer = 0;
+    uint64_t m_generation = 0;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+} // namespace eng
