@@ -301,6 +301,11 @@ void Platform::VideoClosed() {
     UiHooks().OpenVideoRewardDialog();
 }
 
+Platform::Platform() {
+    for (const auto& [name, handler] : Messages())
+        RegisterMethod(std::string(name), [h = handler] { h(std::string()); });
+}
+
 void Platform::Awake() {
     if (instance && instance.get() != this) {
         eng::GameObject::Destroy(&gameObject());

@@ -124,7 +124,9 @@ public:
     static void VideoReceiveSuccess();
     static void VideoClosed();
 
-    // The scene object.
+    // The scene object. Its messages are also registered as methods, so the engine's invocation by name
+    // reaches them (with an empty argument).
+    Platform();
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -28,11 +28,11 @@ void CFileData::SetCoinCount(int count) {
 void CFileData::SetLevelStarAndCoin(int levelNum, int star, int coin) {
     EnsureLoaded();
     if (star > 3 || star < 0 || coin < 0 || levelNum < 0 || levelNum >= LEVEL_COUNT) return;
+    LevelInformation::EnsureLoaded(); // a missing table fails here, before anything has changed
     AddCoins(coin, true);
     if (star > 0) SaveTodayCompleteLevel(1);
     const int old = arrLevelStar[levelNum];
     if (star > old) {
-        LevelInformation::EnsureLoaded();
         const Level& level = LevelInformation::arrLevel[levelNum];
         if (!arrFirstWonReward[levelNum]) {
             if (level.sToolCount > 0) UiHooks().ShowFirstWonReward(level.euFirstWinTool, level.sToolCount);

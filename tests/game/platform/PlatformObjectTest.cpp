@@ -86,6 +86,19 @@ TEST_F(PlatformObjectTest, AdReadinessIsPolledEveryFrame) {
     EXPECT_EQ(activity->CountOf("isAdReadyToDisplay"), 3);
 }
 
+TEST_F(PlatformObjectTest, MessagesAreMethodsOfTheComponent) {
+    Platform& bridge = Platform::CreateBridgeObject();
+    for (const char* name : {"onAndroidCreate", "onPurcaseSuccess", "onRefreshDailyReward",
+                             "onFullScreenSmallClosed", "VideoReceiveSuccess", "VideoClosed"})
+        EXPECT_TRUE(bridge.HasMethod(name)) << name;
+    UseActivity();
+    Platform::Init();
+    activity->SetResult("isAdReadyToDisplay", true);
+    bridge.CallMethod("VideoReceiveSuccess");
+    EXPECT_TRUE(Platform::g_bAdIsReady);
+    EXPECT_EQ(hooks->videoRefreshes, 1);
+}
+
 TEST_F(PlatformObjectTest, RegainingFocusAsksToPauseTheRace) {
     Platform::CreateBridgeObject();
     eng::SceneManager::Active().SendApplicationFocus(false);

@@ -49,7 +49,10 @@ std::map<std::string, std::pair<std::string, std::string>> Rows(const std::strin
 class FirstStartTest : public ProgressTest {};
 
 TEST_F(FirstStartTest, WritesExactlyTheFirstStartKeys) {
-    const std::string path = (root() / "save.db").string();
+    // Kept in the build folder after the run, so that the sqlite3 tool can show what a first start saves.
+    const std::string path = std::string(TROTVALE_TEST_BIN_DIR) + "/first_start.db";
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix);
     eng::Prefs::Open(path);
     device->now = {2026, 1, 1, 0, 0, 0, 0};
     Load();
