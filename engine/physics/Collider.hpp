@@ -1,0 +1,88 @@
+#pragma once
+// Base of the box, sphere and capsule colliders.
+//
+// Design: colliders have no bodies and no dynamics. Each physics step a collider takes its placement
+// from its object's transform (world position, rotation and the absolute lossy scale), so game code
+// moves things by transform only. A collider takes part in contacts and queries while it is enabled and
+// its object is active in the hierarchy; its layer is its object's layer. The Bullet objects stay
+// behind this interface so that game code never sees a Bullet header.
+#include "engine/core/Component.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/render/Bounds.hpp"
+
+#include <cstdint>
+#include <memory>
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace eng {
+
+class PhysicsWorld;
+
+enum class ColliderShape { Box, Sphere, Capsule };
+
+// Where a collider sits in the world this instant: its centre, its rotation and the absolute value of
+// its object's lossy scale (the shape's size is scaled along the object's own axes).
+struct ColliderPose {
+    Vector3 center{0.0f};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1.0f};
+};
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    ColliderShape shapeKind() const { return m_kind; }
+    // Centre of the shape in the object's local space.
+    const Vector3& center() const { return m_center; }
+    void SetCenter(const Vector3& c) { m_center = c; }
+    // A trigger reports contacts like any collider; the report's isTrigger tells the receiver.
+    bool isTrigger() const { return m_isTrigger; }
+    void SetTrigger(bool trigger) { m_isTrigger = trigger; }
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    // Enabled and on an object active in the hierarchy: it takes part in contacts and queries.
+    bool participates() const;
+    int layer() const;
+
+    // Placement and world-space box of the shape as the transform stands now.
+    ColliderPose WorldPose() const;
+    Bounds bounds() const;
+
+    void OnAttach() override;
+    void OnDetach() override;
+
+    // Internal, for PhysicsWorld.
+    PhysicsWorld* world() const { return m_world; }
+    btCollisionObject& collisionObject() { return *m_object; }
+    uint32_t serial() const { return m_serial; }
+    // Places the Bullet object where the transform says and sizes its shape for the scale.
+    void SyncToBullet();
+
+protected:
+    Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
+    btCollisionShape& shape() { return *m_shape; }
+    // Half size of the world box around the shape at this pose.
+    virtual Vector3 WorldExtents(const ColliderPose& pose) const = 0;
+    // Resizes the Bullet shape for an absolute world scale (only when the size changed).
+    virtual void FitShape(const Vector3& absScale) = 0;
+
+private:
+    friend class PhysicsWorld;
+
+    ColliderShape m_kind;
+    Vector3 m_center{0.0f};
+    bool m_isTrigger = false;
+    bool m_enabled = true;
+
+    std::unique_ptr<btCollisionShape> m_shape;
+    std::unique_ptr<btCollisionObject> m_object;
+    PhysicsWorld* m_world = nullptr;
+    uint32_t m_serial = 0;   // unique within its world, never reused; orders contact pairs
+    size_t m_slot = 0;       // index in the world's collider list
+    bool m_inBullet = false; // added to the Bullet collision world
+};
+
+} // namespace eng
