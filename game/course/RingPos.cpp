@@ -7,7 +7,7 @@
 
 namespace {
 
-void Store(std::array<float, RingPos::length>& out, int step, int marker, const eng::Vector3& world) {
+void Store(RingPos::Curve& out, int step, int marker, const eng::Vector3& world) {
     out[12 * step + 2 * marker] = world.x;
     out[12 * step + 2 * marker + 1] = world.z;
 }
@@ -18,23 +18,25 @@ void RingPos::Awake() {
     bSampled = Sample(transform());
 }
 
-std::array<eng::Vector3, RingPos::MARKER_COUNT> RingPos::LaneMarkers() {
-    std::array<eng::Vector3, MARKER_COUNT> markers{};
+RingPos::Markers RingPos::LaneMarkers() {
+    Markers markers{};
     for (int j = 0; j < MARKER_COUNT; ++j)
         markers[j] = eng::Vector3(CPosSet::arrLaneOffset[j], 0.0f, 0.0f);
     return markers;
 }
 
-void RingPos::Sample(const eng::Vector3& position) {
+RingPos::Curves RingPos::Sweep(const Markers& markers, const eng::Vector3& position) {
+    Curves out;
     const eng::Vector3 mirrored(position.x, position.y, -position.z);
     for (int i = 0; i < ROWS; ++i) {
         const eng::Quaternion far = eng::math::Euler(0.0f, FarYaw(i), 0.0f);
         const eng::Quaternion near = eng::math::Euler(0.0f, NearYaw(i), 0.0f);
         for (int j = 0; j < MARKER_COUNT; ++j) {
-            Store(arrPointRingTop, i, j, position + far * arrPoint[j]);
-            Store(arrPointRingBottom, i, j, mirrored + near * arrPoint[j]);
+            Store(out.top, i, j, position + far * markers[j]);
+            Store(out.bottom, i, j, mirrored + near * markers[j]);
         }
     }
+    return out;
 }
 
 bool RingPos::Sample(eng::Transform& object) {
@@ -45,7 +47,7 @@ bool RingPos::Sample(eng::Transform& object) {
     }
     for (int j = 0; j < MARKER_COUNT; ++j)
         arrPoint[j] = markers[j]->localPosition();
-    auto sweep = [&](std::array<float, length>& out, float (*yaw)(int)) {
+    auto sweep = [&](Curve& out, float (*yaw)(int)) {
         for (int i = 0; i < ROWS; ++i) {
             object.SetEulerAngles(eng::Vector3(0.0f, yaw(i), 0.0f));
             for (int j = 0; j < MARKER_COUNT; ++j)

@@ -6,8 +6,8 @@
 // itself only reads those resources.
 //
 // Design: a behaviour that samples when its object is created (Awake), from its children "1" to "6".
-// The sweep is also available on plain marker offsets (Sample(position)), which gives the same
-// numbers without a scene.
+// The sweep is also available on plain marker offsets (the static Sweep), which gives the same numbers
+// without a scene; the content tool uses that.
 #include "engine/core/Behaviour.hpp"
 #include "engine/math/Math.hpp"
 
@@ -24,10 +24,17 @@ public:
     static constexpr int ROWS = 69;
     static constexpr float STEP_ANGLE = 2.647f;
 
+    using Markers = std::array<eng::Vector3, MARKER_COUNT>;
+    using Curve = std::array<float, length>;
+    struct Curves {
+        Curve top{};    // far curve
+        Curve bottom{}; // near curve
+    };
+
     // The markers' positions relative to the object (its children "1" to "6", in that order).
-    std::array<eng::Vector3, MARKER_COUNT> arrPoint{};
-    std::array<float, length> arrPointRingTop{};
-    std::array<float, length> arrPointRingBottom{};
+    Markers arrPoint{};
+    Curve arrPointRingTop{};
+    Curve arrPointRingBottom{};
     // Both curves have been sampled (false when a marker child was missing).
     bool bSampled = false;
 
@@ -36,12 +43,12 @@ public:
 
     // Markers at the six lane offsets on the +x side, lane 0 first: with the object at the far
     // curve centre the sweep starts at the end of the right-hand straight.
-    static std::array<eng::Vector3, MARKER_COUNT> LaneMarkers();
+    static Markers LaneMarkers();
 
-    // Sweeps arrPoint round an object standing at `position` (far curve), then at `position`
-    // mirrored in z (near curve). Entries 12 i + 2 j and 12 i + 2 j + 1 hold marker j's world x and
-    // z at step i.
-    void Sample(const eng::Vector3& position);
+    // Sweeps markers (offsets from the object) round an object standing at `position` (far curve),
+    // then at `position` mirrored in z (near curve). Entries 12 i + 2 j and 12 i + 2 j + 1 hold
+    // marker j's world x and z at step i.
+    static Curves Sweep(const Markers& markers, const eng::Vector3& position);
 
     // The same sweep on a scene object: collects its children "1" to "6" into arrPoint (their local
     // positions), turns the object step by step and reads the markers' world positions. Returns false
