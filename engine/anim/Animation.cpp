@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.hpp"
 
+#include "engine/anim/AnimMath.hpp"
 #include "engine/anim/GuiAnimTarget.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
@@ -217,6 +218,7 @@ int Animation::FindOrAddSlot(SlotKind kind, Transform* t, Component* guiOwner, G
             return static_cast<int>(i);
     }
     Slot slot{kind, Handle<Transform>(t), Handle<Component>(guiOwner), gui};
+    slot.alive = true;
     m_slots.push_back(slot);
     return static_cast<int>(m_slots.size() - 1);
 }
@@ -274,17 +276,13 @@ void Animation::Accumulate(const AnimationState& s, float t) {
         const int index = s.m_trackSlots[i];
         if (index < 0) continue;
         Slot& slot = m_slots[static_cast<size_t>(index)];
-        if (!SlotAlive(slot)) continue;
+        if (!slot.alive) continue;
         const AnimationTrack& track = tracks[i];
         const Vector4 v = track.curve.Evaluate(t);
         switch (track.channel) {
         case AnimChannel::EulerAngles:
             // Gathered per target first: a clip may animate x and y in separate tracks.
-            if (!slot.currentEulerValid) {
-                slot.currentEuler = math::EulerAngles(slot.transform->localRotation());
-                slot.currentEulerValid = true;
-            }
-            if (!slot.pendingMask) slot.pendingEuler = slot.currentEuler;
+            if (!slot.pendingMask) slot.pendingEuler = track.mask == 0b0111 ? Vector3(0.0f) : BaseEuler(slot);
             for (int c = 0; c < 3; ++c)
                 if (track.mask & (1u << c)) slot.pendingEuler[c] = v[c];
             slot.pendingMask |= track.mask;
@@ -311,14 +309,14 @@ void Animation::Accumulate(const AnimationState& s, float t) {
         if (index < 0) continue;
         Slot& slot = m_slots[static_cast<size_t>(index)];
         if (!slot.pendingMask) continue;
-        AddRotation(slot.rotationSum, slot.rotationWeight, math::Euler(slot.pendingEuler), w);
+        AddRotation(slot.rotationSum, slot.rotationWeight, anim::QuaternionFromEuler(slot.pendingEuler), w);
         slot.pendingMask = 0;
     }
 }
 
 void Animation::ApplySlots() {
     for (Slot& slot : m_slots) {
-        if (SlotAlive(slot)) {
+        if (slot.alive) {
             switch (slot.kind) {
             case SlotKind::Position:
             case SlotKind::Scale: {
@@ -335,15 +333,7 @@ void Animation::ApplySlots() {
                 break;
             }
             case SlotKind::Rotation:
-                if (slot.rotationWeight > 0.0f) {
-                    Quaternion q = slot.rotationSum;
-                    if (slot.rotationWeight < 1.0f) {
-                        Quaternion cur = slot.transform->localRotation();
-                        if (glm::dot(q, cur) < 0.0f) cur = -cur;
-                        q = q + cur * (1.0f - slot.rotationWeight);
-                    }
-                    if (glm::length(q) > 1e-6f) slot.transform->SetLocalRotation(glm::normalize(q));
-                }
+                ApplyRotation(slot);
                 break;
             case SlotKind::PixelRect:
             case SlotKind::Color: {
@@ -364,12 +354,41 @@ void Animation::ApplySlots() {
         slot.weights = Vector4(0.0f);
         slot.rotationSum = Quaternion(0, 0, 0, 0);
         slot.rotationWeight = 0.0f;
-        slot.currentEulerValid = false;
         slot.pendingMask = 0;
     }
 }
 
+void Animation::ApplyRotation(Slot& slot) {
+    if (slot.rotationWeight <= 0.0f) return;
+    Transform& t = *slot.transform;
+    Quaternion q = slot.rotationSum;
+    if (slot.rotationWeight < 1.0f) {
+        Quaternion cur = t.localRotation();
+        if (glm::dot(q, cur) < 0.0f) cur = -cur;
+        q = q + cur * (1.0f - slot.rotationWeight);
+    }
+    if (glm::length(q) <= 1e-6f) return;
+    t.SetLocalRotation(q);
+    slot.written = t.localRotation();
+}
+
+Vector3 Animation::BaseEuler(Slot& slot) {
+    const Quaternion& q = slot.transform->localRotation();
+    if (!slot.baseEulerValid || q != slot.written) {
+        slot.baseEuler = math::EulerAngles(q);
+        slot.baseEulerValid = true;
+        slot.written = q;
+    }
+    return slot.baseEuler;
+}
+
+void Animation::CheckSlots() {
+    for (Slot& slot : m_slots)
+        slot.alive = SlotAlive(slot);
+}
+
 void Animation::Sample() {
+    CheckSlots();
     for (auto& s : m_states) {
         if (!s->enabled) continue;
         if (!s->m_bound) Bind(*s);
@@ -380,6 +399,7 @@ void Animation::Sample() {
 
 void Animation::Update() {
     const float dt = Time::deltaTime();
+    CheckSlots();
     for (auto& s : m_states) {
         if (!s->enabled) continue;
         if (!s->m_bound) Bind(*s);

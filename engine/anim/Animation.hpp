@@ -22,6 +22,8 @@
 // - All states share one layer (no layers or additive blending: the game uses none).
 // - Targets are looked up by path below this object when a state starts playing; a missing descendant
 //   or GUI element is skipped (Rebind() looks again). Steady frames allocate nothing.
+// - An Euler track on some of the angles ("localEulerAngles.x") takes the other angles from the
+//   object's own rotation (as it was before this component animated it, or as game code last set it).
 #include "engine/anim/AnimationState.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Transform.hpp"
@@ -80,14 +82,19 @@ private:
         Handle<Transform> transform;
         Handle<Component> guiOwner;
         GuiAnimTarget* gui = nullptr;
+        bool alive = false; // target still exists (checked once per sample)
         Vector4 sum{0.0f};
         Vector4 weights{0.0f}; // per component
         Quaternion rotationSum{0, 0, 0, 0};
         float rotationWeight = 0.0f;
-        Vector3 currentEuler{0.0f};
+        // Euler tracks that animate only some angles take the others from the object's own rotation: the
+        // one it had when this component last found it changed by someone else. Reading angles back from
+        // a quaternion is costly (and may flip to an equivalent triple), so they are read only then.
         Vector3 pendingEuler{0.0f}; // one state's Euler angles, gathered over its tracks
         uint8_t pendingMask = 0;
-        bool currentEulerValid = false;
+        Vector3 baseEuler{0.0f};
+        bool baseEulerValid = false;
+        Quaternion written{1, 0, 0, 0}; // the rotation this component last set
     };
 
     void StartState(AnimationState& s);
@@ -99,7 +106,10 @@ private:
     float SampleTime(AnimationState& s) const;
     void Advance(AnimationState& s, float dt);
     void Accumulate(const AnimationState& s, float t);
+    void CheckSlots();
     void ApplySlots();
+    void ApplyRotation(Slot& slot);
+    Vector3 BaseEuler(Slot& slot);
 
     std::vector<std::unique_ptr<AnimationState>> m_states;
     std::vector<Slot> m_slots;

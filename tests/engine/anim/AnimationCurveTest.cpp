@@ -64,3 +64,21 @@ TEST(AnimationCurve, EmptyCurveGivesZero) {
 }
 
 } // namespace
+
+#include "engine/anim/AnimMath.hpp"
+
+namespace {
+
+TEST(AnimMath, ClosedFormEulerMatchesTheEngineConvention) {
+    const eng::Vector3 cases[] = {{0, 0, 0},     {90, 0, 0},         {0, 90, 0},    {0, 0, 90},
+                                  {30, 45, 60},  {-20, 170, 5},      {89, -91, 33}, {180, 270, -45},
+                                  {359, 1, 181}, {12.5f, -300, 0.1f}};
+    for (const auto& e : cases) {
+        const eng::Quaternion a = eng::anim::QuaternionFromEuler(e);
+        const eng::Quaternion b = eng::math::Euler(e);
+        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+        EXPECT_NEAR(glm::length(a), 1.0f, 1e-5f);
+    }
+}
+
+} // namespace

@@ -283,6 +283,26 @@ TEST_F(AnimationTest, DrivesNamedDescendantsAndOnlyTheAnimatedComponents) {
     EXPECT_NEAR(root->transform().localPosition().x, 5.0f, kEps);
 }
 
+TEST_F(AnimationTest, PartialEulerTracksKeepTheObjectsOwnOtherAngles) {
+    leg->transform().SetLocalEulerAngles({0, 30, 0});
+    anim->AddClip(Clip("swing", "loop", R"([{"path": "body/leg", "property": "localEulerAngles.x",
+        "keys": [[0, 0], [0.5, 40], [1, 0]]}])"));
+    anim->AddClip(Clip("turn", "loop", R"([{"path": "body/leg", "property": "localEulerAngles",
+        "keys": [[0, 20, 90, 0], [1, 20, 90, 0]]}])"));
+    anim->Play("swing");
+    Steps(15);
+    EXPECT_LT(math::Angle(leg->transform().localRotation(), math::Euler(20, 30, 0)), 0.01f);
+    // Game code turning the leg gives the clip a new base.
+    leg->transform().SetLocalEulerAngles({0, 60, 0});
+    Steps(15);
+    EXPECT_LT(math::Angle(leg->transform().localRotation(), math::Euler(40, 60, 0)), 0.01f);
+    // Blending with a clip that sets every angle: the swing keeps its own base, not the blend's yaw.
+    anim->CrossFade("turn", 0.5f);
+    Steps(15);
+    const Quaternion expected = math::Lerp(math::Euler(20, 60, 0), math::Euler(20, 90, 0), 0.5f);
+    EXPECT_LT(math::Angle(leg->transform().localRotation(), expected), 0.05f);
+}
+
 TEST_F(AnimationTest, QuaternionKeysTakeTheShortWay) {
     anim->AddClip(Clip("q", "once", R"([{"path": "body", "property": "localRotation",
         "keys": [[0, 0, 0, 0, 1], [1, 0, -0.70710678, 0, -0.70710678]]}])"));
