@@ -115,7 +115,7 @@ void ParticleSystem::Simulate(float dt) {
         p.velocity += gravity * dt;
         Vector3 next = p.position + p.velocity * dt;
         Hit hit;
-        if (collide && Query()(p.position, next, collisionMask, hit)) {
+        if (collide && Query()(scene(), p.position, next, collisionMask, hit)) {
             p.position = hit.point;
             p.age = p.lifetime; // dies at the contact
             ++m_collisions;

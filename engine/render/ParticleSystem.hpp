@@ -15,6 +15,7 @@
 namespace eng {
 
 class GameObject;
+class Scene;
 
 struct Particle {
     Vector3 position{0.0f}; // world space
@@ -78,7 +79,7 @@ public:
         Vector3 point{0.0f};
     };
     using CollisionQuery =
-        std::function<bool(const Vector3& from, const Vector3& to, uint32_t mask, Hit& hit)>;
+        std::function<bool(Scene& scene, const Vector3& from, const Vector3& to, uint32_t mask, Hit& hit)>;
     static void SetCollisionQuery(CollisionQuery query);
     static bool HasCollisionQuery();
 

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/MotionBlur.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
@@ -46,8 +45,9 @@ Vector2 Vec2(JsonFields& f, const char* key, const Vector2& def) {
     return {n[0], n[1]};
 }
 
-void ReadMaterial(JsonFields& f, Material& m) {
-    m.color = f.Vec4("color", m.color, true);
+// `withColor` false: the caller reads "color" itself (particles tint by their start colour).
+void ReadMaterial(JsonFields& f, Material& m, bool withColor = true) {
+    if (withColor) m.color = f.Vec4("color", m.color, true);
     if (f.Has("texture")) {
         std::string path = f.String("texture", "");
         m.mainTexture = path.empty() ? nullptr : Textures::Load(path);
@@ -158,7 +158,7 @@ void AddParticleSystem(GameObject& o, const nlohmann::json& fields) {
     mat->blend = BlendMode::AlphaBlend;
     mat->lit = false;
     mat->mainTexture = Textures::Load("Particle/Default");
-    ReadMaterial(f, *mat);
+    ReadMaterial(f, *mat, false);
     p.SetSharedMaterial(mat);
     p.SetEnabled(f.Bool("enabled", true));
     f.RejectUnknown();
@@ -172,8 +172,6 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register("Light", AddLight);
     ComponentRegistry::Register("MotionBlur", AddMotionBlur);
     ComponentRegistry::Register("ParticleSystem", AddParticleSystem);
-    Textures::RegisterGenerator("Particle/Default",
-                                [](const std::string& name) { return procedural::SoftDisc(name, 64); });
     Assets::AddUnloadHook("render.materials", [] { return Materials::UnloadUnused(); });
     Assets::AddUnloadHook("render.textures", [] { return Textures::UnloadUnused(); });
     Assets::AddUnloadHook("render.meshes", [] { return Primitives::UnloadUnused(); });

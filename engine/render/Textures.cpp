@@ -1,5 +1,6 @@
 #include "engine/render/Textures.hpp"
 
+#include "engine/render/ProceduralTexture.hpp"
 #include "engine/resources/Resources.hpp"
 
 #include <array>
@@ -16,8 +17,17 @@ struct Registry {
     TexturePtr white;
     ImageDecoder decoder;
 };
+// Textures every scene may name without registering them.
+void AddBuiltins(Registry& r) {
+    r.generators["Particle/Default"] = [](const std::string& name) { return procedural::SoftDisc(name, 64); };
+}
+
 Registry& Reg() {
-    static Registry r;
+    static Registry r = [] {
+        Registry fresh;
+        AddBuiltins(fresh);
+        return fresh;
+    }();
     return r;
 }
 
@@ -119,6 +129,7 @@ void Textures::Reset() {
     r.generators.clear();
     r.pinned.clear();
     r.white.reset();
+    AddBuiltins(r);
 }
 
 } // namespace eng

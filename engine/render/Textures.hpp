@@ -4,7 +4,7 @@
 // `Load("Texture/grass")` returns, in this order: a texture registered under that name, the image a
 // registered generator makes for it, or "<assets>/Texture/grass.png". The result is cached, so every
 // material that loads a name shares one texture. A missing or malformed file throws ResourceError
-// naming the path.
+// naming the path. "Particle/Default" (a soft white disc) is always there.
 #include "engine/render/Texture.hpp"
 
 #include <functional>
@@ -35,7 +35,8 @@ public:
     // Drops cached file and generated textures that nothing else holds (a later Load rebuilds them).
     static size_t UnloadUnused();
     static size_t cachedCount();
-    // Forgets every cached texture and generator (the decoder stays: it belongs to the backend).
+    // Forgets every cached texture and registered generator; the built-ins come back and the decoder
+    // stays (it belongs to the backend).
     static void Reset();
 };
 

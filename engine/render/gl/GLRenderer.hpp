@@ -1,0 +1,47 @@
+#pragma once
+// Draws a scene: every enabled camera in depth order into its viewport (with its motion blur), then the
+// GUI on top, into an off-screen frame image that Present() copies to the window and ReadPixels()
+// returns for screenshots and tests.
+//
+// Needs a current GL context (GLWindow). Creating it installs the image-file decoder for textures.
+#include "engine/render/RenderStats.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Scene;
+class Font;
+
+class GLRenderer {
+public:
+    // Throws GLError (shaders, framebuffers) or FontError (no DejaVu Sans) saying what is missing.
+    explicit GLRenderer(bool gles);
+    ~GLRenderer();
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // Renders the frame at `width` x `height` pixels (normally the window's drawable size, which
+    // Screen should match).
+    void Render(Scene& scene, int width, int height);
+    // Copies the last frame to the window's framebuffer (to be swapped).
+    void Present(int windowWidth, int windowHeight);
+    // The last frame, RGBA8 with the bottom row first, alpha 255.
+    std::vector<uint8_t> ReadPixels() const;
+    int width() const;
+    int height() const;
+
+    const RenderStats& stats() const;
+    Font& font();
+    // Frees GL objects of textures and meshes that nothing uses any more (done every frame as well).
+    void Sweep();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace eng

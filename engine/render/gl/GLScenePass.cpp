@@ -1,0 +1,265 @@
+#include "engine/render/gl/GLScenePass.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/render/StaticBatch.hpp"
+#include "engine/render/VisibilitySystem.hpp"
+#include "engine/render/gl/GLShaderSources.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+Vector4 FogUniform(bool on) {
+    if (!on || !RenderSettings::fog) return Vector4(0.0f);
+    static constexpr float kModes[] = {1.0f, 2.0f, 3.0f};
+    return {kModes[static_cast<int>(RenderSettings::fogMode)], RenderSettings::fogStartDistance,
+            RenderSettings::fogEndDistance, RenderSettings::fogDensity};
+}
+
+const Material& MaterialOf(const Renderer& r) {
+    return r.sharedMaterial() ? *r.sharedMaterial() : *Materials::Default();
+}
+
+} // namespace
+
+GLScenePass::GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshes, RenderStats& stats)
+    : m_textures(textures), m_meshes(meshes), m_stats(stats),
+      m_mesh("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles),
+      m_sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, gles),
+      m_sky("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles) {
+    glGenVertexArrays(1, &m_emptyVao);
+    for (GLProgram* p : {&m_mesh, &m_sprite}) {
+        p->Use();
+        p->Set("u_texture", 0);
+    }
+}
+
+void GLScenePass::Collect(VisibilitySystem& vis) {
+    m_items.clear();
+    for (Renderer* r : vis.renderers()) {
+        if (!r || !r->isActiveAndEnabled()) continue;
+        DrawItem item;
+        item.renderer = r;
+        item.layer = r->gameObject().layer();
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            if (auto* batch = dynamic_cast<StaticBatch*>(mr)) batch->RefreshIfChanged();
+            if (mr->batch() || !mr->mesh() || mr->mesh()->indices.empty()) continue;
+            item.mesh = mr;
+            item.model = mr->transform().localToWorldMatrix();
+            item.bounds = mr->mesh()->bounds().Transformed(item.model);
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
+            if (ps->particleCount() == 0) continue;
+            item.particles = ps;
+            item.bounds = ps->bounds();
+        } else {
+            continue;
+        }
+        m_items.push_back(item);
+    }
+}
+
+void GLScenePass::SetFrameUniforms(GLProgram& p, const CameraView& v) {
+    p.Use();
+    p.Set("u_view", v.view);
+    p.Set("u_proj", v.projection);
+    p.Set("u_fog", FogUniform(true));
+    p.Set("u_fogColor", Vector3(RenderSettings::fogColor));
+    p.Set("u_ambient", Vector3(RenderSettings::ambientLight));
+    Vector3 sunDir = m_sun ? math::Normalized(m_sun->direction()) : Vector3(0, -1, 0);
+    Vector3 sunColor = m_sun ? Vector3(m_sun->color) * m_sun->intensity : Vector3(0.0f);
+    p.Set("u_sunDirection", sunDir);
+    p.Set("u_sunColor", sunColor);
+}
+
+void GLScenePass::BindTexture(GLuint name) {
+    if (name == m_boundTexture) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    m_boundTexture = name;
+}
+
+void GLScenePass::ApplyBlend(const Material& m) {
+    if (m.blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GLScenePass::DrawSky(const CameraView& v) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    m_sky.Use();
+    m_sky.Set("u_inverseViewProj", glm::inverse(v.projection * v.view));
+    m_sky.Set("u_top", Vector3(RenderSettings::skyTopColor));
+    m_sky.Set("u_horizon", Vector3(RenderSettings::skyHorizonColor));
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++m_stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GLScenePass::DrawMesh(const DrawItem& item) {
+    const Material& m = MaterialOf(*item.renderer);
+    const GLMeshCache::Buffers& buf = m_meshes.Get(item.mesh->mesh());
+    m_mesh.Set("u_model", item.model);
+    const glm::mat3 linear(item.model);
+    m_mesh.Set("u_normalMatrix", glm::transpose(glm::inverse(linear)));
+    m_mesh.Set("u_color", m.color);
+    m_mesh.Set("u_uvScaleOffset", Vector4(m.mainTextureScale, m.mainTextureOffset));
+    m_mesh.Set("u_lit", m.lit ? 1 : 0);
+    m_mesh.Set("u_fog", FogUniform(m.fog));
+    // Additive light fades to nothing in fog, not to the fog colour.
+    m_mesh.Set("u_fogColor",
+               m.blend == BlendMode::Additive ? Vector3(0.0f) : Vector3(RenderSettings::fogColor));
+    BindTexture(m_textures.Get(m.mainTexture));
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    // Meshes wind by the right-hand rule in a left-handed space, which GL sees as clockwise; a mirroring
+    // transform turns that round.
+    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    glBindVertexArray(buf.vao);
+    glDrawElements(GL_TRIANGLES, buf.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++m_stats.drawCalls;
+    ++m_stats.meshesDrawn;
+    m_stats.triangles += buf.indexCount / 3;
+}
+
+void GLScenePass::BuildParticles(const CameraView& v, const Camera& cam) {
+    m_quadVerts.clear();
+    m_particleRanges.clear();
+    const Vector3 right = cam.transform().right(), up = cam.transform().up();
+    for (const Sorted& s : m_transparent) {
+        const DrawItem& item = m_items[s.item];
+        if (!item.particles) continue;
+        const ParticleSystem& ps = *item.particles;
+        const Vector4 tint = ps.startColor * MaterialOf(ps).color;
+        m_particleOrder.clear();
+        for (size_t i = 0; i < ps.particles().size(); ++i)
+            m_particleOrder.emplace_back(glm::dot(v.forward, ps.particles()[i].position - v.position), i);
+        std::sort(m_particleOrder.begin(), m_particleOrder.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        ParticleRange range{s.item, m_quadVerts.size() / 4, 0};
+        for (const auto& [depth, index] : m_particleOrder) {
+            const Particle& p = ps.particles()[index];
+            const float half = ps.SizeAt(p) * 0.5f;
+            const float a = p.rotation * math::kDeg2Rad;
+            const Vector3 r = (right * std::cos(a) + up * std::sin(a)) * half;
+            const Vector3 u = (up * std::cos(a) - right * std::sin(a)) * half;
+            const Vector4 c = tint * ps.ColorAt(p.age / p.lifetime);
+            m_quadVerts.push_back({p.position - r - u, {0, 0}, c});
+            m_quadVerts.push_back({p.position + r - u, {1, 0}, c});
+            m_quadVerts.push_back({p.position + r + u, {1, 1}, c});
+            m_quadVerts.push_back({p.position - r + u, {0, 1}, c});
+            ++range.quadCount;
+        }
+        m_stats.particles += static_cast<int>(range.quadCount);
+        m_particleRanges.push_back(range);
+    }
+    if (!m_quadVerts.empty()) m_quads.Upload(m_quadVerts);
+}
+
+void GLScenePass::DrawParticles(size_t itemIndex) {
+    auto it = std::find_if(m_particleRanges.begin(), m_particleRanges.end(),
+                           [&](const ParticleRange& r) { return r.item == itemIndex; });
+    if (it == m_particleRanges.end() || it->quadCount == 0) return;
+    const Material& m = MaterialOf(*m_items[itemIndex].renderer);
+    m_sprite.Use();
+    m_sprite.Set("u_fog", FogUniform(m.fog));
+    m_sprite.Set("u_fogColor",
+                 m.blend == BlendMode::Additive ? Vector3(0.0f) : Vector3(RenderSettings::fogColor));
+    ApplyBlend(m);
+    BindTexture(m_textures.Get(m.mainTexture));
+    glDisable(GL_CULL_FACE);
+    m_quads.Draw(it->firstQuad, it->quadCount);
+    ++m_stats.drawCalls;
+    m_stats.triangles += static_cast<int>(it->quadCount * 2);
+}
+
+void GLScenePass::Draw(const Camera& camera, const Light* sun) {
+    m_sun = sun;
+    m_boundTexture = 0;
+    const CameraView v = CameraView::From(camera);
+    const PixelRect pr = camera.pixelRect();
+    glViewport(pr.x, pr.y, pr.width, pr.height);
+    glScissor(pr.x, pr.y, pr.width, pr.height);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+    case CameraClearFlags::SolidColor:
+        glClearColor(camera.backgroundColor.x, camera.backgroundColor.y, camera.backgroundColor.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky(v);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    m_opaque.clear();
+    m_transparent.clear();
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const DrawItem& item = m_items[i];
+        if (!v.Sees(item.bounds, item.layer)) continue;
+        const float depth = glm::dot(v.forward, item.bounds.center - v.position);
+        if (item.particles || MaterialOf(*item.renderer).transparent())
+            m_transparent.push_back({depth, i});
+        else
+            m_opaque.push_back({depth, i});
+    }
+    // Front to back saves shading hidden pixels; back to front is what blending needs.
+    std::sort(m_opaque.begin(), m_opaque.end(),
+              [](const Sorted& a, const Sorted& b) { return a.depth < b.depth; });
+    std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
+    });
+    BuildParticles(v, camera);
+
+    SetFrameUniforms(m_sprite, v);
+    SetFrameUniforms(m_mesh, v);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    for (const Sorted& s : m_opaque)
+        DrawMesh(m_items[s.item]);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    bool meshProgram = true;
+    for (const Sorted& s : m_transparent) {
+        const DrawItem& item = m_items[s.item];
+        if (item.particles) {
+            DrawParticles(s.item);
+            meshProgram = false;
+            continue;
+        }
+        if (!meshProgram) {
+            m_mesh.Use();
+            meshProgram = true;
+        }
+        ApplyBlend(MaterialOf(*item.renderer));
+        DrawMesh(item);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    ++m_stats.cameras;
+}
+
+} // namespace eng
