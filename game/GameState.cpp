@@ -1,0 +1,54 @@
+#include "GameState.hpp"
+
+#include "course/CPosSet.hpp"
+#include "horse/CHorseHooks.hpp"
+#include "platform/Platform.hpp"
+#include "platform/PlatformMessageQueue.hpp"
+#include "progress/CFileData.hpp"
+#include "progress/LevelInformation.hpp"
+#include "progress/LevelStepRewardBox.hpp"
+#include "progress/PlayerHorseData.hpp"
+#include "race/CHorseBars.hpp"
+#include "race/CLaneAiHorse.hpp"
+#include "race/CLanePlayer.hpp"
+#include "race/ChooseLevelState.hpp"
+#include "race/CommonData.hpp"
+#include "race/GameLogic.hpp"
+#include "race/GameRank.hpp"
+#include "race/IAiHorseActor.hpp"
+#include "race/ICoursePool.hpp"
+#include "race/IRaceOverlays.hpp"
+#include "race/IRacePlayer.hpp"
+#include "race/IRaceSounds.hpp"
+#include "race/MatchDestination.hpp"
+#include "race/PerfectJump.hpp"
+#include "race/RaceCameraState.hpp"
+
+void ResetGameState() {
+    // Progress and platform.
+    CFileData::Reset();
+    LevelInformation::Reset();
+    LevelStepRewardBox::Reset();
+    PlayerHorseData::Reset();
+    Platform::Reset();
+    PlatformMessageQueue::Reset();
+    // Course and horses.
+    CPosSet::Reset();
+    CHorseHooks::Reset();
+    // Race.
+    ChooseLevelState::Reset();
+    CommonData::Reset();
+    GameLogic::Reset(); // and GameLogicState
+    GameRank::Reset();
+    MatchDestination::Reset();
+    PerfectJump::Reset();
+    CHorseBars::Reset();
+    RaceCameraState::Reset();
+    IRacePlayer::Reset();
+    IAiHorseActor::Reset();
+    ICoursePool::Reset();
+    IRaceOverlays::Reset();
+    IRaceSounds::Reset();
+    CLaneAiHorse::Reset();
+    CLanePlayer::Reset();
+}

@@ -1,0 +1,107 @@
+#include "race/CLaneFollower.hpp"
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+#include "horse/CHorse.hpp"
+#include "race/CInstantiateHorses.hpp"
+#include "race/CommonData.hpp"
+#include "race/GameLogicState.hpp"
+
+#include <cmath>
+
+using eng::Vector3;
+namespace math = eng::math;
+
+namespace {
+
+constexpr float kHalfStraight = CommonData::m_fHalfStraFieldLen;
+constexpr float kStartGateX = 121.0f;
+
+bool InCurve(const Vector3& p, bool ringTrack) {
+    return ringTrack && std::abs(p.z) > kHalfStraight;
+}
+
+Vector3 CurveCentre(const Vector3& p) {
+    return {0.0f, p.y, p.z > 0.0f ? kHalfStraight : -kHalfStraight};
+}
+
+} // namespace
+
+float CLaneFollower::LaneOf(const Vector3& position, bool ringTrack) {
+    if (InCurve(position, ringTrack)) {
+        const Vector3 c = CurveCentre(position);
+        return std::hypot(position.x - c.x, position.z - c.z);
+    }
+    return std::abs(position.x);
+}
+
+float CLaneFollower::HeadingTo(const Vector3& position, float lane, bool ringTrack) {
+    Vector3 along, toLane;
+    if (InCurve(position, ringTrack)) {
+        const Vector3 c = CurveCentre(position);
+        const Vector3 u = math::Normalized(Vector3(position.x - c.x, 0.0f, position.z - c.z));
+        // Round both curves the racing way: +z at the right-hand end, -x at the far apex.
+        along = Vector3(-u.z, 0.0f, u.x);
+        toLane = u * (lane - LaneOf(position, true));
+    } else if (!ringTrack || position.x > 0.0f) {
+        along = Vector3(0.0f, 0.0f, 1.0f);
+        toLane = Vector3(lane - position.x, 0.0f, 0.0f);
+    } else {
+        along = Vector3(0.0f, 0.0f, -1.0f);
+        toLane = Vector3(-lane - position.x, 0.0f, 0.0f);
+    }
+    const Vector3 d = along * LOOK_AHEAD + toLane;
+    return std::atan2(d.x, d.z) * math::kRad2Deg;
+}
+
+void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
+    const bool ring = GameLogicState::m_euMatchSite == EuMatchSite::enum_ring_site;
+    const float dt = eng::Time::deltaTime();
+    Vector3 p = transform.position();
+    if (!bLaneSet) {
+        fLane = LaneOf(p, ring);
+        bLaneSet = true;
+    }
+    ChangeLane();
+    const eng::Quaternion target = math::Euler(0.0f, HeadingTo(p, fLane, ring), 0.0f);
+    transform.SetRotation(math::Slerp(transform.rotation(), target, TURN_RATE * dt));
+    p += transform.forward() * horse.m_fCurSpeed * dt;
+    p.y = CommonData::HORSE_Y_POS;
+    transform.SetPosition(p);
+
+    const float now = eng::Time::time();
+    if (horse.m_bJump) {
+        if (fJumpStart < 0.0f) fJumpStart = now;
+        if (now - fJumpStart >= JUMP_TIME) {
+            horse.m_bJump = false;
+            fJumpStart = -1.0f;
+        }
+    }
+    Push(horse);
+}
+
+void CLaneFollower::Push(CHorse& horse) {
+    if (fPushInterval <= 0.0f && !bRandomPushes) return;
+    const float now = eng::Time::time();
+    auto wait = [this] { return bRandomPushes ? eng::Random::Range(fPushMin, fPushMax) : fPushInterval; };
+    if (fNextPush < 0.0f) fNextPush = now + wait();
+    if (now < fNextPush) return;
+    fNextPush = now + wait();
+    const CHorseEntity& e = horse.m_oHorseEntity;
+    if (e.m_fMaxStamina > 0.0f && e.m_fCurStamina >= PUSH_STAMINA_SHARE * e.m_fMaxStamina)
+        horse.IncreaseSpeed();
+}
+
+void CLaneFollower::ChangeLane() {
+    if (fLaneChangeInterval <= 0.0f) return;
+    const float now = eng::Time::time();
+    if (fNextLaneChange < 0.0f) fNextLaneChange = now + fLaneChangeInterval;
+    if (now < fNextLaneChange) return;
+    fNextLaneChange = now + fLaneChangeInterval;
+    // One of the lanes the field starts in: the gate's x and its AI offsets.
+    const int pick = eng::Random::Range(0, CInstantiateHorses::MAX_AI_HORSES + 1);
+    fLane = pick == CInstantiateHorses::MAX_AI_HORSES
+                ? kStartGateX
+                : kStartGateX + CInstantiateHorses::arrStartOffsetX[static_cast<size_t>(pick)];
+}

@@ -1,0 +1,31 @@
+#include "race/PerfectJump.hpp"
+
+#include "engine/anim/Animation.hpp"
+
+PerfectJump::PerfectJump() {
+    RegisterMethod("UnactiveGameobject", [this] { UnactiveGameobject(); });
+}
+
+void PerfectJump::Start() {
+    CheckDisappear();
+}
+
+void PerfectJump::Update() {
+    CheckDisappear();
+}
+
+void PerfectJump::CheckDisappear() {
+    if (!bPlayDisappearAnimation) return;
+    if (auto* anim = gameObject().GetComponent<eng::Animation>()) {
+        anim->Stop();
+        anim->Play(strDisappearAnimation);
+    }
+    if (textAdd10) textAdd10->SetActive(true);
+    Invoke("UnactiveGameobject", HIDE_DELAY);
+    bPlayDisappearAnimation = false;
+}
+
+void PerfectJump::UnactiveGameobject() {
+    if (textAdd10) textAdd10->SetActive(false);
+    gameObject().SetActive(false);
+}

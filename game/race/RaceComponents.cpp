@@ -1,0 +1,78 @@
+#include "race/RaceComponents.hpp"
+
+#include "engine/anim/AnimComponents.hpp"
+#include "engine/audio/AudioComponents.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/gui/GuiComponents.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/JsonFields.hpp"
+#include "race/CHorseBars.hpp"
+#include "race/CLaneAiHorse.hpp"
+#include "race/CLanePlayer.hpp"
+#include "race/GameRank.hpp"
+#include "race/HourseMaterial.hpp"
+#include "race/MatchDestination.hpp"
+#include "race/PerfectJump.hpp"
+
+#include <stdexcept>
+
+using eng::ComponentRegistry;
+using eng::GameObject;
+using eng::JsonFields;
+
+namespace {
+
+eng::Transform& ChildAt(GameObject& o, const std::string& path, const char* field) {
+    eng::Transform* t = o.transform().Find(path);
+    if (!t) throw std::runtime_error(std::string("field \"") + field + "\": no child \"" + path + "\"");
+    return *t;
+}
+
+void AddHorseBars(GameObject& o, const nlohmann::json& fields) {
+    JsonFields f(fields, "CHorseBars");
+    auto& bars = o.AddComponent<CHorseBars>();
+    if (const nlohmann::json* doors = f.Get("doors")) {
+        if (!doors->is_array()) throw std::runtime_error("field \"doors\": expected an array of paths");
+        for (const auto& d : *doors) {
+            if (!d.is_string()) throw std::runtime_error("field \"doors\": expected an array of paths");
+            bars.arrBarDoorTransform.emplace_back(&ChildAt(o, d.get<std::string>(), "doors"));
+        }
+    }
+    bars.damping = f.Float("damping", bars.damping);
+    f.RejectUnknown();
+}
+
+void AddPerfectJump(GameObject& o, const nlohmann::json& fields) {
+    JsonFields f(fields, "PerfectJump");
+    auto& p = o.AddComponent<PerfectJump>();
+    if (f.Has("text"))
+        p.textAdd10 = eng::Handle<GameObject>(&ChildAt(o, f.String("text", ""), "text").gameObject());
+    f.RejectUnknown();
+}
+
+template <typename T> void AddPlain(const char* name) {
+    ComponentRegistry::Register(name, [name](GameObject& o, const nlohmann::json& fields) {
+        JsonFields f(fields, name);
+        o.AddComponent<T>();
+        f.RejectUnknown();
+    });
+}
+
+} // namespace
+
+void RegisterRaceComponents() {
+    eng::RegisterPhysicsComponents();
+    eng::RegisterRenderComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    eng::RegisterGuiComponents();
+    ComponentRegistry::Register("CHorseBars", AddHorseBars);
+    ComponentRegistry::Register("PerfectJump", AddPerfectJump);
+    AddPlain<MatchDestination>("MatchDestination");
+    AddPlain<GameRank>("GameRank");
+    AddPlain<CLaneAiHorse>("CLaneAiHorse");
+    AddPlain<CLanePlayer>("CLanePlayer");
+    HourseMaterial::RegisterComponent();
+}

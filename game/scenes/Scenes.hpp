@@ -1,0 +1,5 @@
+#pragma once
+// The game's scenes by name. RegisterScenes() registers the builders of the two race scenes,
+// "GameScence" (ring track) and "DirectFarmScence" (straight track), with the engine's SceneManager,
+// together with the component types their prefabs name. Calling it again is harmless.
+void RegisterScenes();
