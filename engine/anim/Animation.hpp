@@ -46,7 +46,8 @@ public:
     bool playAutomatically = true;
     WrapMode wrapMode = WrapMode::Default;
 
-    // Adds (or replaces) the state `name` (default: the clip's name) for the clip.
+    // Adds the state `name` (default: the clip's name) for the clip. An existing state of that name is
+    // replaced, and references to it become invalid.
     AnimationState& AddClip(AnimationClip::Ptr clip, const std::string& name = {});
     void RemoveClip(const std::string& name);
     int GetClipCount() const { return static_cast<int>(m_states.size()); }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneSystem.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonResource.hpp"
 #include "engine/resources/PrefabInstance.hpp"
@@ -23,6 +24,18 @@ AssetState& State() {
     static AssetState s;
     return s;
 }
+
+// Objects destroyed during a frame are deleted only at its end, and until then they still hold their
+// assets. An unload asked for inside a frame therefore runs again at the start of the next one.
+class DeferredUnload : public SceneSystem {
+public:
+    bool pending = false;
+    void OnInputPhase(Scene&) override {
+        if (!pending) return;
+        pending = false;
+        Assets::UnloadUnusedAssets();
+    }
+};
 
 std::string JoinPath(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -164,6 +177,8 @@ GameObject& Assets::InstantiateClone(const GameObject& original, Transform* pare
 }
 
 size_t Assets::UnloadUnusedAssets() {
+    Scene& scene = SceneManager::Active();
+    if (scene.inFrame()) scene.GetSystem<DeferredUnload>().pending = true;
     size_t freed =
         std::erase_if(State().prefabs, [](const auto& entry) { return entry.second.use_count() == 1; });
     for (auto& [name, hook] : State().hooks)

@@ -17,6 +17,8 @@
 //   was not built from a prefab cannot be copied (ResourceError).
 // - UnloadUnusedAssets() drops cached prefabs that no live instance holds, then runs the hooks other
 //   modules register for their own caches (animation clips here; textures and meshes in the renderer).
+//   Called inside a frame, it runs once more at the start of the next frame, when the objects destroyed
+//   in this one (destruction is deferred to the frame's end) have let go of their assets.
 #include "engine/math/Math.hpp"
 #include "engine/resources/Prefab.hpp"
 

@@ -45,6 +45,17 @@ public:
     }
 };
 
+// Destroys its object and asks for the unused assets to be freed, as a closing screen does.
+class SelfCloser : public Behaviour {
+public:
+    bool close = false;
+    void Update() override {
+        if (!close) return;
+        GameObject::Destroy(&gameObject());
+        Assets::UnloadUnusedAssets();
+    }
+};
+
 class InstantiateTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -122,6 +133,15 @@ TEST_F(InstantiateTest, PrefabsAreCachedUntilUnused) {
     EXPECT_EQ(Assets::UnloadUnusedAssets(), 1u);
     EXPECT_FALSE(Assets::IsPrefabCached("Tool/ObstacleHorizon"));
     EXPECT_THROW(Assets::LoadPrefab("Tool/ObstacleHorizon"), ResourceError) << "read again, now broken";
+}
+
+TEST_F(InstantiateTest, UnloadInsideAFrameAlsoFreesWhatThatFrameDestroyed) {
+    GameObject& screen = Assets::Instantiate("Tool/ObstacleHorizon");
+    screen.AddComponent<SelfCloser>().close = true;
+    SceneManager::Active().Step(); // destroyed at the end of this frame, after the unload call
+    EXPECT_TRUE(Assets::IsPrefabCached("Tool/ObstacleHorizon"));
+    SceneManager::Active().Step();
+    EXPECT_FALSE(Assets::IsPrefabCached("Tool/ObstacleHorizon"));
 }
 
 TEST_F(InstantiateTest, UnloadRunsRegisteredHooks) {
