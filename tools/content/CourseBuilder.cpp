@@ -65,7 +65,8 @@ Row BarLine(ContentRng&) {
 }
 Row SingleHazard(ContentRng& rng) {
     Row r{};
-    r[rng.Range(0, kLanes)] = rng.Chance(0.5) ? kWater : kSand;
+    const int lane = rng.Range(0, kLanes);
+    r[lane] = rng.Chance(0.5) ? kWater : kSand;
     return r;
 }
 Row CrossGroup(ContentRng& rng) {

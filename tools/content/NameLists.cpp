@@ -62,9 +62,10 @@ std::vector<std::string> UserNames() {
     constexpr size_t kWanted = 240;
     while (names.size() < kWanted) {
         for (const char* start : kNameStarts) {
-            const std::string name = std::string(start) +
-                                     kNameEnds[rng.Range(0, static_cast<int>(kNameEnds.size()))] +
-                                     (rng.Chance(0.35) ? std::to_string(rng.Range(10, 100)) : std::string());
+            // One draw per statement: the order of draws must not depend on the compiler.
+            const char* end = kNameEnds[rng.Range(0, static_cast<int>(kNameEnds.size()))];
+            std::string name = std::string(start) + end;
+            if (rng.Chance(0.35)) name += std::to_string(rng.Range(10, 100));
             if (seen.insert(name).second) names.push_back(name);
         }
     }
