@@ -172,6 +172,10 @@ GameObject& Assets::InstantiateClone(const std::string& prefabPath, Transform* p
                  [](GameObject& root) { root.SetName(root.name() + kClone); });
 }
 
+GameObject& Assets::InstantiateClone(const PrefabPtr& prefab, Transform* parent) {
+    return Build(prefab, "", parent, [](GameObject& root) { root.SetName(root.name() + kClone); });
+}
+
 GameObject& Assets::InstantiateClone(const GameObject& original, Transform* parent) {
     return CopyOf(original, parent, kClone);
 }

@@ -48,6 +48,7 @@ public:
     static GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
     // As Instantiate, with "(Clone)" appended to the root's name.
     static GameObject& InstantiateClone(const std::string& prefabPath, Transform* parent = nullptr);
+    static GameObject& InstantiateClone(const PrefabPtr& prefab, Transform* parent = nullptr);
     static GameObject& InstantiateClone(const GameObject& original, Transform* parent = nullptr);
 
     // Returns the number of assets freed (prefabs and whatever the hooks report).

@@ -206,6 +206,8 @@ TEST_F(InstantiateTest, CopiesOfLiveObjectsRebuildTheirSourceNode) {
     GameObject& clone = Assets::InstantiateClone(original);
     EXPECT_EQ(clone.name(), "obstacle7(Clone)");
     EXPECT_EQ(Assets::InstantiateClone("Tool/ObstacleHorizon").name(), "ObstacleHorizon(Clone)");
+    EXPECT_EQ(Assets::InstantiateClone(Assets::LoadPrefab("Tool/ObstacleHorizon")).name(),
+              "ObstacleHorizon(Clone)");
 
     // A part of an instance copies its own node, and a copy of a copy works too.
     GameObject& bar = Assets::Instantiate(original.transform().Find("bar")->gameObject());
