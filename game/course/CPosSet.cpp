@@ -1,6 +1,8 @@
 #include "course/CPosSet.hpp"
 
 #include "engine/resources/Resources.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -68,6 +70,16 @@ CPosSet& CPosSet::GetInstance() {
 
 void CPosSet::Reset() {
     instance.reset();
+}
+
+void CPosSet::InitData() {
+    const int level = ChooseLevelState::m_iLevelNum;
+    if (!LevelInformation::IsValidLevel(level)) {
+        InitData(static_cast<int>(EuSiteType::enum_sitetype_ring));
+        return;
+    }
+    LevelInformation::EnsureLoaded();
+    InitData(static_cast<int>(LevelInformation::arrLevel[level].euSite));
 }
 
 void CPosSet::InitData(int euSite) {

@@ -36,6 +36,9 @@ public:
     static CPosSet& GetInstance();
     static void Reset();
 
+    // Builds arrToolPos for the chosen level (ChooseLevel's m_iLevelNum), loading the level table
+    // when it is absent. An index outside 0..59 is no level: it gets the ring table.
+    void InitData();
     // Builds arrToolPos for a level's track kind (its euSite): 1 or 2 is the straight track,
     // anything else the ring track.
     void InitData(int euSite);

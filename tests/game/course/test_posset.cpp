@@ -4,6 +4,8 @@
 #include "course/Quar.hpp"
 #include "course/RingPos.hpp"
 #include "engine/resources/Resources.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,23 @@ TEST(CurveDataFormat, ValuesAfterTheLastUsedOneAreNotRead) {
     text += "not a number";
     const std::vector<float> v = CPosSet::ParseCurveData(text, "Data/PosData/Test");
     EXPECT_FLOAT_EQ(v[CPosSet::length - 1], static_cast<float>(CPosSet::length - 1));
+}
+
+TEST_F(PosSetTest, ChosenLevelPicksTheTableOfItsTrackKind) {
+    // Levels 1, 2 and 3 on a ring, a straight and the second straight kind.
+    std::string table;
+    for (int site : {0, 1, 2})
+        table += "0,A,B,1,1,2,1," + std::to_string(site) + ",1200,1,1,0,1,0,1,0,10,10,10,0,0,0.2|";
+    LevelInformation::InitFromText(table, 800);
+    const std::vector<std::pair<int, size_t>> cases = {{0, 2880}, {1, 17280}, {2, 17280},
+                                                       {3, 2880}, {-1, 2880}, {60, 2880}};
+    for (const auto& [level, size] : cases) {
+        ChooseLevelState::m_iLevelNum = level;
+        CPosSet::GetInstance().InitData();
+        EXPECT_EQ(CPosSet::GetInstance().arrToolPos.size(), size) << "level index " << level;
+    }
+    ChooseLevelState::Reset();
+    LevelInformation::Reset();
 }
 
 TEST_F(PosSetTest, OneTablePerProcessUntilReset) {
