@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -26,9 +27,9 @@ std::set<std::string> FilesBelow(const std::filesystem::path& dir) {
 }
 
 TEST(GeneratedContent, CommittedFilesEqualAFreshGeneration) {
+    // Unique per process: other builds may run this test at the same time.
     const std::filesystem::path tmp =
-        std::filesystem::temp_directory_path() /
-        ("trotvale_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("trotvale_content_" + std::to_string(::getpid()));
     std::filesystem::remove_all(tmp);
     const content::ContentSummary summary = content::GenerateContent(tmp);
     const std::filesystem::path committed = std::filesystem::path(TROTVALE_ASSET_DIR) / "Data";

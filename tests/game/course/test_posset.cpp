@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,8 +45,8 @@ protected:
     // An asset folder holding the two curve resources with the given texts.
     void UseCurves(const std::string& top, const std::string& bottom) {
         m_tmp = std::filesystem::temp_directory_path() /
-                ("trotvale_posset_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("trotvale_posset_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_tmp / "Data/PosData");
         std::ofstream(m_tmp / "Data/PosData/RingTopData.txt") << top;
         std::ofstream(m_tmp / "Data/PosData/RingBottomData.txt") << bottom;
