@@ -1,56 +1,68 @@
-#include "engine/core/Engine.hpp"
+// The trotvale program: parses the command line and runs the window, a screenshot or a headless run.
 #include "engine/core/SceneManager.hpp"
-#include "engine/core/Time.hpp"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+
+#ifdef TROTVALE_HAS_GFX
+#include "engine/app/Application.hpp"
+#include "engine/app/CommandLine.hpp"
+#include "engine/app/EngineModules.hpp"
+#include "engine/app/Showcase.hpp"
 
 namespace {
 
-void PrintHelp() {
-    std::puts("trotvale - show-jumping horse racing\n"
-              "\n"
-              "  trotvale                      open the window and start at the title\n"
-              "  --headless --frames N         run N logic frames with no window and print timings\n"
-              "  --help                        this text");
-}
-
-int RunHeadless(long frames) {
-    eng::SceneManager::Register("Empty", [](eng::Scene&) {});
-    eng::SceneManager::LoadScene("Empty");
-    auto start = std::chrono::steady_clock::now();
-    for (long i = 0; i < frames; ++i)
-        eng::SceneManager::Step();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("frames %llu simulated %.3f s wall %.6f s\n",
-                static_cast<unsigned long long>(eng::Time::frameCount()), eng::Time::timeAsDouble(), wall);
-    return 0;
+// The scene the program starts in. Until the game's own scenes are registered the engine showcase
+// stands in for the title scene.
+std::string StartScene(const eng::AppOptions& o) {
+    if (!o.scene.empty()) return o.scene;
+    if (eng::SceneManager::IsRegistered("StartScence")) return "StartScence";
+    return "Showcase";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false;
+    eng::ParseResult parsed = eng::ParseCommandLine(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "trotvale: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(eng::CommandLineHelp(), stdout);
+        return 0;
+    }
+    eng::RegisterEngineModules();
+    eng::RegisterShowcaseScene();
+    return eng::Application::Run(parsed.options, StartScene(parsed.options));
+}
+
+#else
+
+// Built without graphics (TROTVALE_BUILD_GFX=OFF): only a plain headless run of N frames.
+#include "engine/core/Time.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
     long frames = 60;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-            if (frames < 0) frames = 0;
-        } else {
-            std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
+        if (a == "--frames" && i + 1 < argc) {
+            frames = std::max(0L, std::strtol(argv[++i], nullptr, 10));
+        } else if (a != "--headless") {
+            std::fprintf(stderr, "trotvale was built without graphics: only --headless [--frames N] works\n");
             return 2;
         }
     }
-    if (headless) return RunHeadless(frames);
-    std::fprintf(stderr, "the window build is not available yet; use --headless\n");
-    return 1;
+    eng::SceneManager::Register("Empty", [](eng::Scene&) {});
+    eng::SceneManager::LoadScene("Empty");
+    for (long i = 0; i < frames; ++i)
+        eng::SceneManager::Step();
+    std::printf("frames %llu simulated %.3f s\n", static_cast<unsigned long long>(eng::Time::frameCount()),
+                eng::Time::timeAsDouble());
+    return 0;
 }
+
+#endif
