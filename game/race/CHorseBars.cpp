@@ -19,6 +19,8 @@ CHorseBars::CHorseBars() {
 
 void CHorseBars::Awake() {
     instance = eng::Handle<CHorseBars>(this);
+    for (const std::string& path : arrDoorPath)
+        if (eng::Transform* door = transform().Find(path)) arrBarDoorTransform.emplace_back(door);
     if (eng::Resources::Exists(std::string(PROMPT_GO) + ".json")) {
         eng::GameObject& prompt = eng::Assets::Instantiate(PROMPT_GO);
         prompt.SetActive(false);

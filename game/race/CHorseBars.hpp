@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 
+#include <string>
 #include <vector>
 
 class CHorseBars : public eng::Behaviour {
@@ -20,7 +21,9 @@ public:
     static inline eng::Handle<CHorseBars> instance;
 
     std::vector<eng::Handle<eng::Transform>> arrBarDoorTransform; // set in the scene
-    std::vector<eng::Quaternion> arrQuater;                       // each door's open rotation
+    // Or, from a prefab: the doors' paths below the gate, looked up when the gate is created.
+    std::vector<std::string> arrDoorPath;
+    std::vector<eng::Quaternion> arrQuater; // each door's open rotation
     float damping = 3.0f;
     eng::Handle<eng::GameObject> objPromptGo;
     bool bReSet = true;

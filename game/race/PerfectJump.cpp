@@ -6,6 +6,12 @@ PerfectJump::PerfectJump() {
     RegisterMethod("UnactiveGameobject", [this] { UnactiveGameobject(); });
 }
 
+void PerfectJump::Awake() {
+    if (strTextPath.empty()) return;
+    if (eng::Transform* t = transform().Find(strTextPath))
+        textAdd10 = eng::Handle<eng::GameObject>(&t->gameObject());
+}
+
 void PerfectJump::Start() {
     CheckDisappear();
 }

@@ -16,11 +16,14 @@ public:
     static constexpr float HIDE_DELAY = 1.0f;
 
     eng::Handle<eng::GameObject> textAdd10; // the child text showing the stamina bonus
+    // Or, from a prefab: its path below the display, looked up when the display is created.
+    std::string strTextPath;
     std::string strDisappearAnimation = "ExcellentDisappearAnim";
 
     static inline bool bPlayDisappearAnimation = false;
 
     PerfectJump();
+    void Awake() override;
     void Start() override;
     void Update() override;
     void UnactiveGameobject();

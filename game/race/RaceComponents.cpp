@@ -24,12 +24,6 @@ using eng::JsonFields;
 
 namespace {
 
-eng::Transform& ChildAt(GameObject& o, const std::string& path, const char* field) {
-    eng::Transform* t = o.transform().Find(path);
-    if (!t) throw std::runtime_error(std::string("field \"") + field + "\": no child \"" + path + "\"");
-    return *t;
-}
-
 void AddHorseBars(GameObject& o, const nlohmann::json& fields) {
     JsonFields f(fields, "CHorseBars");
     auto& bars = o.AddComponent<CHorseBars>();
@@ -37,7 +31,7 @@ void AddHorseBars(GameObject& o, const nlohmann::json& fields) {
         if (!doors->is_array()) throw std::runtime_error("field \"doors\": expected an array of paths");
         for (const auto& d : *doors) {
             if (!d.is_string()) throw std::runtime_error("field \"doors\": expected an array of paths");
-            bars.arrBarDoorTransform.emplace_back(&ChildAt(o, d.get<std::string>(), "doors"));
+            bars.arrDoorPath.push_back(d.get<std::string>());
         }
     }
     bars.damping = f.Float("damping", bars.damping);
@@ -47,8 +41,7 @@ void AddHorseBars(GameObject& o, const nlohmann::json& fields) {
 void AddPerfectJump(GameObject& o, const nlohmann::json& fields) {
     JsonFields f(fields, "PerfectJump");
     auto& p = o.AddComponent<PerfectJump>();
-    if (f.Has("text"))
-        p.textAdd10 = eng::Handle<GameObject>(&ChildAt(o, f.String("text", ""), "text").gameObject());
+    p.strTextPath = f.String("text", "");
     f.RejectUnknown();
 }
 
