@@ -15,7 +15,7 @@ public:
 
 protected:
     Vector3 WorldExtents(const ColliderPose& pose) const override;
-    void FitShape(const Vector3& absScale) override;
+    bool FitShape(const Vector3& absScale) override;
 
 private:
     Vector3 HalfExtents(const Vector3& absScale) const;

@@ -57,13 +57,14 @@ Vector3 CapsuleCollider::WorldExtents(const ColliderPose& pose) const {
     return glm::abs(pose.rotation * axis) * s.halfSegment + Vector3(s.radius);
 }
 
-void CapsuleCollider::FitShape(const Vector3& absScale) {
+bool CapsuleCollider::FitShape(const Vector3& absScale) {
     const WorldSize s = WorldSizeFor(absScale);
     if (m_fittedAxis == m_direction && s.radius == m_fitted.radius && s.halfSegment == m_fitted.halfSegment)
-        return;
+        return false;
     static_cast<ResizableCapsule&>(shape()).Resize(m_direction, s.radius, s.halfSegment);
     m_fitted = s;
     m_fittedAxis = m_direction;
+    return true;
 }
 
 } // namespace eng

@@ -26,7 +26,7 @@ public:
 
 protected:
     Vector3 WorldExtents(const ColliderPose& pose) const override;
-    void FitShape(const Vector3& absScale) override;
+    bool FitShape(const Vector3& absScale) override;
 
 private:
     float m_radius;

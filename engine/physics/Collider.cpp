@@ -47,11 +47,15 @@ void Collider::OnDetach() {
     if (m_world) m_world->Unregister(*this);
 }
 
-void Collider::SyncToBullet() {
-    ColliderPose pose = WorldPose();
-    FitShape(pose.scale);
-    btTransform xf(bt::ToBt(glm::normalize(pose.rotation)), bt::ToBt(pose.center));
-    m_object->setWorldTransform(xf);
+bool Collider::SyncToBullet() {
+    const ColliderPose pose = WorldPose();
+    const bool resized = FitShape(pose.scale);
+    if (!resized && pose.center == m_synced.center && pose.rotation == m_synced.rotation &&
+        pose.scale == m_synced.scale)
+        return false;
+    m_synced = pose;
+    m_object->setWorldTransform(btTransform(bt::ToBt(glm::normalize(pose.rotation)), bt::ToBt(pose.center)));
+    return true;
 }
 
 } // namespace eng

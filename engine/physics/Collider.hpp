@@ -58,16 +58,17 @@ public:
     PhysicsWorld* world() const { return m_world; }
     btCollisionObject& collisionObject() { return *m_object; }
     uint32_t serial() const { return m_serial; }
-    // Places the Bullet object where the transform says and sizes its shape for the scale.
-    void SyncToBullet();
+    // Places the Bullet object where the transform says and sizes its shape for the scale; true when
+    // anything changed since the last call.
+    bool SyncToBullet();
 
 protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
     btCollisionShape& shape() { return *m_shape; }
     // Half size of the world box around the shape at this pose.
     virtual Vector3 WorldExtents(const ColliderPose& pose) const = 0;
-    // Resizes the Bullet shape for an absolute world scale (only when the size changed).
-    virtual void FitShape(const Vector3& absScale) = 0;
+    // Resizes the Bullet shape for an absolute world scale; false when it already had that size.
+    virtual bool FitShape(const Vector3& absScale) = 0;
 
 private:
     friend class PhysicsWorld;
@@ -83,6 +84,8 @@ private:
     uint32_t m_serial = 0;   // unique within its world, never reused; orders contact pairs
     size_t m_slot = 0;       // index in the world's collider list
     bool m_inBullet = false; // added to the Bullet collision world
+    ColliderPose m_synced{Vector3(0.0f), Quaternion(0, 0, 0, 0), Vector3(0.0f)}; // pose last given to Bullet
+    uint64_t m_movedInStep = 0; // the world's step count when the pose or size last changed
 };
 
 } // namespace eng

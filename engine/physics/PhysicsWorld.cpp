@@ -25,8 +25,10 @@ public:
     FilteringDispatcher(btCollisionConfiguration* config, const PhysicsWorld& world)
         : btCollisionDispatcher(config), m_world(world) {}
 
+    // Replaces Bullet's test, which skips pairs of two resting objects: here resting only means "no
+    // need to refresh the bounding box", and two resting colliders still touch (or start to, once a
+    // layer or a parent changes).
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
         const Collider* ca = ColliderOf(a);
         const Collider* cb = ColliderOf(b);
         return ca && cb && m_world.CanCollide(*ca, *cb);
@@ -57,6 +59,7 @@ GameObject& RaycastHit::gameObject() const {
 
 PhysicsWorld::PhysicsWorld() : m_bt(std::make_unique<Bullet>(*this)) {
     m_bt->probe.setCollisionShape(&m_bt->probeShape);
+    m_bt->world.setForceUpdateAllAabbs(false); // only colliders that moved get new bounding boxes
     ResetLayerCollisions();
 }
 
@@ -128,18 +131,24 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 }
 
 // Adding and removing Bullet objects happens only when a collider starts or stops taking part; a steady
-// step just moves them.
+// step just moves them. A collider that has not moved since the last detection rests: Bullet then
+// leaves its bounding box alone, which on a course of static obstacles is most of the broadphase work.
 void PhysicsWorld::Sync() {
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider& c = *m_colliders[i];
-        const bool on = c.participates();
-        if (on) c.SyncToBullet();
-        if (on == c.m_inBullet) continue;
-        if (on)
-            m_bt->world.addCollisionObject(&c.collisionObject());
-        else
-            m_bt->world.removeCollisionObject(&c.collisionObject());
-        c.m_inBullet = on;
+        btCollisionObject& o = c.collisionObject();
+        if (!c.participates()) {
+            if (c.m_inBullet) m_bt->world.removeCollisionObject(&o);
+            c.m_inBullet = false;
+            continue;
+        }
+        bool moved = c.SyncToBullet();
+        if (!c.m_inBullet) {
+            m_bt->world.addCollisionObject(&o);
+            c.m_inBullet = moved = true;
+        }
+        if (moved) c.m_movedInStep = m_stepCount;
+        o.forceActivationState(c.m_movedInStep == m_stepCount ? ACTIVE_TAG : ISLAND_SLEEPING);
     }
 }
 
@@ -147,6 +156,7 @@ void PhysicsWorld::Step() {
     if (m_tracker.delivering()) return; // no step from inside a contact callback
     Sync();
     m_bt->world.performDiscreteCollisionDetection();
+    ++m_stepCount;
     CollectContacts();
     m_tracker.Update();
 }

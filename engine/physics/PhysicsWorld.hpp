@@ -104,6 +104,7 @@ private:
     ContactTracker m_tracker;
     std::array<uint32_t, kLayerCount> m_collides{}; // bit b of entry a: layers a and b touch
     uint32_t m_nextSerial = 0;
+    uint64_t m_stepCount = 1; // detections run so far, plus one (0 marks "never moved")
 };
 
 } // namespace eng

@@ -28,11 +28,12 @@ Vector3 SphereCollider::WorldExtents(const ColliderPose& pose) const {
     return Vector3(WorldRadius(pose.scale));
 }
 
-void SphereCollider::FitShape(const Vector3& absScale) {
+bool SphereCollider::FitShape(const Vector3& absScale) {
     const float r = WorldRadius(absScale);
-    if (r == m_fitted) return;
+    if (r == m_fitted) return false;
     static_cast<btSphereShape&>(shape()).setUnscaledRadius(r);
     m_fitted = r;
+    return true;
 }
 
 } // namespace eng
