@@ -7,6 +7,9 @@
 //   top-left y: y = Screen::height() - y).
 // - A press and release that both happen between two polls must not be lost: report the press in one
 //   frame and the release in the next. InputFrameBuilder does exactly this for event-driven feeds.
+// - Touch emulation (mouse as finger 0) is applied by the input system, not by feeds. A window feed
+//   should leave out mouse events that the window system synthesises from real touches, or every
+//   finger would also press the mouse.
 #include "engine/input/RawInputFrame.hpp"
 
 namespace eng {

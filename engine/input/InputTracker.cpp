@@ -27,7 +27,8 @@ void InputTracker::Apply(const RawInputFrame& raw, const Options& options) {
     ApplyMouse(raw);
     const Vector3& a = raw.acceleration;
     m_accel = {FiniteOr(a.x, 0.0f), FiniteOr(a.y, 0.0f), FiniteOr(a.z, 0.0f)};
-    TrackFingers(GatherTouches(raw, options.touchEmulation));
+    GatherTouches(raw, options.touchEmulation);
+    TrackFingers(m_gathered);
     ApplyVisibility(options.multiTouch);
     Report();
 }
@@ -49,17 +50,17 @@ void InputTracker::ApplyMouse(const RawInputFrame& raw) {
     if (Finite(raw.mousePosition)) m_mousePos = raw.mousePosition;
 }
 
-std::vector<RawTouch> InputTracker::GatherTouches(const RawInputFrame& raw, bool emulate) const {
-    std::vector<RawTouch> out;
+void InputTracker::GatherTouches(const RawInputFrame& raw, bool emulate) {
+    std::vector<RawTouch>& out = m_gathered;
+    out.clear();
     bool mouseFinger = emulate && (m_buttons[0] || m_buttonsUp[0]);
     if (mouseFinger) out.push_back({kMouseFingerId, m_mousePos, m_buttons[0], false});
+    // The mouse finger comes first, so a real finger 0 is dropped as a repeat of its id.
     for (const RawTouch& t : raw.touches) {
-        if (mouseFinger && t.fingerId == kMouseFingerId) continue;
         bool dup =
             std::any_of(out.begin(), out.end(), [&](const RawTouch& o) { return o.fingerId == t.fingerId; });
         if (!dup) out.push_back(t); // a feed listing one id twice: the first entry counts
     }
-    return out;
 }
 
 InputTracker::Finger* InputTracker::Find(int id) {

@@ -54,7 +54,8 @@ private:
 
     void ApplyKeys(const RawInputFrame& raw);
     void ApplyMouse(const RawInputFrame& raw);
-    std::vector<RawTouch> GatherTouches(const RawInputFrame& raw, bool emulate) const;
+    // Fills m_gathered (kept between frames so that steady frames allocate nothing).
+    void GatherTouches(const RawInputFrame& raw, bool emulate);
     void TrackFingers(const std::vector<RawTouch>& raw);
     void TrackOne(const RawTouch& t);
     void ApplyVisibility(bool multiTouch);
@@ -67,6 +68,7 @@ private:
     Vector3 m_accel{0.0f, 0.0f, -1.0f};
     std::vector<Finger> m_fingers; // in touch-down order
     std::vector<Touch> m_touches;
+    std::vector<RawTouch> m_gathered;
 };
 
 } // namespace eng

@@ -117,7 +117,7 @@ TEST(WavFileTest, MalformedFilesFailWithTheNameAndTheReason) {
         {[](auto& b) { Set16(b, kAlign, 4); }, "block align 4"},
         {[](auto& b) { Set32(b, kFmtSize, 14); }, "at least 16"},
         {[](auto& b) { Set32(b, kFmtSize, 0xFFFFFFF0u); }, "chunk \"fmt \" runs past the end"},
-        {[](auto& b) { b.resize(b.size() - 10); }, "chunk \"data\" runs past the end"},
+        {[](auto& b) { b.resize(kData + 10); }, "chunk \"data\" runs past the end"},
         {[](auto& b) { Set32(b, kDataSize, 0), b.resize(kData); }, "no samples"},
         {[](auto& b) { Set32(b, kDataSize, 3), b.resize(kData + 4); }, "not a whole number of frames"},
     };

@@ -242,3 +242,19 @@ TEST(InputFrameBuilderTest, ReleaseAllLetsGoOfEverythingInEventOrder) {
     EXPECT_TRUE(b.TakeFrame().touches.empty());
     EXPECT_FALSE(b.hasPendingEvents());
 }
+
+TEST(InputFrameBuilderTest, ATapIsSplitOverTwoFramesWithItsLiftPosition) {
+    InputFrameBuilder b;
+    b.FingerDown(1, {10, 10});
+    b.FingerMove(1, {12, 10});
+    b.FingerUp(1, {15, 10});
+    RawInputFrame f1 = b.TakeFrame();
+    ASSERT_EQ(f1.touches.size(), 1u);
+    EXPECT_TRUE(f1.touches[0].down);
+    EXPECT_EQ(f1.touches[0].position, Vector2(12, 10));
+    RawInputFrame f2 = b.TakeFrame();
+    ASSERT_EQ(f2.touches.size(), 1u);
+    EXPECT_FALSE(f2.touches[0].down);
+    EXPECT_FALSE(f2.touches[0].canceled);
+    EXPECT_EQ(f2.touches[0].position, Vector2(15, 10));
+}

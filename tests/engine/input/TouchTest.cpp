@@ -204,6 +204,16 @@ TEST_F(MultiTouchTest, SwitchingDropsOrRevealsTheExtraFingers) {
     EXPECT_EQ(Touches(), "1:S 2:B");
     Step();
     EXPECT_EQ(Touches(), "1:S 2:S");
+
+    // A hidden finger that lifts in the frame it would show up in is not reported at all.
+    feed->TouchBegin(3, {3, 3});
+    Input::SetMultiTouchEnabled(false);
+    Step();
+    EXPECT_EQ(Touches(), "1:S");
+    Input::SetMultiTouchEnabled(true);
+    feed->TouchEnd(3);
+    Step();
+    EXPECT_EQ(Touches(), "1:S 2:B");
 }
 
 class TouchEmulationTest : public InputFixture {};
