@@ -97,6 +97,13 @@ Font& GLRenderer::font() {
     return m_impl->font;
 }
 
+size_t GLRenderer::textureCount() const {
+    return m_impl->textures.size();
+}
+size_t GLRenderer::meshCount() const {
+    return m_impl->meshes.size();
+}
+
 void GLRenderer::Sweep() {
     m_impl->textures.Sweep();
     m_impl->meshes.Sweep();

@@ -36,6 +36,9 @@ public:
 
     const RenderStats& stats() const;
     Font& font();
+    // GL textures and meshes held now.
+    size_t textureCount() const;
+    size_t meshCount() const;
     // Frees GL objects of textures and meshes that nothing uses any more (done every frame as well).
     void Sweep();
 

@@ -74,6 +74,10 @@ GLWindow::~GLWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void GLWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+}
+
 void GLWindow::Swap() {
     SDL_GL_SwapWindow(m_window);
 }

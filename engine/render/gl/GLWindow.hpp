@@ -37,6 +37,8 @@ public:
     GLWindow& operator=(const GLWindow&) = delete;
 
     void Swap();
+    // Makes this window's context the current one (when several exist, as in tests).
+    void MakeCurrent();
     // Size of the drawable in pixels (differs from the window size on high-density screens).
     int drawableWidth() const;
     int drawableHeight() const;

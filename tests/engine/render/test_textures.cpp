@@ -1,0 +1,124 @@
+// The texture registry: generated images, PNG files, errors that name the path, unloading.
+#include "RenderModelFixture.hpp"
+
+#include "engine/render/ProceduralTexture.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/render/Textures.hpp"
+#include "engine/render/gl/ImageIO.hpp"
+#include "engine/resources/Assets.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextureTest : public trv_test::RenderModel {
+protected:
+    void SetUp() override {
+        RenderModel::SetUp();
+        m_oldRoot = Resources::Root();
+        m_root = fs::temp_directory_path() / ("trv_textures_" + std::to_string(::getpid()));
+        fs::create_directories(m_root / "Texture");
+        Resources::SetRoot(m_root.string());
+    }
+    void TearDown() override {
+        Resources::SetRoot(m_oldRoot);
+        Textures::SetDecoder(nullptr);
+        fs::remove_all(m_root);
+        RenderModel::TearDown();
+    }
+    // A 3 x 2 PNG: bottom row red, green, blue; top row white, black, half-transparent grey.
+    void WriteSample(const std::string& name) {
+        std::vector<uint8_t> px = {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                   255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128};
+        std::string error;
+        ASSERT_TRUE(WritePng((m_root / "Texture" / (name + ".png")).string(), 3, 2, px, error)) << error;
+    }
+    fs::path m_root;
+    std::string m_oldRoot;
+};
+
+} // namespace
+
+TEST_F(TextureTest, GeneratorsRunOnceAndShareTheirTexture) {
+    int runs = 0;
+    Textures::RegisterGenerator("Texture/Grass", [&](const std::string& n) {
+        ++runs;
+        return procedural::Checker(n, 8, 2, {0, 1, 0, 1}, {0, 0.5f, 0, 1});
+    });
+    TexturePtr a = Textures::Load("Texture/Grass");
+    TexturePtr b = Textures::Load("Texture/Grass");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(a->width(), 8);
+    EXPECT_FLOAT_EQ(a->GetPixel(0, 0).y, 1.0f);
+    EXPECT_NEAR(a->GetPixel(4, 0).y, 0.5f, 1.0f / 255);
+    ASSERT_NE(Textures::Load("Particle/Default"), nullptr); // built in
+}
+
+TEST_F(TextureTest, PngFilesLoadTheirSizeAndDecodeBottomRowFirst) {
+    WriteSample("sample");
+    TexturePtr t = Textures::Load("Texture/sample");
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_TRUE(t->pixels().empty()); // headless: nothing decoded yet
+    std::string error;
+    EXPECT_FALSE(t->EnsurePixels(&error));
+    EXPECT_NE(error.find("no image decoder"), std::string::npos);
+    Textures::SetDecoder(DecodeImageFile);
+    ASSERT_TRUE(t->EnsurePixels(&error)) << error;
+    const Vector4 bottomLeft = t->GetPixel(0, 0), bottomRight = t->GetPixel(2, 0),
+                  topRight = t->GetPixel(2, 1);
+    EXPECT_FLOAT_EQ(bottomLeft.x, 1.0f);
+    EXPECT_FLOAT_EQ(bottomRight.z, 1.0f);
+    EXPECT_NEAR(topRight.w, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(Textures::Load("Texture/sample.png"), Textures::Load("Texture/sample.png"));
+}
+
+TEST_F(TextureTest, MissingOrBrokenFilesNameThePath) {
+    try {
+        Textures::Load("Texture/nothing_here");
+        FAIL() << "no error";
+    } catch (const ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Texture/nothing_here"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Textures::TryLoad("Texture/nothing_here"), nullptr);
+    std::ofstream(m_root / "Texture" / "broken.png") << "not a png at all, just text";
+    try {
+        Textures::Load("Texture/broken");
+        FAIL() << "no error";
+    } catch (const ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Texture/broken"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("not a PNG"), std::string::npos) << e.what();
+    }
+    // A real header with a corrupt body loads, but cannot be decoded, and says so.
+    WriteSample("cut");
+    fs::resize_file(m_root / "Texture" / "cut.png", 40);
+    TexturePtr cut = Textures::Load("Texture/cut");
+    Textures::SetDecoder(DecodeImageFile);
+    std::string error;
+    EXPECT_FALSE(cut->EnsurePixels(&error));
+    EXPECT_NE(error.find("cut.png"), std::string::npos) << error;
+}
+
+TEST_F(TextureTest, UnloadUnusedAssetsFreesTexturesNothingHolds) {
+    RegisterRenderComponents();
+    Textures::RegisterGenerator("Texture/A", [](const std::string& n) { return procedural::SoftDisc(n, 4); });
+    Textures::RegisterGenerator("Texture/B", [](const std::string& n) { return procedural::SoftDisc(n, 4); });
+    Textures::Register("Texture/Pinned", procedural::SoftDisc("Texture/Pinned", 4));
+    TexturePtr held = Textures::Load("Texture/A");
+    Textures::Load("Texture/B");
+    auto mat = Materials::Shared("Holder");
+    mat->mainTexture = Textures::Load("Texture/B");
+    mat.reset();
+    Assets::UnloadUnusedAssets(); // the material goes first, then the texture it held
+    EXPECT_TRUE(Textures::IsCached("Texture/A"));
+    EXPECT_FALSE(Textures::IsCached("Texture/B"));
+    EXPECT_TRUE(Textures::IsCached("Texture/Pinned"));
+    EXPECT_FALSE(Materials::Exists("Holder"));
+    EXPECT_NE(Textures::Load("Texture/B"), nullptr); // rebuilt on demand
+}
