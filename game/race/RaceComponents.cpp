@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/gui/GuiComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
+#include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/RenderComponents.hpp"
+#include "engine/render/Textures.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
 #include "race/CHorseBars.hpp"
@@ -56,6 +58,9 @@ template <typename T> void AddPlain(const char* name) {
 } // namespace
 
 void RegisterRaceComponents() {
+    eng::Textures::RegisterGenerator("Texture/FinishChecker", [](const std::string& name) {
+        return eng::procedural::Checker(name, 64, 8, {0.05f, 0.05f, 0.05f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    });
     eng::RegisterPhysicsComponents();
     eng::RegisterRenderComponents();
     eng::RegisterAnimComponents();

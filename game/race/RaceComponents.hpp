@@ -8,5 +8,6 @@
 //   "HourseMaterial":   { ["horse": "body"], ["person": "rider"] }
 //   "CLaneAiHorse":     {}
 //   "CLanePlayer":      {}
-// Registering again replaces the same factories, so calling this more than once is harmless.
+// Also the generated textures the race prefabs name ("Texture/FinishChecker"). Registering again
+// replaces the same factories, so calling this more than once is harmless.
 void RegisterRaceComponents();

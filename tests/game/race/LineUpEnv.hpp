@@ -23,6 +23,8 @@ protected:
     // origin with a horse collider on the horse layers.
     void MakeLineUp(int aiCount, bool ring) {
         CommonData::SetAiCount(aiCount);
+        lineUp.m_arrHorse.clear();
+        lineUp.m_arrHorsePos.clear();
         for (int id = 0; id <= aiCount; ++id) {
             const bool isPlayer = id == aiCount;
             const CHorseEntity e(id, 10.0f, 2.0f, 2.0f, 100.0f);
