@@ -22,8 +22,9 @@ constexpr float BAR_HEIGHT = 1.0f;
 // The straight track's bars and surface run this far along +z from the start area.
 constexpr float STRAIGHT_TRACK_LENGTH = 8000.0f;
 constexpr float STRAIGHT_TRACK_FROM_Z = -130.0f;
-// Guard-bar segments per half curve.
-constexpr int CURVE_SEGMENTS = 36;
+// Guard-bar segments per half curve: 15 degrees each, so an inner segment bows at most 1 unit in from
+// the border at its middle and an outer one at most 1.1 out at its ends, away from every lane.
+constexpr int CURVE_SEGMENTS = 12;
 
 void Build(eng::Scene& scene, TrackKind kind);
 

@@ -1,0 +1,72 @@
+// A whole headless race: 7 horses driven along their lanes for a 2,400 m ring race with every guard
+// bar and horse collider in contact detection. Reports logic frames simulated per wall second and the
+// ratio of simulated race time to wall time (the budget is at least 1,000 x real time).
+#include "GameState.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
+#include "scenes/HeadlessRace.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMatchLength = 2400;
+constexpr int kHorses = 7;
+constexpr int kMaxFrames = 60 * 60 * 20; // 20 minutes of race time
+
+// The first shipped level with six AI horses, turned into a 2,400 m ring race of seven.
+void ChooseSevenHorseRingRace() {
+    LevelInformation::Init();
+    for (int n = 0; n < LevelInformation::LEVEL_COUNT; ++n) {
+        Level& l = LevelInformation::arrLevel[static_cast<size_t>(n)];
+        if (l.sPersonCount < kHorses) continue;
+        l.euSite = EuSiteType::enum_sitetype_ring;
+        l.sMatchLength = kMatchLength;
+        ChooseLevelState::m_iLevelNum = n;
+        return;
+    }
+    throw std::runtime_error("no shipped level races seven horses");
+}
+
+void BM_RingRace7Horses2400(benchmark::State& state) {
+    int64_t frames = 0;
+    int horses = 0;
+    size_t colliders = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::ResetEngine();
+        ResetGameState();
+        eng::AudioDevice::Reset();
+        eng::AudioDevice::SetDisabled(true);
+        ChooseSevenHorseRingRace();
+        headless_race::LoadChosenRace();
+        eng::SceneManager::Step(); // the line-up
+        headless_race::OpenGate();
+        horses = headless_race::HorseCount();
+        colliders = eng::SceneManager::Active().GetSystem<eng::PhysicsWorld>().colliderCount();
+        state.ResumeTiming();
+
+        frames += headless_race::RunToFinish(kMaxFrames);
+        if (!headless_race::AllFinished()) state.SkipWithError("the race did not finish");
+    }
+    const double simulated = static_cast<double>(frames) * eng::Time::kFixedStep;
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["frames_per_race"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["horses"] = horses;
+    state.counters["colliders"] = static_cast<double>(colliders);
+    eng::ResetEngine();
+    ResetGameState();
+}
+BENCHMARK(BM_RingRace7Horses2400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

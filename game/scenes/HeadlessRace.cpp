@@ -1,0 +1,75 @@
+#include "scenes/HeadlessRace.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "horse/CHorse.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
+#include "race/GameLogicState.hpp"
+#include "race/RaceCameraState.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <stdexcept>
+
+namespace headless_race {
+
+std::string SceneNameOf(EuSiteType site) {
+    switch (site) {
+    case EuSiteType::enum_sitetype_ring:
+        return "GameScence";
+    case EuSiteType::enum_sitetype_line:
+    case EuSiteType::enum_sitetype_lineAI:
+        return "DirectFarmScence";
+    default:
+        return "";
+    }
+}
+
+void LoadChosenRace() {
+    LevelInformation::EnsureLoaded();
+    const int n = ChooseLevelState::m_iLevelNum;
+    if (!LevelInformation::IsValidLevel(n) || n >= static_cast<int>(LevelInformation::arrLevel.size()))
+        throw std::invalid_argument("no level " + std::to_string(n));
+    const std::string name = SceneNameOf(LevelInformation::arrLevel[static_cast<size_t>(n)].euSite);
+    if (name.empty()) throw std::invalid_argument("level " + std::to_string(n + 1) + " has no race track");
+    RegisterScenes();
+    eng::SceneManager::LoadScene(name);
+}
+
+void OpenGate() {
+    RaceCameraState::m_bOpenDoor = true;
+}
+
+int HorseCount() {
+    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    if (!lineUp) return 0;
+    int n = 0;
+    for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)
+        if (lineUp->Horse(id)) ++n;
+    return n;
+}
+
+int FinishedCount() {
+    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    if (!lineUp) return 0;
+    int n = 0;
+    for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)
+        if (const CHorse* h = lineUp->Horse(id); h && h->m_euRaceState == EuRaceState::raceEnd) ++n;
+    return n;
+}
+
+bool AllFinished() {
+    const int n = HorseCount();
+    return n > 0 && FinishedCount() == n;
+}
+
+int RunToFinish(int maxFrames) {
+    int frames = 0;
+    while (frames < maxFrames && !AllFinished()) {
+        eng::SceneManager::Step();
+        ++frames;
+    }
+    return frames;
+}
+
+} // namespace headless_race

@@ -1,0 +1,29 @@
+#pragma once
+// A whole race with no window and no player input: the race scene of the chosen level is loaded, the
+// gate is opened as the chase camera would open it, and frames run until every horse has finished.
+// The riders are the scenes' stand-ins (CLanePlayer, CLaneAiHorse); tests, benchmarks and the headless
+// runner use it.
+#include "progress/Level.hpp"
+
+#include <string>
+
+namespace headless_race {
+
+// "GameScence" for the ring, "DirectFarmScence" for both straight kinds; "" for no track.
+std::string SceneNameOf(EuSiteType site);
+
+// Registers the scenes and loads the chosen level's race scene (outside a frame: at once).
+// Throws std::invalid_argument when the level has no race track.
+void LoadChosenRace();
+// What the camera does at the end of its count-down.
+void OpenGate();
+
+// Horses of the line-up whose own state is raceEnd, and all horses of the line-up.
+int FinishedCount();
+int HorseCount();
+bool AllFinished();
+
+// Steps until every horse has finished or `maxFrames` have run; returns the frames run.
+int RunToFinish(int maxFrames);
+
+} // namespace headless_race
