@@ -284,10 +284,10 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
             for (int i = 0; i < steps && !run.quit; ++i)
                 SceneManager::Step();
             run.RenderAndShow();
-            if (!window.vsync()) {
-                double spare = displayPeriod - Seconds(Clock::now() - now);
-                if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
-            }
+            // Vsync makes the swap wait; where it does not (no vsync, or a driver that ignores it) the
+            // loop sleeps to the display rate rather than spinning.
+            double spare = displayPeriod - Seconds(Clock::now() - now);
+            if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
         FramePump::Reset();
         Input::SetFeed(nullptr);
