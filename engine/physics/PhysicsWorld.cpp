@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BulletConvert.hpp"
+#include "engine/physics/CapsuleBoxAlgorithm.hpp"
 #include "engine/physics/Collider.hpp"
 
 #include <btBulletCollisionCommon.h>
@@ -42,9 +43,15 @@ private:
 
 struct PhysicsWorld::Bullet {
     explicit Bullet(const PhysicsWorld& w)
-        : dispatcher(&config, w), world(&dispatcher, &broadphase, &config) {}
+        : dispatcher(&config, w), world(&dispatcher, &broadphase, &config) {
+        boxCapsule.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
+    }
 
     btDefaultCollisionConfiguration config;
+    CapsuleBoxAlgorithm::CreateFunc capsuleBox;
+    CapsuleBoxAlgorithm::CreateFunc boxCapsule;
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btCollisionWorld world;
