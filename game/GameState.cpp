@@ -1,5 +1,6 @@
 #include "GameState.hpp"
 
+#include "ai/LevelOfAiHorse.hpp"
 #include "course/CPosSet.hpp"
 #include "horse/CHorseHooks.hpp"
 #include "platform/Platform.hpp"
@@ -32,6 +33,7 @@ void ResetGameState() {
     PlayerHorseData::Reset();
     Platform::Reset();
     PlatformMessageQueue::Reset();
+    LevelOfAiHorse::Reset();
     // Course and horses.
     CPosSet::Reset();
     CHorseHooks::Reset();

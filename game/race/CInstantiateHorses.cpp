@@ -1,5 +1,6 @@
 #include "race/CInstantiateHorses.hpp"
 
+#include "ai/LevelOfAiHorse.hpp"
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
@@ -11,11 +12,6 @@
 #include "race/IAiHorseActor.hpp"
 
 #include <algorithm>
-
-#if __has_include("progress/LevelOfAiHorse.hpp")
-#include "progress/LevelOfAiHorse.hpp"
-#define TROTVALE_HAS_AI_TABLE 1
-#endif
 
 using eng::GameObject;
 using eng::Transform;
@@ -32,14 +28,10 @@ const Level* ChosenLevel() {
 }
 
 const LevelHorse* ChosenLevelAiHorses() {
-#ifndef TROTVALE_HAS_AI_TABLE
-    return nullptr;
-#else
     LevelOfAiHorse::EnsureLoaded();
     const int n = ChooseLevelState::m_iLevelNum;
     if (n < 0 || n >= static_cast<int>(LevelOfAiHorse::arrLevelHorse.size())) return nullptr;
     return &LevelOfAiHorse::arrLevelHorse[static_cast<size_t>(n)];
-#endif
 }
 
 bool IsStraightTrack(const Level* level) {

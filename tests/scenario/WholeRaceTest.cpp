@@ -1,36 +1,155 @@
-// Whole races in both race scenes, driven by the lane-following stand-in riders: the gate opens, the
-// field runs the race distance with real guard-bar and horse contacts, and every horse finishes.
+// Whole races in both race scenes with the shipped tables, driven by the lane-following stand-in
+// riders: the field waits behind the gate, the gate opens, laps are counted, the ranking changes, and
+// every horse finishes, in order, having run the race distance, with real guard-bar and horse contacts.
 #include "game/race/RaceTestEnv.hpp"
 
 #include "horse/CHorse.hpp"
-#include "race/CHorseBars.hpp"
+#include "horse/CHorseInRingSite.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "race/CLaneAiHorse.hpp"
+#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
-#include "race/RaceCameraState.hpp"
-#include "scenes/Scenes.hpp"
+#include "scenes/HeadlessRace.hpp"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
-using race_test::MakeLevel;
+constexpr int kMaxRaceFrames = 60 * 60 * 15;
 
-class WholeRace : public race_test::RaceTest {};
+// The first shipped level that races `horses` horses, turned into a race of `length` on `site`.
+int ChooseShippedLevel(int horses, EuSiteType site, int length) {
+    LevelInformation::Init();
+    for (int n = 0; n < LevelInformation::LEVEL_COUNT; ++n) {
+        Level& l = LevelInformation::arrLevel[static_cast<size_t>(n)];
+        if (l.sPersonCount != horses) continue;
+        l.euSite = site;
+        l.sMatchLength = static_cast<int16_t>(length);
+        ChooseLevelState::m_iLevelNum = n;
+        return n;
+    }
+    return -1;
+}
 
-TEST_F(WholeRace, PlayerAloneFinishesRing) {
-    UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring, 1200, 1));
-    RegisterScenes();
-    eng::SceneManager::LoadScene("GameScence");
-    Step(2);
-    ASSERT_TRUE(GameLogic::instance);
-    EXPECT_EQ(GameLogic::m_euRaceState, EuRaceState::raceBefore);
-    RaceCameraState::m_bOpenDoor = true;
-    Step();
+struct RaceLog {
+    std::vector<int> arrivalIds;     // in arrival order
+    std::map<int, int> arrivalPlace; // id -> place given by the finish
+    std::map<int, int> runAtArrival; // id -> run length when it finished
+    int rankChanges = 0;
+    bool raceBeforeUntilGate = true;
+};
+
+class WholeRace : public race_test::RaceTest {
+protected:
+    const CHorseLineUp& LineUp() const { return *GameLogic::m_pInstanHorse; }
+
+    // Runs the chosen race from the scene load to the last arrival and records what happened.
+    RaceLog RunRace(int waitFrames = 90) {
+        RaceLog log;
+        headless_race::LoadChosenRace();
+        Step();
+        const int horses = headless_race::HorseCount();
+        if (horses != CommonData::m_iHorseCount) {
+            // A fatal failure, so that the test stops at its ASSERT_NO_FATAL_FAILURE.
+            [&] { FAIL() << "lined up " << horses << " of " << CommonData::m_iHorseCount << " horses"; }();
+            return log;
+        }
+        // Behind the gate nobody moves.
+        std::vector<eng::Vector3> start;
+        for (int id = 0; id < horses; ++id)
+            start.push_back(LineUp().HorsePos(id)->position());
+        for (int i = 0; i < waitFrames; ++i) {
+            Step();
+            log.raceBeforeUntilGate &= GameLogic::m_euRaceState == EuRaceState::raceBefore;
+        }
+        for (int id = 0; id < horses; ++id)
+            EXPECT_EQ(LineUp().HorsePos(id)->position(), start[static_cast<size_t>(id)]) << "horse " << id;
+
+        headless_race::OpenGate();
+        std::vector<int> lastOrder;
+        for (int frame = 0; frame < kMaxRaceFrames && !headless_race::AllFinished(); ++frame) {
+            Step();
+            for (int id = 0; id < horses; ++id) {
+                const CHorse* h = LineUp().Horse(id);
+                if (h->m_euRaceState != EuRaceState::raceEnd || log.arrivalPlace.count(id)) continue;
+                log.arrivalIds.push_back(id);
+                log.arrivalPlace[id] = MatchDestination::instance->rankCount;
+                log.runAtArrival[id] = h->m_fTotalRunLength;
+            }
+            if (auto* rank = eng::SceneManager::Active().Find("GameRank")) {
+                const std::vector<int>& order = rank->GetComponent<GameRank>()->m_arrRank;
+                if (!lastOrder.empty() && order != lastOrder) ++log.rankChanges;
+                lastOrder = order;
+            }
+        }
+        return log;
+    }
+
+    void ExpectFinishedInOrder(const RaceLog& log, int length) {
+        const int horses = CommonData::m_iHorseCount;
+        EXPECT_TRUE(log.raceBeforeUntilGate);
+        ASSERT_TRUE(headless_race::AllFinished()) << headless_race::FinishedCount() << " of " << horses;
+        ASSERT_EQ(static_cast<int>(log.arrivalIds.size()), horses);
+        for (int i = 0; i < horses; ++i) {
+            const int id = log.arrivalIds[static_cast<size_t>(i)];
+            SCOPED_TRACE("horse " + std::to_string(id));
+            EXPECT_EQ(log.arrivalPlace.at(id), i + 1);
+            EXPECT_GE(log.runAtArrival.at(id), length);
+            EXPECT_LT(log.runAtArrival.at(id), length + 30);
+        }
+        EXPECT_EQ(MatchDestination::instance->rankCount, horses);
+    }
+};
+
+TEST_F(WholeRace, SevenHorsesRunTwoLapsOfTheRingAndFinishInOrder) {
+    ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_ring, 2400), 0);
+    RaceLog log;
+    ASSERT_NO_FATAL_FAILURE(log = RunRace());
+    ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 2400));
+    EXPECT_GT(log.rankChanges, 0);
+    for (int id = 0; id < CommonData::m_iHorseCount; ++id)
+        EXPECT_GE(LineUp().Horse(id)->m_iLapCount, 2) << "horse " << id;
     EXPECT_EQ(GameLogic::m_euRaceState, EuRaceState::racing);
-    CHorse* player = GameLogic::instance->PlayerHorse();
-    ASSERT_NE(player, nullptr);
-    const bool finished = StepUntil([&] { return player->m_euRaceState == EuRaceState::raceEnd; }, 60 * 400);
-    EXPECT_TRUE(finished) << "run length " << player->m_fTotalRunLength << " laps " << player->m_iLapCount;
-    EXPECT_EQ(player->m_iRank, 1);
+}
+
+TEST_F(WholeRace, SevenHorsesRunTheStraightTrackAndFinishInOrder) {
+    ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_line, 1800), 0);
+    RaceLog log;
+    ASSERT_NO_FATAL_FAILURE(log = RunRace());
+    ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1800));
+    EXPECT_GT(log.rankChanges, 0);
+    // The straight track's finish stands where the distance is run.
+    EXPECT_FLOAT_EQ(MatchDestination::instance->transform().position().z, 1800.0f - 91.0f);
+}
+
+TEST_F(WholeRace, HorsesChangingLanesBumpIntoEachOtherAndStillFinish) {
+    ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_ring, 1200), 0);
+    CLaneAiHorse::s_fLaneChangeInterval = 3.0f;
+    RaceLog log;
+    ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
+    ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1200));
+    int bumped = 0;
+    for (int id = 0; id < CommonData::m_iHorseCount; ++id)
+        if (const auto* ring = dynamic_cast<const CHorseInRingSite*>(LineUp().Horse(id));
+            ring && ring->m_bCollision)
+            ++bumped;
+    EXPECT_GE(bumped, 2);
+}
+
+TEST_F(WholeRace, ThePlayerAloneFinishesEitherTrack) {
+    for (EuSiteType site : {EuSiteType::enum_sitetype_ring, EuSiteType::enum_sitetype_lineAI}) {
+        SCOPED_TRACE(static_cast<int>(site));
+        ResetWorld();
+        ASSERT_GE(ChooseShippedLevel(1, site, 1200), 0);
+        RaceLog log;
+        ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
+        ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1200));
+        EXPECT_EQ(sounds->cheerCount, 1);
+    }
 }
 
 } // namespace
