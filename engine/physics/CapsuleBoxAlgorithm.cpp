@@ -13,7 +13,6 @@ namespace {
 
 // Below this the axis counts as touching the box, and the separating-axis test takes over.
 constexpr btScalar kTouching = btScalar(1e-6);
-constexpr int kBisections = 40;
 // An edge direction must beat the best face by this much to be chosen: faces give steadier normals.
 constexpr btScalar kEdgeBias = btScalar(1e-4);
 
@@ -23,21 +22,38 @@ btVector3 ClampToBox(btVector3 p, const btVector3& h) {
     return p;
 }
 
-// Parameter of the point of segment p0 + t d closest to the box. The squared distance is convex in t,
-// so its slope rises with t and bisection on the slope's sign finds the minimum.
+// Parameter of the point of segment p0 + t d (t in [0, 1]) closest to the box. The squared distance is
+// convex and smooth in t, and quadratic between the parameters where the segment crosses a face plane,
+// so its slope rises with t and is linear between those crossings: find the crossing interval where
+// the slope changes sign, and the zero inside it. Exact, with at most eight slope evaluations.
 btScalar ClosestParameter(const btVector3& p0, const btVector3& d, const btVector3& h) {
     auto slope = [&](btScalar t) {
         const btVector3 p = p0 + d * t;
         return (p - ClampToBox(p, h)).dot(d);
     };
-    if (d.length2() < kTouching * kTouching || slope(0) >= 0) return 0;
-    if (slope(1) <= 0) return 1;
-    btScalar lo = 0, hi = 1;
-    for (int i = 0; i < kBisections; ++i) {
-        const btScalar mid = btScalar(0.5) * (lo + hi);
-        (slope(mid) < 0 ? lo : hi) = mid;
+    if (d.length2() < kTouching * kTouching) return 0;
+    std::array<btScalar, 8> ts{};
+    size_t n = 0;
+    ts[n++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) continue;
+        for (const btScalar bound : {-h[i], h[i]}) {
+            const btScalar t = (bound - p0[i]) / d[i];
+            if (t > 0 && t < 1) ts[n++] = t;
+        }
     }
-    return btScalar(0.5) * (lo + hi);
+    ts[n++] = 1;
+    for (size_t i = 2; i + 1 < n; ++i) // insertion sort of the at most six crossings
+        for (size_t j = i; j > 1 && ts[j] < ts[j - 1]; --j)
+            std::swap(ts[j], ts[j - 1]);
+    btScalar prev = slope(0);
+    if (prev >= 0) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const btScalar next = slope(ts[k]);
+        if (next >= 0) return ts[k - 1] + (ts[k] - ts[k - 1]) * (-prev / (next - prev));
+        prev = next;
+    }
+    return 1;
 }
 
 // Narrows [t0, t1] to the part of segment p0 + t d inside the box; leaves it alone when the segment only

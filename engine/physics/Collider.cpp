@@ -29,9 +29,18 @@ int Collider::layer() const {
     return gameObject().layer();
 }
 
+// One walk up the hierarchy gives the centre, rotation and scale together (the transform's own world
+// getters walk it once each); this runs for every collider every step.
 ColliderPose Collider::WorldPose() const {
-    const Transform& t = gameObject().transform();
-    return {t.TransformPoint(m_center), t.rotation(), glm::abs(t.lossyScale())};
+    Vector3 center = m_center;
+    Quaternion rotation(1, 0, 0, 0);
+    Vector3 scale(1.0f);
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
+        center = t->localPosition() + t->localRotation() * (t->localScale() * center);
+        rotation = t->localRotation() * rotation;
+        scale *= t->localScale();
+    }
+    return {center, rotation, glm::abs(scale)};
 }
 
 Bounds Collider::bounds() const {
