@@ -292,6 +292,7 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
         FramePump::Reset();
         Input::SetFeed(nullptr);
         Prefs::Save();
+        AudioDevice::Reset(); // the window run owns the sound device
         return 0;
     } catch (const std::exception& e) {
         FramePump::Reset();

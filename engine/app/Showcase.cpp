@@ -268,6 +268,9 @@ void BuildScenery(Scene& scene, const ShowcaseOptions& o) {
                                    {0.5f, h * 0.5f, 0.5f}, {0, 0, 0}, &tree.transform());
         MeshRenderer& c = AddShape(scene, "Crown", PrimitiveType::Sphere, crown, {0, h + 1.2f, 0},
                                    Vector3(3.2f + rnd.Next() * 1.5f), {0, 0, 0}, &tree.transform());
+        // Scenery seen from afar needs few facets.
+        t.SetPrimitive(PrimitiveDesc{PrimitiveType::Cylinder, 8});
+        c.SetPrimitive(PrimitiveDesc{PrimitiveType::Sphere, 12});
         t.gameObject().SetLayer(kTreeLayer);
         c.gameObject().SetLayer(kTreeLayer);
         t.isStatic = c.isStatic = true;

@@ -7,10 +7,25 @@
 
 namespace eng {
 
-int StaticBatch::Combine(GameObject& root) {
+namespace {
+
+struct GroupKey {
+    Material* material;
+    glm::ivec3 cell;
+    bool operator==(const GroupKey&) const = default;
+};
+
+glm::ivec3 CellOf(const Bounds& rootSpaceBounds, float cellSize) {
+    if (cellSize <= 0.0f) return glm::ivec3(0);
+    return glm::ivec3(glm::floor(rootSpaceBounds.center / cellSize));
+}
+
+} // namespace
+
+int StaticBatch::Combine(GameObject& root, float cellSize) {
     const Matrix4 worldToRoot = glm::inverse(root.transform().localToWorldMatrix());
     std::vector<MeshRenderer*> candidates = root.GetComponentsInChildren<MeshRenderer>(true);
-    std::vector<std::pair<Material*, StaticBatch*>> groups;
+    std::vector<std::pair<GroupKey, StaticBatch*>> groups;
     GameObject* holder = nullptr;
     int combined = 0;
     for (MeshRenderer* r : candidates) {
@@ -21,7 +36,9 @@ int StaticBatch::Combine(GameObject& root) {
             holder->transform().SetParent(&root.transform(), false);
             holder->SetLayer(root.layer());
         }
-        Material* key = r->sharedMaterial().get();
+        const Matrix4 toRoot = worldToRoot * r->transform().localToWorldMatrix();
+        const GroupKey key{r->sharedMaterial().get(),
+                           CellOf(r->mesh()->bounds().Transformed(toRoot), cellSize)};
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
         StaticBatch* batch = nullptr;
         if (it == groups.end()) {
@@ -31,8 +48,7 @@ int StaticBatch::Combine(GameObject& root) {
         } else {
             batch = it->second;
         }
-        batch->m_sources.push_back(
-            {Handle<MeshRenderer>(r), worldToRoot * r->transform().localToWorldMatrix(), false});
+        batch->m_sources.push_back({Handle<MeshRenderer>(r), toRoot, false});
         r->m_batch = batch;
         ++combined;
     }

@@ -2,9 +2,13 @@
 // Folding static scenery under one parent into one draw per material.
 //
 // `StaticBatch::Combine(root)` gathers the static mesh renderers below `root` (root included), builds
-// one mesh per shared material in root's space, and draws it from a new child object "Combined Mesh" of
-// root, so moving the root still moves everything. The source renderers stay as they are for
-// visibility and queries, but the backend no longer draws them one by one.
+// one mesh per shared material and per cell of a grid in root's space, and draws them from a new child
+// object "Combined Mesh" of root, so moving the root still moves everything. The source renderers stay
+// as they are for visibility and queries, but the backend no longer draws them one by one.
+//
+// Design: the grid keeps frustum culling worth having. One mesh for a whole course would always be
+// drawn in full; cells of `cellSize` units let the camera skip what lies behind it, while a cell still
+// folds dozens of posts or trees into one draw.
 //
 // Hiding stays exact: before each draw the batch checks its sources, and when one has been deactivated,
 // disabled or destroyed since the last build it rebuilds without it (a hidden object draws nothing).
@@ -20,8 +24,10 @@ class GameObject;
 
 class StaticBatch : public MeshRenderer {
 public:
-    // Returns the number of source renderers combined (0 when there were none).
-    static int Combine(GameObject& root);
+    static constexpr float kDefaultCellSize = 64.0f;
+    // Returns the number of source renderers combined (0 when there were none). A cell size of 0 or
+    // less puts everything of one material into one mesh.
+    static int Combine(GameObject& root, float cellSize = kDefaultCellSize);
 
     // Rebuilds when a source's shown state changed; returns true when it did.
     bool RefreshIfChanged();

@@ -147,10 +147,15 @@ const FontAtlas& Font::AtlasFor(float pixelSize) {
 }
 
 float Font::Kerning(const FontAtlas& atlas, uint32_t a, uint32_t b) const {
-    const float scale = stbtt_ScaleForPixelHeight(&m_impl->info, static_cast<float>(atlas.pixelSize));
-    return static_cast<float>(
-               stbtt_GetCodepointKernAdvance(&m_impl->info, static_cast<int>(a), static_cast<int>(b))) *
-           scale;
+    const uint64_t key = (static_cast<uint64_t>(a) << 32) | b;
+    auto it = m_kerning.find(key);
+    if (it == m_kerning.end())
+        it = m_kerning
+                 .emplace(key, stbtt_GetCodepointKernAdvance(&m_impl->info, static_cast<int>(a),
+                                                             static_cast<int>(b)))
+                 .first;
+    return static_cast<float>(it->second) *
+           stbtt_ScaleForPixelHeight(&m_impl->info, static_cast<float>(atlas.pixelSize));
 }
 
 uint32_t NextCodepoint(const std::string& s, size_t& i) {

@@ -64,6 +64,8 @@ private:
     std::unique_ptr<Impl> m_impl;
     std::string m_path;
     std::unordered_map<int, std::unique_ptr<FontAtlas>> m_atlases;
+    // Kerning in font units by pair (a << 32 | b): the font's tables are slow to search per glyph.
+    mutable std::unordered_map<uint64_t, int> m_kerning;
 };
 
 // Next code point of UTF-8 text at `i` (advanced); malformed bytes read as U+FFFD.

@@ -170,6 +170,26 @@ TEST_F(ComponentTest, StaticBatchesFoldSiblingsAndDropHiddenOnes) {
     EXPECT_EQ(posts[0]->batch(), nullptr);
 }
 
+TEST_F(ComponentTest, StaticBatchesSplitByGridCell) {
+    auto& root = GameObject::Create("Scenery");
+    auto mat = Materials::Shared("Trees");
+    for (float x : {0.0f, 10.0f, 200.0f, 210.0f, 420.0f}) {
+        MeshRenderer& r = AddBox({x, 0, 0});
+        r.transform().SetParent(&root.transform());
+        r.SetSharedMaterial(mat);
+        r.isStatic = true;
+    }
+    EXPECT_EQ(StaticBatch::Combine(root, 64.0f), 5);
+    auto batches = root.GetComponentsInChildren<StaticBatch>();
+    ASSERT_EQ(batches.size(), 3u); // cells around 0, 200 and 420
+    size_t sources = 0;
+    for (StaticBatch* b : batches) {
+        sources += b->sourceCount();
+        EXPECT_LT(b->mesh()->bounds().size().x, 64.0f);
+    }
+    EXPECT_EQ(sources, 5u);
+}
+
 TEST_F(ComponentTest, FogFactorByMode) {
     struct Case {
         FogMode mode;

@@ -228,7 +228,7 @@ TEST_F(SceneRender, CombinedStaticMeshesDrawOnceAndHideExactly) {
     Frame();
     const int separate = renderer->stats().drawCalls;
     const std::vector<uint8_t> before = pixels;
-    ASSERT_EQ(StaticBatch::Combine(root), 5);
+    ASSERT_EQ(StaticBatch::Combine(root, 0.0f), 5); // one mesh, however far apart
     Frame();
     EXPECT_EQ(renderer->stats().drawCalls, separate - 4);
     // The same picture, but for a few edge pixels where the transforms round differently.
