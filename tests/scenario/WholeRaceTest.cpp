@@ -140,6 +140,25 @@ TEST_F(WholeRace, HorsesChangingLanesBumpIntoEachOtherAndStillFinish) {
     EXPECT_GE(bumped, 2);
 }
 
+TEST_F(WholeRace, TheSameSeedRunsTheSameRace) {
+    std::vector<std::vector<int>> arrivals;
+    std::vector<uint64_t> frames;
+    std::vector<eng::Vector3> lastPlayerPos;
+    for (int run = 0; run < 2; ++run) {
+        ResetWorld();
+        ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_ring, 1200), 0);
+        CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
+        RaceLog log;
+        ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
+        arrivals.push_back(log.arrivalIds);
+        frames.push_back(eng::Time::frameCount());
+        lastPlayerPos.push_back(LineUp().HorsePos(CommonData::m_AiCount)->position());
+    }
+    EXPECT_EQ(arrivals[0], arrivals[1]);
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_EQ(lastPlayerPos[0], lastPlayerPos[1]);
+}
+
 TEST_F(WholeRace, ThePlayerAloneFinishesEitherTrack) {
     for (EuSiteType site : {EuSiteType::enum_sitetype_ring, EuSiteType::enum_sitetype_lineAI}) {
         SCOPED_TRACE(static_cast<int>(site));
