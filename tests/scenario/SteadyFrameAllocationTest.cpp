@@ -1,0 +1,57 @@
+// Steady race frames allocate nothing: once the field is running, a second of frames with the ranking,
+// the race loop, the riders, guard bars and horse contacts makes no heap allocation.
+#include "game/race/RaceTestEnv.hpp"
+
+#include "race/CLaneAiHorse.hpp"
+#include "scenes/HeadlessRace.hpp"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+class SteadyFrames : public race_test::RaceTest {};
+
+TEST_F(SteadyFrames, ARunningRaceAllocatesNothing) {
+    for (EuSiteType site : {EuSiteType::enum_sitetype_ring, EuSiteType::enum_sitetype_line}) {
+        SCOPED_TRACE(static_cast<int>(site));
+        ResetWorld();
+        LevelInformation::Init();
+        int level = -1;
+        for (int n = 0; n < LevelInformation::LEVEL_COUNT && level < 0; ++n)
+            if (LevelInformation::arrLevel[static_cast<size_t>(n)].sPersonCount == 7) level = n;
+        ASSERT_GE(level, 0);
+        LevelInformation::arrLevel[static_cast<size_t>(level)].euSite = site;
+        LevelInformation::arrLevel[static_cast<size_t>(level)].sMatchLength = 2400;
+        ChooseLevelState::m_iLevelNum = level;
+        CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
+        headless_race::LoadChosenRace();
+        Step();
+        headless_race::OpenGate();
+        // Past the gate's removal and the first invocations: every later frame is a steady one.
+        Step(SecondsToFrames(10.0f));
+        const long before = g_allocations.load();
+        EXPECT_GT(before, 0); // the counter sees the scene being built
+        Step(SecondsToFrames(5.0f));
+        EXPECT_EQ(g_allocations.load() - before, 0);
+    }
+}
+
+} // namespace
