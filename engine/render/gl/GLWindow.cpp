@@ -4,9 +4,33 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace eng {
 namespace {
+
+// Sanitizer builds only: the GL driver modules are kept loaded until the process ends. The driver
+// keeps allocations for the life of the process and unloads itself at exit; once unloaded, the leak
+// checker can neither see the pointers that held them nor name the module, and reports driver memory
+// as our leak. Pinned, those allocations stay reachable and every real leak is still reported.
+void PinDriverModules() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libLLVM") ||
+                         std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 std::string SdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
@@ -64,6 +88,7 @@ GLWindow::GLWindow(const WindowOptions& o) : m_gles(o.gles) {
         throw WindowError(msg);
     }
     SDL_GL_MakeCurrent(m_window, m_context);
+    PinDriverModules();
     m_vsync = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
 }
