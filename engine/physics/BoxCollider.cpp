@@ -30,6 +30,7 @@ BoxCollider::BoxCollider(const Vector3& size, const Vector3& center)
 
 void BoxCollider::SetSize(const Vector3& size) {
     m_size = glm::abs(size);
+    ShapeChanged();
 }
 
 Vector3 BoxCollider::HalfExtents(const Vector3& absScale) const {

@@ -34,12 +34,15 @@ CapsuleCollider::CapsuleCollider(float radius, float height, int direction, cons
 
 void CapsuleCollider::SetRadius(float radius) {
     m_radius = std::fabs(radius);
+    ShapeChanged();
 }
 void CapsuleCollider::SetHeight(float height) {
     m_height = std::fabs(height);
+    ShapeChanged();
 }
 void CapsuleCollider::SetDirection(int axis) {
     m_direction = std::clamp(axis, 0, 2);
+    ShapeChanged();
 }
 
 CapsuleCollider::WorldSize CapsuleCollider::WorldSizeFor(const Vector3& absScale) const {

@@ -18,7 +18,7 @@ Collider::Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape)
 }
 
 Collider::~Collider() {
-    if (m_world) m_world->Unregister(*this);
+    if (m_world) m_world->Unregister(*this, false);
 }
 
 bool Collider::participates() const {
@@ -56,7 +56,33 @@ void Collider::OnDetach() {
     if (m_world) m_world->Unregister(*this);
 }
 
+bool Collider::ChainUnchanged() const {
+    int depth = 0;
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++depth) {
+        if (depth >= m_chainDepth) return false;
+        const ChainLink& l = m_chain[static_cast<size_t>(depth)];
+        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localRotation() ||
+            l.scale != t->localScale())
+            return false;
+    }
+    return depth == m_chainDepth;
+}
+
+void Collider::RememberChain() {
+    int depth = 0;
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++depth) {
+        if (depth == kCachedDepth) {
+            m_chainDepth = -1;
+            return;
+        }
+        m_chain[static_cast<size_t>(depth)] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+    }
+    m_chainDepth = depth;
+}
+
 bool Collider::SyncToBullet() {
+    if (ChainUnchanged()) return false;
+    RememberChain();
     const ColliderPose pose = WorldPose();
     const bool resized = FitShape(pose.scale);
     if (!resized && pose.center == m_synced.center && pose.rotation == m_synced.rotation &&

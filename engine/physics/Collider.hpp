@@ -10,6 +10,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/render/Bounds.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,7 @@ class btCollisionShape;
 namespace eng {
 
 class PhysicsWorld;
+class Transform;
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
@@ -37,7 +39,10 @@ public:
     ColliderShape shapeKind() const { return m_kind; }
     // Centre of the shape in the object's local space.
     const Vector3& center() const { return m_center; }
-    void SetCenter(const Vector3& c) { m_center = c; }
+    void SetCenter(const Vector3& c) {
+        m_center = c;
+        ShapeChanged();
+    }
     // A trigger reports contacts like any collider; the report's isTrigger tells the receiver.
     bool isTrigger() const { return m_isTrigger; }
     void SetTrigger(bool trigger) { m_isTrigger = trigger; }
@@ -65,6 +70,8 @@ public:
 protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
     btCollisionShape& shape() { return *m_shape; }
+    // A size field changed: the next sync recomputes the shape even if no transform moved.
+    void ShapeChanged() { m_chainDepth = -1; }
     // Half size of the world box around the shape at this pose.
     virtual Vector3 WorldExtents(const ColliderPose& pose) const = 0;
     // Resizes the Bullet shape for an absolute world scale; false when it already had that size.
@@ -72,6 +79,18 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    // The local values of the collider's object and of each ancestor, as of the last sync. A sync that
+    // finds the same chain skips the pose arithmetic: on a course most colliders never move.
+    struct ChainLink {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static constexpr int kCachedDepth = 4;
+    bool ChainUnchanged() const;
+    void RememberChain();
 
     ColliderShape m_kind;
     Vector3 m_center{0.0f};
@@ -86,6 +105,8 @@ private:
     bool m_inBullet = false; // added to the Bullet collision world
     ColliderPose m_synced{Vector3(0.0f), Quaternion(0, 0, 0, 0), Vector3(0.0f)}; // pose last given to Bullet
     uint64_t m_movedInStep = 0; // the world's step count when the pose or size last changed
+    std::array<ChainLink, kCachedDepth> m_chain{};
+    int m_chainDepth = -1; // -1: nothing remembered (or a chain deeper than kCachedDepth)
 };
 
 } // namespace eng

@@ -94,13 +94,17 @@ void ContactTracker::EndPair(Pair& p, bool removing) {
     }
 }
 
-void ContactTracker::Remove(const Collider& c) {
-    auto involves = [&](const Pair& p) { return p.a.get() == &c || p.b.get() == &c; };
+void ContactTracker::Remove(const Collider& c, bool report) {
+    auto end = [&](Pair& p) {
+        if (p.a.get() != &c && p.b.get() != &c) return;
+        if (!report) p.heardA = p.heardB = false;
+        EndPair(p, true);
+    };
     ++m_depth;
     for (size_t i = 0; i < m_ended.size(); ++i)
-        if (involves(m_ended[i])) EndPair(m_ended[i], true);
+        end(m_ended[i]);
     for (size_t i = 0; i < m_pairs.size(); ++i)
-        if (involves(m_pairs[i])) EndPair(m_pairs[i], true);
+        end(m_pairs[i]);
     Finish();
 }
 

@@ -59,8 +59,9 @@ public:
     std::vector<FoundPair>& found() { return m_found; }
     // Compares this step's pairs with the last step's and sends the reports.
     void Update();
-    // `c` leaves now (destroyed): its contacts end at once.
-    void Remove(const Collider& c);
+    // `c` leaves now (destroyed): its contacts end at once; `report` false drops them unheard (a
+    // collider deleted without being detached, whose object may be half gone).
+    void Remove(const Collider& c, bool report = true);
     // Forgets every pair without reports (the world is going away).
     void Clear();
 

@@ -87,9 +87,9 @@ void PhysicsWorld::Register(Collider& c) {
     m_colliders.push_back(&c);
 }
 
-void PhysicsWorld::Unregister(Collider& c) {
+void PhysicsWorld::Unregister(Collider& c, bool report) {
     if (c.m_world != this) return;
-    m_tracker.Remove(c);
+    m_tracker.Remove(c, report);
     if (c.m_world != this) return; // an end callback got here first
     if (c.m_inBullet) m_bt->world.removeCollisionObject(&c.collisionObject());
     c.m_inBullet = false;

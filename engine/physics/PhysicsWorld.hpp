@@ -90,7 +90,8 @@ public:
 
     // Internal, called by Collider::OnAttach / OnDetach.
     void Register(Collider& c);
-    void Unregister(Collider& c);
+    // `report` false: the collider is being deleted without a detach; its contacts go unheard.
+    void Unregister(Collider& c, bool report = true);
 
 private:
     struct Bullet;

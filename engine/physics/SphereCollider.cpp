@@ -18,6 +18,7 @@ SphereCollider::SphereCollider(float radius, const Vector3& center)
 
 void SphereCollider::SetRadius(float radius) {
     m_radius = std::fabs(radius);
+    ShapeChanged();
 }
 
 float SphereCollider::WorldRadius(const Vector3& absScale) const {

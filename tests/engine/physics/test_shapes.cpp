@@ -144,6 +144,37 @@ TEST_F(PhysicsTest, CapsuleAgainstBoxGivesDepthAndNormal) {
     EXPECT_NEAR(riderLog.reports[0].first.separation, -0.05f, 5e-3f);
 }
 
+// Colliders that did not move keep their old placement; moving, turning or swapping an ancestor moves
+// them all the same.
+TEST_F(PhysicsTest, CollidersFollowTheirAncestors) {
+    GameObject& root = Make("Root", {0, 0, 0});
+    GameObject& mid = Make("Mid", {0, 0, 0});
+    mid.transform().SetParent(&root.transform());
+    GameObject& part = Box("Part", {2, 0, 0});
+    part.transform().SetParent(&mid.transform());
+    auto& log = Log(Ball("Probe", {2, 0, 0}, 0.1f));
+    auto touching = [&] {
+        Frames();
+        return world().Touching(*part.GetComponent<Collider>(), *log.gameObject().GetComponent<Collider>());
+    };
+    EXPECT_TRUE(touching());
+    EXPECT_TRUE(touching()); // resting
+    root.transform().SetPosition({10, 0, 0});
+    EXPECT_FALSE(touching());
+    root.transform().SetPosition({4, 0, 0});
+    mid.transform().SetEulerAngles({0, 180, 0}); // the part swings round to x = 4 - 2
+    EXPECT_TRUE(touching());
+    mid.transform().SetLocalScale({3, 1, 1}); // now at 4 - 6
+    EXPECT_FALSE(touching());
+    GameObject& other = Make("Other", {2, 0, 0});
+    part.transform().SetParent(&other.transform(), false); // local (-6, 0, 0) under (2, 0, 0)
+    EXPECT_FALSE(touching());
+    part.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(touching());
+    EXPECT_EQ(log.Summary(), (std::vector<std::string>{"begin Part", "stay Part", "end Part", "begin Part",
+                                                       "end Part", "begin Part"}));
+}
+
 TEST_F(PhysicsTest, ShapeChangesTakeEffectNextStep) {
     GameObject& o = Box("Box", {0, 0, 0});
     GameObject& probe = Ball("Probe", {1.2f, 0, 0}, 0.1f);
