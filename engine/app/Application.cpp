@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -36,11 +37,14 @@ double Seconds(Clock::duration d) {
 
 // The live pieces of a window run, shared by the loop and the frame pump.
 struct WindowRun {
+    WindowRun(GLWindow& w, GLRenderer& r, SdlInputFeed& f) : window(w), renderer(r), feed(f) {}
     GLWindow& window;
     GLRenderer& renderer;
     SdlInputFeed& feed;
     bool quit = false;
     bool rendered = false;
+    bool loading = false;           // inside the frame pump: the scene may be half built
+    std::vector<bool> pendingFocus; // focus changes in order, held back while a load runs
     Clock::time_point lastShown = Clock::now();
 
     void SyncSize() {
@@ -56,11 +60,11 @@ struct WindowRun {
     void HandleWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SceneManager::Active().SendApplicationFocus(true);
+            pendingFocus.push_back(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             feed.ReleaseAll();
-            SceneManager::Active().SendApplicationFocus(false);
+            pendingFocus.push_back(false);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             SyncSize();
@@ -77,11 +81,18 @@ struct WindowRun {
             if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window);
             feed.HandleEvent(e);
         }
+        // Behaviours of a scene being built have not all woken yet: they hear about focus afterwards.
+        if (loading) return;
+        for (bool focused : pendingFocus)
+            SceneManager::Active().SendApplicationFocus(focused);
+        pendingFocus.clear();
     }
 
     // While a long load runs: answer the window and show the last picture again now and then.
     void KeepAlive() {
+        loading = true;
         PumpEvents();
+        loading = false;
         auto now = Clock::now();
         if (Seconds(now - lastShown) < 1.0 / window.refreshRate()) return;
         lastShown = now;
@@ -269,7 +280,15 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
         AudioDevice::available();                   // says once on stderr when there is no sound
         auto feed = std::make_shared<SdlInputFeed>();
         Input::SetFeed(feed);
-        WindowRun run{window, renderer, *feed};
+        // However the run ends, nothing keeps pointing at this run's window, feed or sound device.
+        struct Detach {
+            ~Detach() {
+                FramePump::Reset();
+                Input::SetFeed(nullptr);
+                AudioDevice::Reset();
+            }
+        } detach;
+        WindowRun run(window, renderer, *feed);
         run.SyncSize();
         FramePump::SetHandler([&run] { run.KeepAlive(); });
         if (!LoadStart(startScene)) return 2;
@@ -289,14 +308,9 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
             double spare = displayPeriod - Seconds(Clock::now() - now);
             if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
-        FramePump::Reset();
-        Input::SetFeed(nullptr);
         Prefs::Save();
-        AudioDevice::Reset(); // the window run owns the sound device
         return 0;
     } catch (const std::exception& e) {
-        FramePump::Reset();
-        Input::SetFeed(nullptr);
         std::fprintf(stderr, "trotvale: %s\n", e.what());
         return 1;
     }

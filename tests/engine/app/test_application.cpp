@@ -100,6 +100,11 @@ private:
     }
 };
 
+class FocusListener : public Behaviour {
+public:
+    void OnApplicationFocus(bool focused) override { Probe::log.push_back(focused ? "focus" : "no focus"); }
+};
+
 } // namespace
 
 TEST_F(ApplicationTest, ScreenshotOfTheShowcaseShowsItsLayout) {
@@ -161,6 +166,24 @@ TEST_F(ApplicationTest, QuitDuringALongLoadIsHonoured) {
     ASSERT_EQ(Application::RunWindow(o, "Slow"), 0);
     EXPECT_EQ(pumps, 5);
     EXPECT_EQ(Time::frameCount(), 0u); // the quit seen during the load ended the run at once
+}
+
+TEST_F(ApplicationTest, FocusChangesDuringALoadReachTheLoadedScene) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Probe::log.clear();
+    SceneManager::Register("Loading", [](Scene& s) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        FramePump::Pump();
+        s.CreateObject("Listener").AddComponent<FocusListener>(); // built after the focus went
+    });
+    AppOptions o = Options();
+    o.frames = 3;
+    ASSERT_EQ(Application::RunWindow(o, "Loading"), 0);
+    EXPECT_EQ(Probe::log, (std::vector<std::string>{"no focus"}));
 }
 
 TEST_F(ApplicationTest, NoDisplaySaysHowToGetAPicture) {
