@@ -131,12 +131,12 @@ void BuildQuad(Mesh& m) {
     AddQuad(m, 0, 1, 2, 3);
 }
 
-// The strip's centre line point and outward direction at arc position s (0 .. total length), running
-// up the right straight (+x side, towards +z) first, then round the far curve, down the left straight
-// and round the near curve.
+// One cross-section of the strip: the centre of its curve (the strip's points lie at centre + outward *
+// radius) and the outward direction, both in (x, z). Sections run up the right straight (+x side,
+// towards +z), round the far curve, down the left straight and round the near curve.
 struct StripFrame {
-    Vector2 centre;  // (x, z) on the strip's inner edge circle/straight of radius 0 offset
-    Vector2 outward; // unit, in (x, z)
+    Vector2 centre;
+    Vector2 outward; // unit
 };
 
 void BuildRing(Mesh& m, const PrimitiveDesc& d, int segs) {

@@ -13,15 +13,15 @@ enum class FogMode {
 
 class RenderSettings {
 public:
-    static Vector4 ambientLight;
+    static Vector4 ambientLight; // added to every lit surface, whatever its facing
     static bool fog;
     static Vector4 fogColor;
     static FogMode fogMode;
-    static float fogStartDistance;
+    static float fogStartDistance; // linear fog, in units along the view
     static float fogEndDistance;
-    static float fogDensity;
-    static Vector4 skyTopColor;
-    static Vector4 skyHorizonColor;
+    static float fogDensity;        // exponential fogs
+    static Vector4 skyTopColor;     // straight up
+    static Vector4 skyHorizonColor; // at the horizon and (a little darker) below it
 
     // How much fog covers a point `distance` away: 0 (clear) .. 1 (fog colour only).
     static float FogFactor(float distance);
