@@ -7,6 +7,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <cstring>
+
 namespace eng {
 
 Collider::Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape)
@@ -56,16 +58,12 @@ void Collider::OnDetach() {
     if (m_world) m_world->Unregister(*this);
 }
 
-bool Collider::ChainUnchanged() const {
-    int depth = 0;
-    for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++depth) {
-        if (depth >= m_chainDepth) return false;
-        const ChainLink& l = m_chain[static_cast<size_t>(depth)];
-        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localRotation() ||
-            l.scale != t->localScale())
-            return false;
-    }
-    return depth == m_chainDepth;
+// Bitwise: a value rewritten with itself still matches, and anything else (even -0 for 0) only costs a
+// recomputation.
+bool Collider::ChainLink::Matches(const Transform& t) const {
+    return transform == &t && std::memcmp(&position, &t.localPosition(), sizeof position) == 0 &&
+           std::memcmp(&rotation, &t.localRotation(), sizeof rotation) == 0 &&
+           std::memcmp(&scale, &t.localScale(), sizeof scale) == 0;
 }
 
 void Collider::RememberChain() {
@@ -80,17 +78,25 @@ void Collider::RememberChain() {
     m_chainDepth = depth;
 }
 
-bool Collider::SyncToBullet() {
-    if (ChainUnchanged()) return false;
+// One walk up the hierarchy answers both "is it on?" and "did anything above it change?".
+Collider::SyncResult Collider::SyncToBullet() {
+    if (!m_enabled) return SyncResult::Off;
+    bool same = true;
+    int depth = 0;
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++depth) {
+        if (!t->gameObject().activeSelf()) return SyncResult::Off;
+        same = same && depth < m_chainDepth && m_chain[static_cast<size_t>(depth)].Matches(*t);
+    }
+    if (same && depth == m_chainDepth) return SyncResult::Resting;
     RememberChain();
     const ColliderPose pose = WorldPose();
     const bool resized = FitShape(pose.scale);
     if (!resized && pose.center == m_synced.center && pose.rotation == m_synced.rotation &&
         pose.scale == m_synced.scale)
-        return false;
+        return SyncResult::Resting;
     m_synced = pose;
     m_object->setWorldTransform(btTransform(bt::ToBt(glm::normalize(pose.rotation)), bt::ToBt(pose.center)));
-    return true;
+    return SyncResult::Moved;
 }
 
 } // namespace eng

@@ -63,9 +63,10 @@ public:
     PhysicsWorld* world() const { return m_world; }
     btCollisionObject& collisionObject() { return *m_object; }
     uint32_t serial() const { return m_serial; }
-    // Places the Bullet object where the transform says and sizes its shape for the scale; true when
-    // anything changed since the last call.
-    bool SyncToBullet();
+    // Places the Bullet object where the transform says and sizes its shape for the scale: Off when it
+    // takes no part now, Moved when its pose or size changed since the last call.
+    enum class SyncResult { Off, Resting, Moved };
+    SyncResult SyncToBullet();
 
 protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
@@ -87,9 +88,9 @@ private:
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+        bool Matches(const Transform& t) const;
     };
     static constexpr int kCachedDepth = 4;
-    bool ChainUnchanged() const;
     void RememberChain();
 
     ColliderShape m_kind;

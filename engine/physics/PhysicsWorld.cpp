@@ -66,6 +66,8 @@ GameObject& RaycastHit::gameObject() const {
 
 PhysicsWorld::PhysicsWorld() : m_bt(std::make_unique<Bullet>(*this)) {
     m_bt->probe.setCollisionShape(&m_bt->probeShape);
+    // Moved bounding boxes are paired once per step, tree against tree, rather than one query each.
+    m_bt->broadphase.m_deferedcollide = true;
     m_bt->world.setForceUpdateAllAabbs(false); // only colliders that moved get new bounding boxes
     ResetLayerCollisions();
 }
@@ -144,12 +146,13 @@ void PhysicsWorld::Sync() {
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider& c = *m_colliders[i];
         btCollisionObject& o = c.collisionObject();
-        if (!c.participates()) {
+        const Collider::SyncResult sync = c.SyncToBullet();
+        if (sync == Collider::SyncResult::Off) {
             if (c.m_inBullet) m_bt->world.removeCollisionObject(&o);
             c.m_inBullet = false;
             continue;
         }
-        bool moved = c.SyncToBullet();
+        bool moved = sync == Collider::SyncResult::Moved;
         if (!c.m_inBullet) {
             m_bt->world.addCollisionObject(&o);
             c.m_inBullet = moved = true;
