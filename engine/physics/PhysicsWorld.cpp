@@ -28,11 +28,11 @@ public:
 
     // Replaces Bullet's test, which skips pairs of two resting objects: here resting only means "no
     // need to refresh the bounding box", and two resting colliders still touch (or start to, once a
-    // layer or a parent changes).
+    // layer or a parent changes). Query probes have no collider and filter for themselves.
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         const Collider* ca = ColliderOf(a);
         const Collider* cb = ColliderOf(b);
-        return ca && cb && m_world.CanCollide(*ca, *cb);
+        return !ca || !cb || m_world.CanCollide(*ca, *cb);
     }
 
 private:

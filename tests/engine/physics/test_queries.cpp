@@ -125,6 +125,11 @@ TEST_F(Queries, OverlapSphereListsOverlappingCollidersInCreationOrder) {
     EXPECT_EQ(names(world().OverlapSphere({-5, 0, 0}, 0.1f, PhysicsWorld::kAllLayers, QueryTriggers::Ignore)),
               (Names{}));
 
+    // Every shape kind is found, each once however many points it touches in.
+    Ball("Sphere", {0, 3, 0}, 0.5f);
+    Make("Capsule", {0, 3, 2}).AddComponent<CapsuleCollider>(0.5f, 3.0f, 2);
+    EXPECT_EQ(names(world().OverlapSphere({0, 3, 0.9f}, 0.45f)), (Names{"Sphere", "Capsule"}));
+
     std::vector<Collider*> reused{nullptr, nullptr, nullptr};
     EXPECT_EQ(world().OverlapSphere({0, 0, 0}, 0.2f, reused), 1u);
     EXPECT_EQ(names(reused), (Names{"Near"}));
