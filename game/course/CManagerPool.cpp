@@ -1,0 +1,150 @@
+#include "course/CManagerPool.hpp"
+
+#include "course/CPosSet.hpp"
+#include "course/CourseComponents.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Textures.hpp"
+#include "engine/resources/Resources.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/CGameObjectLayer.hpp"
+#include "race/ChooseLevelState.hpp"
+
+#include <charconv>
+
+std::shared_ptr<CManagerPool> CManagerPool::instance;
+
+namespace {
+
+using L = CGameObjectLayer;
+
+// Layers that course objects carry.
+constexpr std::array<int, 9> kCourseLayers = {
+    L::GAME_LAYER_LAP_AVOID_WALL,    L::GAME_LAYER_PERFECT_JUMP_FALG,
+    L::GAME_LAYER_OBS_WOOD_WALL,     L::GAME_LAYER_OBSTACLE_OTHER,
+    L::GAME_LAYER_SET_JUMP,          L::GAME_LAYER_GAME_TOOL,
+    L::GAME_LAYER_JUMP_BEGIN,        L::GAME_LAYER_WATER_TRIGGER_RANGE,
+    L::GAME_LAYER_SAND_TRIGGER_RANGE};
+
+const Level* LevelAt(int levelNum) {
+    if (levelNum < 0 || levelNum >= static_cast<int>(LevelInformation::arrLevel.size())) return nullptr;
+    return &LevelInformation::arrLevel[static_cast<size_t>(levelNum)];
+}
+
+} // namespace
+
+CManagerPool::CManagerPool() {
+    for (int k = 0; k < TOOL_KIND_COUNT; ++k)
+        arrToolName[static_cast<size_t>(k)] = std::string(TOOL_TEMPLATE_NAMES[static_cast<size_t>(k)]);
+}
+
+std::shared_ptr<CManagerPool> CManagerPool::GetShared() {
+    if (!instance) instance = std::make_shared<CManagerPool>();
+    return instance;
+}
+
+CManagerPool& CManagerPool::GetInstance() {
+    return *GetShared();
+}
+
+void CManagerPool::Install() {
+    ICoursePool::SetInstance(GetShared());
+}
+
+void CManagerPool::Reset() {
+    if (instance && &ICoursePool::GetInstance() == instance.get()) ICoursePool::Reset();
+    instance.reset();
+}
+
+std::string CManagerPool::KeyOf(int lap, int index) {
+    return std::to_string(lap) + std::to_string(index);
+}
+
+bool CManagerPool::ParseKey(const std::string& key, int& lap, int& index) {
+    if (key.size() < 2 || key[0] < '0' || key[0] > '9') return false;
+    const char* first = key.data() + 1;
+    const char* last = key.data() + key.size();
+    const auto [ptr, ec] = std::from_chars(first, last, index);
+    if (ec != std::errc() || ptr != last || index < 0) return false;
+    lap = key[0] - '0';
+    return true;
+}
+
+void CManagerPool::IsolateCourseLayers(eng::PhysicsWorld& physics) {
+    for (int course : kCourseLayers)
+        for (int other = 0; other < eng::PhysicsWorld::kLayerCount; ++other)
+            if (other != L::GAME_LAYER_PLAYER_HORSE && other != L::GAME_LAYER_AI_HORSE)
+                physics.IgnoreLayerCollision(course, other);
+}
+
+bool CManagerPool::IsSnowLevel(int levelNum) {
+    const Level* level = LevelAt(levelNum);
+    return level && (level->bSnowing || level->sIndexScence == SNOW_DAY_FALG);
+}
+
+bool CManagerPool::IsLineSite(int levelNum) {
+    const Level* level = LevelAt(levelNum);
+    return level && (level->euSite == EuSiteType::enum_sitetype_line ||
+                     level->euSite == EuSiteType::enum_sitetype_lineAI);
+}
+
+void CManagerPool::DiscardPreviousRace() {
+    // Normally the previous race's objects went with its scene; a race restarted in the same scene
+    // takes its old course away here.
+    if (eng::GameObject* parent = oToolParent.get()) eng::GameObject::Destroy(parent);
+    oToolParent.reset();
+    arrToolPool.clear();
+    hashtabUsingGameObject.clear();
+    readyRemovyKey.clear();
+    m_arrObstacle.clear();
+    m_arrCoin.clear();
+}
+
+void CManagerPool::InitData() {
+    EnsureCourseComponents();
+    DiscardPreviousRace();
+    // The position table loads the level table when it is absent, so it comes first.
+    oPosSet = &CPosSet::GetInstance();
+    oPosSet->InitData();
+    const int levelNum = ChooseLevelState::m_iLevelNum;
+    const bool line = IsLineSite(levelNum);
+    m_arrToolPos = oPosSet->arrToolPos;
+    iToolPosLength = static_cast<int>(m_arrToolPos.size());
+
+    delegateCreateToolFromPool =
+        line ? &CManagerPool::CreateToolFromPoolInLineSite : &CManagerPool::CreateToolFromPoolInRingSite;
+    delegateSetEulerAngles = line ? nullptr : &CManagerPool::SetEulerAngles;
+
+    m_bSnow = IsSnowLevel(levelNum);
+    textureSnow = m_bSnow ? eng::Textures::Load(SNOW_TEXTURE) : nullptr;
+    textureWallOrWaterSnow = m_bSnow ? eng::Textures::Load(WALL_SNOW_TEXTURE) : nullptr;
+
+    iRefreshIndex = 0;
+    m_iTotalLap = LAP_MAX;
+    bInactiveAllGameObject = true;
+    arrList.assign(static_cast<size_t>(m_iTotalLap), {});
+
+    eng::GameObject& parent = eng::GameObject::Create(TOOL_PARENT_NAME);
+    oToolParent = eng::Handle<eng::GameObject>(&parent);
+    IsolateCourseLayers(eng::SceneManager::Active().GetSystem<eng::PhysicsWorld>());
+    arrToolPool.reserve(TOOL_KIND_COUNT);
+    for (const std::string& name : arrToolName)
+        arrToolPool.emplace_back("Tool/" + name, &parent.transform());
+
+    CloneTool();
+    CreateToolFromPool();
+}
+
+void CManagerPool::CloneTool() {
+    const int levelNum = ChooseLevelState::m_iLevelNum;
+    if (!LevelAt(levelNum)) return; // no level chosen: an empty course
+    const std::string resource = CCourseTable::ResourceName(levelNum);
+    CCourseTable::LapLists lists =
+        CCourseTable::Parse(eng::Resources::LoadText(resource), IsLineSite(levelNum), resource);
+    for (size_t lap = 0; lap < lists.size() && lap < arrList.size(); ++lap)
+        arrList[lap] = std::move(lists[lap]);
+}
+
+void CManagerPool::CreateToolFromPool() {
+    if (delegateCreateToolFromPool) (this->*delegateCreateToolFromPool)();
+}

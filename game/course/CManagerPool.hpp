@@ -1,0 +1,162 @@
+#pragma once
+// The course of a race: reads the level's course table, keeps the objects of the coming stretch on the
+// course and returns those behind the player to per-kind pools, tells an AI horse which obstacle lies
+// just ahead and where its edges are, pulls nearby coins to the player under a magnet, and hides the
+// whole course when the race ends.
+//
+// Design:
+// - One pool per process (GetInstance), published to the race loop through ICoursePool by Install().
+//   InitData() rebuilds every per-race value; the previous race's objects belong to its scene.
+// - A course object's key is the lap digit followed by its node's index in that lap's list ("012").
+//   hashtabUsingGameObject maps it to the object together with its lap, index and kind, so returning
+//   and the neighbour look-ups never parse keys; it is ordered, so every walk over the course runs in
+//   the same order on every platform and a seeded race stays reproducible.
+// - The AI asks for the obstacle ahead every frame, and the player's magnet pulls coins every frame, so
+//   the obstacles and the coins on the course are also kept in two flat lists, rebuilt after every
+//   refresh (capacity kept): those per-frame queries look at their own kind only and allocate nothing.
+//   Nothing else in the course runs per frame.
+// - Course objects touch only horses: InitData keeps every course layer out of contact with every
+//   layer but the two horse layers (a pickup floating above a bar must not see the bar's triggers, and
+//   lane 5 lies against the outer guard bar).
+#include "course/CCourseTable.hpp"
+#include "course/CToolPool.hpp"
+#include "course/EuToolName.hpp"
+#include "course/Node.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/render/Texture.hpp"
+#include "race/ICoursePool.hpp"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCoin;
+class CPosSet;
+namespace eng {
+class PhysicsWorld;
+}
+
+class CManagerPool : public ICoursePool {
+public:
+    static constexpr int LAP_MAX = CCourseTable::LAP_COUNT;
+    static constexpr float HALF_STRAIGHT = 130.0f; // |z| beyond this: a curve
+    static constexpr float START_LINE_Z = -93.0f;  // ring: the stretch before it belongs to the lap's end
+    static constexpr float LINE_REFRESH_SPAN = 600.0f;
+    static constexpr float LINE_RETURN_OFFSET = -393.0f;
+    static constexpr float LINE_PLACE_FROM = -93.0f;
+    static constexpr float LINE_PLACE_TO = 507.0f;
+    // The obstacle finder: squared ground distance strictly between these, within this angle ahead.
+    static constexpr float FIND_MIN_SQR = 10.0f;
+    static constexpr float FIND_MAX_SQR = 50.0f;
+    static constexpr float FIND_AHEAD_ANGLE = 70.0f;
+    // Angles within this of the limit count as the limit (float rounding of the angle itself).
+    static constexpr float FIND_ANGLE_TOLERANCE = 1e-3f;
+    static constexpr float ATTRACT_COIN_SQR = 150.0f;
+    static constexpr int SNOW_DAY_FALG = 4;
+    static constexpr const char* TOOL_PARENT_NAME = "toolParent";
+    static constexpr const char* SNOW_TEXTURE = "Texture/other_snow";
+    static constexpr const char* WALL_SNOW_TEXTURE = "Texture/water_wall_snow";
+
+    // An object on the course.
+    struct CUsingTool {
+        eng::Handle<eng::GameObject> obj;
+        int iLap = 0;
+        int iIndex = 0;
+        EuToolName toolName = EuToolName::enum_default;
+    };
+
+    CManagerPool();
+
+    static CManagerPool& GetInstance();
+    static std::shared_ptr<CManagerPool> GetShared();
+    // Makes this process's pool the one the race loop uses (ICoursePool::SetInstance).
+    static void Install();
+    static void Reset();
+
+    // ICoursePool.
+    void InitData() override;
+    void CreateToolFromPool() override;
+    void InactiveAllGameObject() override;
+
+    // The obstacle just ahead of a horse (see the .cpp), with the points to slide past it.
+    eng::Vector3 FindNearPosOfObsInSite(const eng::Vector3& horseForward, const eng::Vector3& horsePos,
+                                        EuToolName& toolName, eng::Vector3& vtLeftSlidePoint,
+                                        eng::Vector3& vtRightSlidePoint);
+    // Coins on the course within a squared ground distance of 150 of (x, z) fly to the player.
+    void SetAttractCoin(float x, float z);
+
+    // The refresh and orientation routines of the two track kinds.
+    void CreateToolFromPoolInRingSite();
+    void CreateToolFromPoolInLineSite();
+    void ReturnToolToPoolInRingSite();
+    void ReturnToolToPoolInLineSite();
+    void SetEulerAngles(EuToolName kind, eng::GameObject& object);
+    void ChangeSnowTexture(EuToolName kind, eng::GameObject& object);
+    // Reads the level's course table into arrList.
+    void CloneTool();
+
+    static std::string KeyOf(int lap, int index);
+    // The lap (first character) and index (the rest) of a key; false when it is not one.
+    static bool ParseKey(const std::string& key, int& lap, int& index);
+    // Every course layer touches only the horse layers.
+    static void IsolateCourseLayers(eng::PhysicsWorld& physics);
+    static bool IsSnowLevel(int levelNum);
+    static bool IsLineSite(int levelNum);
+
+    std::array<std::string, TOOL_KIND_COUNT> arrToolName;
+    float fToolJumpHeight = CCourseTable::JUMP_HEIGHT;
+    float fNormalHeight = CCourseTable::NORMAL_HEIGHT;
+    std::vector<std::vector<Node>> arrList;
+    std::vector<CToolPool> arrToolPool;
+    CPosSet* oPosSet = nullptr;
+    eng::TexturePtr textureWallOrWaterSnow;
+    eng::TexturePtr textureSnow;
+    std::vector<std::string> readyRemovyKey;
+    std::map<std::string, CUsingTool> hashtabUsingGameObject;
+    eng::Handle<eng::GameObject> oToolParent;
+    int iRefreshIndex = 0;
+    int m_iTotalLap = LAP_MAX;
+    int iToolPosLength = 0;
+    bool bInactiveAllGameObject = true;
+    void (CManagerPool::*delegateSetEulerAngles)(EuToolName, eng::GameObject&) = nullptr;
+    void (CManagerPool::*delegateCreateToolFromPool)() = nullptr;
+
+    // The obstacles and coins now on the course (rebuilt after each refresh).
+    const std::vector<CUsingTool>& obstaclesOnCourse() const { return m_arrObstacle; }
+    size_t coinsOnCourse() const { return m_arrCoin.size(); }
+
+private:
+    struct CCoinOnCourse {
+        eng::Handle<CCoin> coin;
+        eng::Handle<eng::Transform> ts;
+    };
+
+    // The x and z of a node's position.
+    float NodeX(const Node& n) const { return m_arrToolPos[static_cast<size_t>(n.iIndexPos)]; }
+    float NodeZ(const Node& n) const { return m_arrToolPos[static_cast<size_t>(n.iIndexPos) + 1]; }
+    bool InTable(const Node& n) const { return n.iIndexPos >= 0 && n.iIndexPos + 1 < iToolPosLength; }
+    // Places every node of `lap` that `take` accepts, walking the list up to the first node outside the
+    // position table.
+    template <typename Pred> void PlaceLap(int lap, Pred take);
+    void PlaceNode(int lap, int index);
+    // Returns every object on the course whose node `behind` accepts.
+    template <typename Pred> void ReturnTools(Pred behind);
+    void RebuildQueryLists();
+    const Node* NodeAt(int lap, int index) const;
+    const CUsingTool* OnCourse(int lap, int index) const;
+    void SlidePointsOfBar(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
+    void SlidePointsOfWall(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
+    void DiscardPreviousRace();
+
+    static std::shared_ptr<CManagerPool> instance;
+
+    bool m_bSnow = false;
+    // This race's copy of the position table: the class-wide table may be rebuilt or reset while
+    // objects of this race still stand on the course.
+    std::vector<float> m_arrToolPos;
+    std::vector<CUsingTool> m_arrObstacle;
+    std::vector<CCoinOnCourse> m_arrCoin;
+};

@@ -1,0 +1,39 @@
+#include "course/CToolPool.hpp"
+
+#include "engine/core/Transform.hpp"
+
+CToolPool::CToolPool(std::string path, eng::Transform* parent)
+    : oPreTool(eng::Assets::LoadPrefab(path)), bWood(path == wood), m_strPath(std::move(path)),
+      m_oParent(parent) {}
+
+void CToolPool::SetActiveRecursively(eng::GameObject& object, bool active) {
+    object.SetActive(active);
+    for (eng::Transform* child : object.transform().children())
+        SetActiveRecursively(child->gameObject(), active);
+}
+
+eng::GameObject* CToolPool::Pop() {
+    while (!bWood && iCurIndex >= 0) {
+        eng::Handle<eng::GameObject> entry = list.back();
+        list.pop_back();
+        --iCurIndex;
+        if (eng::GameObject* o = entry.get(); o && !o->destroyPending()) {
+            SetActiveRecursively(*o, true);
+            return o;
+        }
+    }
+    return &eng::Assets::Instantiate(oPreTool, m_oParent.get());
+}
+
+void CToolPool::Push(eng::Handle<eng::GameObject>& object) {
+    eng::GameObject* o = object.get();
+    if (!o) return;
+    if (bWood) {
+        eng::GameObject::Destroy(o);
+        object.reset();
+        return;
+    }
+    SetActiveRecursively(*o, false);
+    list.push_back(object);
+    ++iCurIndex;
+}

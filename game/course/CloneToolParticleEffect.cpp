@@ -1,0 +1,105 @@
+#include "course/CloneToolParticleEffect.hpp"
+
+#include "course/CToolPool.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/resources/Assets.hpp"
+#include "horse/CHorseHooks.hpp"
+#include "progress/CFileData.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
+
+#include <algorithm>
+
+std::vector<eng::Handle<eng::GameObject>>& CloneToolParticleEffect::Copies(int effect) {
+    switch (effect) {
+    case enum_coin:
+        return arrParticleCoin;
+    case enum_power:
+        return arrParticlePower;
+    case enum_speed:
+        return arrParticleSpeed;
+    case enum_splash:
+        return arrParticleSplash;
+    default:
+        return arrParticleDust;
+    }
+}
+
+void CloneToolParticleEffect::Awake() {
+    instance = eng::Handle<CloneToolParticleEffect>(this);
+    bEnableParticleEffect = CFileData::euPhoneConfiguration != EuPhoneConfiguration::enum_config_smallphone;
+    InstallHorseHooks();
+    if (!bEnableParticleEffect) return;
+    const int level = ChooseLevelState::m_iLevelNum;
+    nCount =
+        LevelInformation::IsValidLevel(level) && level < static_cast<int>(LevelInformation::arrLevel.size())
+            ? std::max(0,
+                       static_cast<int>(LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount))
+            : 0;
+    eng::GameObject& parent = eng::GameObject::Create(PARENT_NAME);
+    for (int effect = 0; effect < EFFECT_COUNT; ++effect) {
+        const std::string name = TEMPLATE_NAMES[static_cast<size_t>(effect)];
+        const eng::Assets::PrefabPtr prefab = eng::Assets::LoadPrefab(TEMPLATE_PATH + name);
+        std::vector<eng::Handle<eng::GameObject>>& copies = Copies(effect);
+        copies.clear();
+        for (int id = 0; id < nCount; ++id) {
+            eng::GameObject& copy = eng::Assets::Instantiate(prefab, &parent.transform());
+            copy.SetName(name);
+            copy.transform().SetLocalPosition(eng::Vector3(0.0f));
+            CToolPool::SetActiveRecursively(copy, false);
+            copies.emplace_back(&copy);
+        }
+    }
+}
+
+void CloneToolParticleEffect::InstallHorseHooks() {
+    CHorseHooks::setSplashPos = [](int id, const eng::Vector3& p) {
+        if (instance) instance->SetParticleSplashPos(id, p);
+    };
+    CHorseHooks::resetSplashPos = [](int id) {
+        if (instance) instance->ReSetParticleSplashPos(id);
+    };
+    CHorseHooks::setDustPos = [](int id, const eng::Vector3& p) {
+        if (instance) instance->SetParticleDustPos(id, p);
+    };
+    CHorseHooks::resetDustPos = [](int id) {
+        if (instance) instance->ReSetParticleDustPos(id);
+    };
+}
+
+void CloneToolParticleEffect::OnDestroy() {
+    if (instance.get() != this) return;
+    instance.reset();
+    CHorseHooks::setSplashPos = nullptr;
+    CHorseHooks::resetSplashPos = nullptr;
+    CHorseHooks::setDustPos = nullptr;
+    CHorseHooks::resetDustPos = nullptr;
+}
+
+eng::GameObject* CloneToolParticleEffect::CopyOf(std::vector<eng::Handle<eng::GameObject>>& copies,
+                                                 int id) const {
+    if (!bEnableParticleEffect || id < 0 || id >= nCount || id >= static_cast<int>(copies.size()))
+        return nullptr;
+    return copies[static_cast<size_t>(id)].get();
+}
+
+void CloneToolParticleEffect::Show(std::vector<eng::Handle<eng::GameObject>>& copies, int id,
+                                   const eng::Vector3& pos) {
+    eng::GameObject* copy = CopyOf(copies, id);
+    if (!copy) return;
+    copy->transform().SetPosition(pos);
+    CToolPool::SetActiveRecursively(*copy, true);
+    // A copy shown again starts its burst afresh.
+    for (eng::ParticleSystem* ps : copy->GetComponentsInChildren<eng::ParticleSystem>()) {
+        ps->Clear();
+        ps->Stop();
+        ps->Play();
+    }
+}
+
+void CloneToolParticleEffect::Hide(std::vector<eng::Handle<eng::GameObject>>& copies, int id) {
+    eng::GameObject* copy = CopyOf(copies, id);
+    if (!copy) return;
+    CToolPool::SetActiveRecursively(*copy, false);
+    copy->transform().SetPosition(eng::Vector3(0.0f));
+}
