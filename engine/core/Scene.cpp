@@ -199,18 +199,20 @@ void Scene::FlushDestroyed() {
     // OnDestroy may destroy more; loop until nothing new is marked.
     while (m_destroyQueued) {
         m_destroyQueued = false;
-        std::vector<GameObject*> dead;
-        for (auto& o : m_objects) {
-            for (auto& c : o->components()) {
-                auto* b = dynamic_cast<Behaviour*>(c.get());
-                if (b && c->destroyPending() && b->m_awoken && !b->m_destroyNotified) {
-                    b->m_destroyNotified = true;
-                    if (b->m_enabled && o->activeInHierarchy()) b->OnDisable();
-                    b->OnDestroy();
-                }
+        // By index: OnDestroy may create objects or add components, which moves both vectors.
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            for (size_t k = 0; k < m_objects[i]->components().size(); ++k) {
+                Component* c = m_objects[i]->components()[k].get();
+                auto* b = dynamic_cast<Behaviour*>(c);
+                if (!b || !c->destroyPending() || !b->m_awoken || b->m_destroyNotified) continue;
+                b->m_destroyNotified = true;
+                if (b->m_enabled && b->gameObject().activeInHierarchy()) b->OnDisable();
+                b->OnDestroy();
             }
-            if (o->destroyPending()) dead.push_back(o.get());
         }
+        std::vector<GameObject*> dead;
+        for (auto& o : m_objects)
+            if (o->destroyPending()) dead.push_back(o.get());
         for (GameObject* o : dead)
             for (auto* sys : m_systemOrder)
                 sys->OnObjectDestroyed(*o);

@@ -300,3 +300,18 @@ TEST(TimeTest, FixedStepWithoutDrift) {
     EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 10.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f);
 }
+
+TEST_F(SceneTest, OnDestroyMayCreateObjects) {
+    struct Spawner : Behaviour {
+        void OnDestroy() override {
+            for (int i = 0; i < 64; ++i)
+                GameObject::Create("debris");
+        }
+    };
+    for (int i = 0; i < 8; ++i)
+        scene().CreateObject("s").AddComponent<Spawner>();
+    for (GameObject* root : scene().RootObjects())
+        GameObject::Destroy(root);
+    Frames(1);
+    EXPECT_EQ(scene().objectCount(), 8u * 64u);
+}
