@@ -6,10 +6,15 @@
 
 #include "engine/store/Prefs.hpp"
 
+#include <cstdio>
+
 namespace {
 
+// Formatted with snprintf: GCC 12 reports false overflows on "0" + std::to_string(...) in release builds.
 std::string TwoDigits(int64_t v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
+    return buf;
 }
 
 } // namespace
@@ -61,8 +66,10 @@ std::string CFileData::GetRewardLevelRemainTime(int id) {
         eng::Prefs::Save();
         return {};
     }
-    return "0" + std::to_string(remaining / 3600) + ":" + std::to_string(remaining / 60 % 60) + ":" +
-           std::to_string(remaining % 60);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "0%lld:%lld:%lld", static_cast<long long>(remaining / 3600),
+                  static_cast<long long>(remaining / 60 % 60), static_cast<long long>(remaining % 60));
+    return buf;
 }
 
 void CFileData::RefreshData() {

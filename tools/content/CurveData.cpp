@@ -9,8 +9,10 @@ namespace {
 
 std::string Join(const RingPos::Curve& values) {
     std::string text;
-    for (size_t i = 0; i < values.size(); ++i)
-        text += (i ? "," : "") + Decimal(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += ',';
+        text += Decimal(values[i]);
+    }
     return text;
 }
 

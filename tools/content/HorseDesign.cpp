@@ -81,8 +81,10 @@ std::string EquipTableText() {
         for (int piece = 0; piece < kEquipPieces; ++piece) {
             const EquipSpec e = Equipment(h, piece);
             text += Decimal(e.power) + "," + Decimal(e.speed) + "," + Decimal(e.stamina);
-            for (int price : e.prices)
-                text += "," + std::to_string(price);
+            for (int price : e.prices) {
+                text += ',';
+                text += std::to_string(price);
+            }
             text += "|";
         }
     }
