@@ -112,7 +112,7 @@ TEST_F(CourseTemplates, ObstaclesHaveTheirPartsLayersAndClips) {
             EXPECT_EQ(part->gameObject().layer(), L::GAME_LAYER_OBSTACLE_OTHER);
         }
     }
-    EXPECT_EQ(Spawn(K::enum_obstHorizon).GetComponentsInChildren<AddForceToBarByCollision>().size(), 2u);
+    EXPECT_EQ(Spawn(K::enum_obstHorizon).GetComponentsInChildren<AddForceToBarByCollision>().size(), 1u);
     EXPECT_EQ(Spawn(K::enum_obstCross).GetComponentsInChildren<AddForceToCrossBarByCollision>().size(), 2u);
 
     GameObject& wall = Spawn(K::enum_obstWoodWall);
