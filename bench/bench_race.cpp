@@ -1,6 +1,10 @@
 // A whole headless race: 7 horses driven along their lanes for a 2,400 m ring race with every guard
 // bar and horse collider in contact detection. Reports logic frames simulated per wall second and the
 // ratio of simulated race time to wall time (the budget is at least 1,000 x real time).
+//
+// Two variants: the race on an empty course (the race loop, the line-up, the riders, the ranking, the
+// finish, guard-bar and horse contacts), and the same race with the level's real course laid out by the
+// course pool (obstacles and pickups, their colliders and their own per-frame work).
 #include "GameState.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
@@ -35,7 +39,7 @@ void ChooseSevenHorseRingRace() {
     throw std::runtime_error("no shipped level races seven horses");
 }
 
-void BM_RingRace7Horses2400(benchmark::State& state) {
+void RingRace7Horses2400(benchmark::State& state, bool withCourse) {
     int64_t frames = 0;
     int horses = 0;
     size_t colliders = 0;
@@ -47,6 +51,7 @@ void BM_RingRace7Horses2400(benchmark::State& state) {
         eng::AudioDevice::SetDisabled(true);
         ChooseSevenHorseRingRace();
         headless_race::LoadChosenRace();
+        if (!withCourse) headless_race::UseEmptyCourse();
         eng::SceneManager::Step(); // the line-up
         headless_race::OpenGate();
         horses = headless_race::HorseCount();
@@ -67,6 +72,13 @@ void BM_RingRace7Horses2400(benchmark::State& state) {
     eng::ResetEngine();
     ResetGameState();
 }
+void BM_RingRace7Horses2400(benchmark::State& state) {
+    RingRace7Horses2400(state, false);
+}
+void BM_RingRace7Horses2400WithCourse(benchmark::State& state) {
+    RingRace7Horses2400(state, true);
+}
 BENCHMARK(BM_RingRace7Horses2400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RingRace7Horses2400WithCourse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "GameState.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
+#include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
+#include "course/CloneToolParticleEffect.hpp"
+#include "course/ICourseSounds.hpp"
 #include "horse/CHorseHooks.hpp"
 #include "platform/Platform.hpp"
 #include "platform/PlatformMessageQueue.hpp"
@@ -35,7 +38,10 @@ void ResetGameState() {
     PlatformMessageQueue::Reset();
     LevelOfAiHorse::Reset();
     // Course and horses.
+    CManagerPool::Reset();
     CPosSet::Reset();
+    CloneToolParticleEffect::Reset();
+    ICourseSounds::Reset();
     CHorseHooks::Reset();
     // Race.
     ChooseLevelState::Reset();

@@ -6,6 +6,7 @@
 #include "progress/LevelInformation.hpp"
 #include "race/ChooseLevelState.hpp"
 #include "race/GameLogicState.hpp"
+#include "race/ICoursePool.hpp"
 #include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -38,6 +39,10 @@ void LoadChosenRace() {
 
 void OpenGate() {
     RaceCameraState::m_bOpenDoor = true;
+}
+
+void UseEmptyCourse() {
+    ICoursePool::SetInstance(std::make_shared<CEmptyCoursePool>());
 }
 
 int HorseCount() {

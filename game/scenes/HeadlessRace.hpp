@@ -17,6 +17,9 @@ std::string SceneNameOf(EuSiteType site);
 void LoadChosenRace();
 // What the camera does at the end of its count-down.
 void OpenGate();
+// Races the loaded scene on an empty course (no obstacles, no pickups): call after loading and before
+// the first frame, when the race loop fetches its pool.
+void UseEmptyCourse();
 
 // Horses of the line-up whose own state is raceEnd, and all horses of the line-up.
 int FinishedCount();

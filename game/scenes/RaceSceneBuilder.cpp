@@ -1,5 +1,6 @@
 #include "scenes/RaceSceneBuilder.hpp"
 
+#include "course/CManagerPool.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -186,6 +187,7 @@ void Build(Scene& scene, TrackKind kind) {
     SupplyAiLooks(logic);
 
     KeepStaticPartsApart(scene);
+    CManagerPool::Install();
     if (kind == TrackKind::Ring)
         BuildRingTrack(scene);
     else

@@ -1,7 +1,8 @@
 #pragma once
 // What both race scenes hold: the race loop with the AI horses' textures and start parents, the track
 // and its guard bars, the start gate, the finish, the ranking, the player's horse under
-// "PlayerHorseParent" and the excellent-jump display.
+// "PlayerHorseParent" and the excellent-jump display; and the process's course pool is made the one
+// the race loop lays the course out with.
 //
 // Design: objects whose look is data (horses, gate, finish) are JSON prefabs under assets/; the track
 // and its guard bars are computed here because their placement follows the track geometry. The race

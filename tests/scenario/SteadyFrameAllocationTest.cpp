@@ -1,5 +1,6 @@
-// Steady race frames allocate nothing: once the field is running, a second of frames with the ranking,
-// the race loop, the riders, guard bars and horse contacts makes no heap allocation.
+// Steady race frames allocate nothing: once the field is running, frames with the ranking, the race
+// loop, the riders, guard bars and horse contacts make no heap allocation. (The course is left empty
+// here: laying out a stretch of course is not a steady frame.)
 #include "game/race/RaceTestEnv.hpp"
 
 #include "race/CLaneAiHorse.hpp"
@@ -43,6 +44,7 @@ TEST_F(SteadyFrames, ARunningRaceAllocatesNothing) {
         ChooseLevelState::m_iLevelNum = level;
         CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
         headless_race::LoadChosenRace();
+        headless_race::UseEmptyCourse();
         Step();
         headless_race::OpenGate();
         // Past the gate's removal and the first invocations: every later frame is a steady one.

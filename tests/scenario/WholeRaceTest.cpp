@@ -1,6 +1,7 @@
-// Whole races in both race scenes with the shipped tables, driven by the lane-following stand-in
-// riders: the field waits behind the gate, the gate opens, laps are counted, the ranking changes, and
-// every horse finishes, in order, having run the race distance, with real guard-bar and horse contacts.
+// Whole races in both race scenes with the shipped tables and courses, driven by the lane-following
+// stand-in riders: the field waits behind the gate, the gate opens, laps are counted, the ranking
+// changes, and every horse finishes, in order, having run the race distance, with real guard-bar,
+// horse and course contacts.
 #include "game/race/RaceTestEnv.hpp"
 
 #include "horse/CHorse.hpp"
@@ -48,9 +49,10 @@ protected:
     const CHorseLineUp& LineUp() const { return *GameLogic::m_pInstanHorse; }
 
     // Runs the chosen race from the scene load to the last arrival and records what happened.
-    RaceLog RunRace(int waitFrames = 90) {
+    RaceLog RunRace(int waitFrames = 90, bool withCourse = true) {
         RaceLog log;
         headless_race::LoadChosenRace();
+        if (!withCourse) headless_race::UseEmptyCourse();
         Step();
         const int horses = headless_race::HorseCount();
         if (horses != CommonData::m_iHorseCount) {
@@ -130,7 +132,7 @@ TEST_F(WholeRace, HorsesChangingLanesBumpIntoEachOtherAndStillFinish) {
     ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_ring, 1200), 0);
     CLaneAiHorse::s_fLaneChangeInterval = 3.0f;
     RaceLog log;
-    ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
+    ASSERT_NO_FATAL_FAILURE(log = RunRace(1, false));
     ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1200));
     int bumped = 0;
     for (int id = 0; id < CommonData::m_iHorseCount; ++id)
