@@ -9,6 +9,11 @@
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/EngineModules.hpp"
 #include "engine/app/Showcase.hpp"
+#include "engine/audio/AudioDevice.hpp"
+
+#include "RaceLaunch.hpp"
+
+#include <vector>
 
 namespace {
 
@@ -23,18 +28,43 @@ std::string StartScene(const eng::AppOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    eng::ParseResult parsed = eng::ParseCommandLine(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    RaceOptions race;
+    std::string error;
+    if (!TakeRaceOptions(args, race, &error)) {
+        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+        return 2;
+    }
+    eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) {
         std::fprintf(stderr, "trotvale: %s\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.options.help) {
         std::fputs(eng::CommandLineHelp(), stdout);
+        std::fputs(RaceOptionsHelp(), stdout);
         return 0;
     }
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
-    return eng::Application::Run(parsed.options, StartScene(parsed.options));
+    const eng::AppOptions& o = parsed.options;
+    if (race.autoplay) {
+        if (!o.headless) {
+            std::fprintf(stderr, "trotvale: --autoplay runs with --headless\n");
+            return 2;
+        }
+        eng::AudioDevice::SetDisabled(true);
+        return RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
+    }
+    std::string start = StartScene(o);
+    if (race.level > 0) {
+        start = PrepareWatchedRace(race, &error);
+        if (start.empty()) {
+            std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    return eng::Application::Run(o, start);
 }
 
 #else

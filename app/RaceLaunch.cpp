@@ -1,0 +1,166 @@
+#include "RaceLaunch.hpp"
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "horse/CHorse.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
+#include "race/CommonData.hpp"
+#include "race/GameLogicState.hpp"
+#include "scenes/HeadlessRace.hpp"
+#include "scenes/RaceSceneBuilder.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+constexpr float kGateDelay = 3.0f;           // seconds of looking at the line-up before the start
+constexpr int kMaxRaceFrames = 60 * 60 * 30; // half an hour of race time: a stuck race ends anyway
+
+// Rides behind and above the player's horse, looking a little ahead of it.
+class WatchCamera : public eng::Behaviour {
+public:
+    void LateUpdate() override {
+        if (!m_target) m_target = FindPlayerHorse();
+        if (!m_target) return;
+        const eng::Vector3 back = -m_target->forward() * 9.0f + eng::Vector3(0, 4.0f, 0);
+        const eng::Vector3 want = m_target->position() + back;
+        transform().SetPosition(eng::math::Lerp(transform().position(), want, 6.0f * eng::Time::deltaTime()));
+        transform().LookAt(m_target->position() + m_target->forward() * 6.0f + eng::Vector3(0, 1.0f, 0));
+    }
+
+private:
+    static eng::Transform* FindPlayerHorse() {
+        eng::GameObject* o = eng::GameObject::Find(CommonData::m_strPlayerHorse);
+        return o ? &o->transform() : nullptr;
+    }
+    eng::Handle<eng::Transform> m_target;
+};
+
+// Stands in for the intro's count-down: opens the gate once the line-up has been seen.
+class GateOpener : public eng::Behaviour {
+public:
+    GateOpener() {
+        RegisterMethod("Open", [] { headless_race::OpenGate(); });
+    }
+    void Start() override { Invoke("Open", kGateDelay); }
+};
+
+bool ChooseLevel(int level, std::string* error) {
+    LevelInformation::EnsureLoaded();
+    if (level < 1 || level > LevelInformation::LEVEL_COUNT) {
+        *error = "--level takes 1.." + std::to_string(LevelInformation::LEVEL_COUNT);
+        return false;
+    }
+    ChooseLevelState::m_iLevelNum = level - 1;
+    return true;
+}
+
+void PrintResult(const RaceOptions& o, int frames) {
+    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorse* p = lineUp ? lineUp->Horse(CommonData::m_AiCount) : nullptr;
+    const bool finished = headless_race::AllFinished();
+    const int rank = p ? p->m_iRank : 0;
+    const int seconds = p ? p->GetSecondData() : 0;
+    const int coins = p ? p->m_iCoinCount : 0;
+    const int hits = p ? p->m_iHitCount : 0;
+    const int jumps = p ? p->m_iJumpTimesSuccess : 0;
+    const char* fmt = o.json ? "{\"level\":%d,\"finished\":%s,\"rank\":%d,\"horses\":%d,\"time\":%d,"
+                               "\"coins\":%d,\"hits\":%d,\"jumps\":%d,\"frames\":%d}\n"
+                             : "level %d finished %s rank %d of %d time %d s coins %d hits %d jumps %d "
+                               "frames %d\n";
+    std::printf(fmt, o.level, finished ? "true" : "false", rank, headless_race::HorseCount(), seconds, coins,
+                hits, jumps, frames);
+}
+
+} // namespace
+
+bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--autoplay") {
+            out.autoplay = true;
+        } else if (a == "--json") {
+            out.json = true;
+        } else if (a == "--level") {
+            char* end = nullptr;
+            const char* v = i + 1 < args.size() ? args[i + 1].c_str() : "";
+            long n = std::strtol(v, &end, 10);
+            if (!*v || *end || n < 1 || n > 60) {
+                *error = "--level takes a level number 1..60";
+                return false;
+            }
+            out.level = static_cast<int>(n);
+            ++i;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    if (out.autoplay && out.level == 0) out.level = 1;
+    args = std::move(rest);
+    return true;
+}
+
+const char* RaceOptionsHelp() {
+    return "  --level N                     watch a race of level N (1..60) in the window\n"
+           "  --headless --autoplay         race the level to the finish with no window and print the\n"
+           "                                player's result (rank, time, coins, hits, jumps)\n"
+           "  --json                        print that result as JSON\n";
+}
+
+std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
+    if (!ChooseLevel(o.level, error)) return "";
+    const Level& level = LevelInformation::arrLevel[static_cast<size_t>(o.level - 1)];
+    const std::string raceScene = headless_race::SceneNameOf(level.euSite);
+    if (raceScene.empty()) {
+        *error = "level " + std::to_string(o.level) + " has no race track";
+        return "";
+    }
+    RegisterScenes();
+    const auto kind =
+        raceScene == "GameScence" ? race_scene::TrackKind::Ring : race_scene::TrackKind::Straight;
+    eng::SceneManager::Register("WatchRace", [kind](eng::Scene& scene) {
+        race_scene::Build(scene, kind);
+        eng::GameObject& cam = scene.CreateObject("Main Camera");
+        cam.transform().SetPosition({121, 6, -110});
+        auto& camera = cam.AddComponent<eng::Camera>();
+        camera.fieldOfView = 55.0f;
+        camera.farClipPlane = 600.0f;
+        cam.AddComponent<WatchCamera>();
+        cam.AddComponent<GateOpener>();
+        eng::GameObject& sun = scene.CreateObject("Sun");
+        sun.transform().SetEulerAngles({50, -30, 0});
+        sun.AddComponent<eng::Light>();
+    });
+    return "WatchRace";
+}
+
+int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned long long seed) {
+    std::string error;
+    if (!ChooseLevel(o.level, &error)) {
+        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+        return 2;
+    }
+    if (seeded) eng::Random::InitState(seed);
+    try {
+        headless_race::LoadChosenRace();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "trotvale: %s\n", e.what());
+        return 2;
+    }
+    headless_race::OpenGate();
+    const int frames =
+        headless_race::RunToFinish(maxFrames > 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
+    PrintResult(o, frames);
+    return headless_race::AllFinished() ? 0 : 1;
+}

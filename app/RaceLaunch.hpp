@@ -1,0 +1,26 @@
+#pragma once
+// The program's way into a race of a given level: watched in the window (the gate opens after a short
+// wait and a camera rides behind the player's horse), or raced headless to the finish by the stand-in
+// riders with the result printed.
+//
+// Design: these options belong to the game, not the engine, so they are taken off the command line
+// here before the engine's parser sees the rest.
+#include <string>
+#include <vector>
+
+struct RaceOptions {
+    int level = 0; // one-based; 0: none asked for
+    bool autoplay = false;
+    bool json = false;
+};
+
+// Removes --level N, --autoplay and --json from `args`. Returns false (and the reason) on a bad value.
+bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error);
+const char* RaceOptionsHelp();
+
+// Registers "WatchRace": the level's race scene plus a following camera, a sun and the gate opener.
+// Returns the scene name to start in, or "" (with the reason) when the level cannot be raced.
+std::string PrepareWatchedRace(const RaceOptions& options, std::string* error);
+
+// Races the level headless to the finish and prints the player's result. Returns the exit code.
+int RunAutoplayRace(const RaceOptions& options, long maxFrames, bool seeded, unsigned long long seed);
