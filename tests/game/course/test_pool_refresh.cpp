@@ -329,3 +329,42 @@ TEST_F(PoolRefresh, ALevelWithoutATableFailsNamingIt) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace course_test;
+
+struct ContactCounter : eng::Behaviour {
+    int begins = 0;
+    void OnContactBegin(const eng::Contact&) override { ++begins; }
+};
+
+TEST_F(PoolRefresh, AReusedObjectMeetsHorsesAgainAtItsNewPlace) {
+    eng::GameObject& parent = eng::GameObject::Create("toolParent");
+    CToolPool sand("Tool/ObstacleSand", &parent.transform());
+    eng::GameObject& horse = eng::GameObject::Create("horse");
+    horse.SetLayer(L::GAME_LAYER_PLAYER_HORSE);
+    AddHorseCollider(horse);
+    auto& counter = horse.AddComponent<ContactCounter>();
+    horse.transform().SetPosition({121, 0, -50});
+    eng::Handle<eng::GameObject> o(sand.Pop());
+    o->transform().SetPosition({121, 0, 0});
+    Step(5);
+    horse.transform().SetPosition({121, 0, 0});
+    Step(2);
+    const int first = counter.begins;
+    EXPECT_GT(first, 0);
+    horse.transform().SetPosition({121, 0, -50});
+    Step(2);
+    sand.Push(o);
+    Step(30);
+    eng::GameObject* again = sand.Pop();
+    EXPECT_EQ(again, o.get());
+    again->transform().SetPosition({121, 0, 300});
+    Step(30);
+    horse.transform().SetPosition({121, 0, 300});
+    Step(2);
+    EXPECT_EQ(counter.begins, 2 * first);
+}
+
+} // namespace
