@@ -26,6 +26,12 @@ void CCoin::FlyTowards(const eng::Vector3& playerPos) {
     vtFlyDirection = vtPlayerPos - p;
     const float d2 = vtFlyDirection.x * vtFlyDirection.x + vtFlyDirection.z * vtFlyDirection.z;
     speed = FLY_SPEED - d2 / FLY_SLOWDOWN;
+    if (speed <= 0.0f) {
+        // The player has run out of the magnet's reach (d2 >= 150): the pull ends here. Pulling on with
+        // a negative speed would throw the coin away from the player ever faster, off to infinity.
+        bFlyToPlayer = false;
+        return;
+    }
     tmp = Thousandths(speed * eng::Time::deltaTime());
     step = tmp;
     const eng::Vector3 move(Thousandths(vtFlyDirection.x * step), vtFlyDirection.y * step,

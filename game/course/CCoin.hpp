@@ -1,6 +1,8 @@
 #pragma once
 // The coin pickup: a coin to the touching horse, and the flight to the player's horse while the
-// player's magnet pulls it (CManagerPool::SetAttractCoin sets bFlyToPlayer).
+// player's magnet pulls it (CManagerPool::SetAttractCoin sets bFlyToPlayer). A coin the player has run
+// away from (squared ground distance 150 or more, where the pull's speed is no longer positive) stops
+// where it is; the magnet pulls it again if it comes back in reach.
 #include "course/BaseEquipment.hpp"
 #include "engine/math/Math.hpp"
 

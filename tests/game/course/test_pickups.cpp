@@ -11,6 +11,8 @@
 #include "progress/CFileData.hpp"
 #include "race/GameLogic.hpp"
 
+#include <cmath>
+
 namespace {
 
 using namespace course_test;
@@ -237,6 +239,25 @@ TEST_F(Pickups, AMagnetPullsTheCoinFasterAsItNears) {
     EXPECT_FALSE(c.bFlyToPlayer); // it reached the horse and was taken
     Step();
     EXPECT_EQ(player.horse->m_iCoinCount, 1);
+}
+
+TEST_F(Pickups, ACoinThePlayerOutrunsStopsInsteadOfFlyingAway) {
+    GameObject& coin = Place("addCoin", Vector3(121.0f, 1.7f, 10.0f));
+    TestPlayer& player = Body<TestPlayer>(L::GAME_LAYER_PLAYER_HORSE, 1);
+    player.transform().SetPosition(Vector3(121.0f, -0.03f, -2.0f));
+    Step();
+    CCoin& c = *coin.GetComponent<CCoin>();
+    c.bFlyToPlayer = true; // d2 = 144: a slow pull
+    for (int i = 0; i < 120; ++i) {
+        player.transform().SetPosition(player.transform().position() +
+                                       Vector3(0, 0, -0.5f)); // 30 units/s away
+        Step();
+    }
+    EXPECT_FALSE(c.bFlyToPlayer);
+    const Vector3 p = coin.transform().position();
+    EXPECT_TRUE(std::isfinite(p.z));
+    EXPECT_GT(p.z, 8.0f); // it came a little way and stopped
+    EXPECT_LE(p.z, 10.0f);
 }
 
 TEST_F(Pickups, CoversShowOnlyWhileSeenAndGoWhenEffectsAreOff) {

@@ -1,0 +1,241 @@
+// One horse through a shipped level's whole course on each track kind, in the real race scene with the
+// course pool: a rider who jumps at every set-jump trigger (as a player jumping on time) clears every
+// jumpable obstacle in its lane without a hit, meets exactly the obstacles the course table puts in
+// its lane, and its horse counts hits, coins and jumps as its contacts say. The course is hidden when
+// the race ends.
+#include "game/race/RaceTestEnv.hpp"
+
+#include "course/CCoin.hpp"
+#include "course/CCourseTable.hpp"
+#include "course/CManagerPool.hpp"
+#include "course/CPosSet.hpp"
+#include "course/CloneToolParticleEffect.hpp"
+#include "course/CourseComponents.hpp"
+#include "course/ICourseRider.hpp"
+#include "course/ICourseSounds.hpp"
+#include "engine/resources/Assets.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/JsonFields.hpp"
+#include "engine/resources/Resources.hpp"
+#include "horse/CHorse.hpp"
+#include "horse/CHorseSkill.hpp"
+#include "race/CGameObjectLayer.hpp"
+#include "race/CLanePlayer.hpp"
+#include "race/CommonData.hpp"
+#include "race/GameLogic.hpp"
+#include "race/RaceCameraState.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+using eng::Vector3;
+using L = CGameObjectLayer;
+
+// The stand-in player controller with what the real one adds for the course: a skill runner run every
+// frame, the booster timers counting down, the magnet pulling coins, contacts dropped under a shield,
+// and a jump (at 12 units/s, the collider lifted on a parabola of peak 1.3 for the 0.8 s the stand-in
+// jumps) whenever the horse's front meets a set-jump trigger.
+class CourseRider : public CLanePlayer, public ICourseRider {
+public:
+    static constexpr float PEAK = 1.3f;
+    struct Touch {
+        int layer;
+        std::string parent;
+        Vector3 parentPos;
+        bool passed; // reached the horse model
+        bool coin;
+    };
+    std::unique_ptr<CHorseSkill> skill;
+    float magnetTime = -1.0f;
+    float jumpT = -1.0f;
+    int jumps = 0;
+    std::vector<Touch> touches;
+
+    CHorseSkill* GetHorseSkill() override {
+        if (!skill && m_objHorse) skill = std::make_unique<CHorseSkill>(*m_objHorse);
+        return skill.get();
+    }
+    void SetMagnetTime(float s) override { magnetTime = s; }
+
+    void Update() override {
+        const float dt = eng::Time::deltaTime();
+        CHorse* h = m_objHorse.get();
+        if (!h) return;
+        h->fShieldTime -= dt;
+        h->fAutoJumpTime -= dt;
+        if (h->m_bJump && jumpT < 0.0f) {
+            jumpT = 0.0f;
+            h->m_fCurSpeed = h->m_oHorseEntity.m_fCurSpeed = CommonData::m_fSpeedOfJumpStop;
+        }
+        CLanePlayer::Update();
+        if (CHorseSkill* s = GetHorseSkill()) s->UseSkill();
+        if (magnetTime > 0.0f) {
+            magnetTime -= dt;
+            const Vector3 p = transform().position();
+            CManagerPool::GetInstance().SetAttractCoin(p.x, p.z);
+        }
+        if (jumpT >= 0.0f) {
+            if (!h->m_bJump) {
+                jumpT = -1.0f;
+                return;
+            }
+            jumpT += dt;
+            const float s = std::min(jumpT / CLaneFollower::JUMP_TIME, 1.0f);
+            Vector3 p = transform().position();
+            p.y = CommonData::HORSE_Y_POS + 4.0f * PEAK * s * (1.0f - s);
+            transform().SetPosition(p);
+        }
+    }
+
+    void OnContactBegin(const eng::Contact& c) override {
+        const int layer = c.otherLayer();
+        CHorse* h = m_objHorse.get();
+        if (layer == L::GAME_LAYER_SET_JUMP && h && !h->m_bJump && h->m_euRaceState == EuRaceState::racing) {
+            h->m_bJump = true;
+            ++jumps;
+        }
+        const bool shielded = h && h->fShieldTime > 0.0f && layer != L::GAME_LAYER_FIELD_GUARDBAR &&
+                              layer != L::GAME_LAYER_AI_HORSE;
+        const eng::Transform* parent = c.otherParent();
+        touches.push_back({layer, parent ? parent->name() : "", parent ? parent->position() : Vector3(0.0f),
+                           !shielded, c.other->GetComponent<CCoin>() != nullptr});
+        if (!shielded) CLanePlayer::OnContactBegin(c);
+    }
+};
+
+struct Planned {
+    EuToolName kind;
+    Vector3 pos;
+};
+
+class CourseRace : public race_test::RaceTest {
+protected:
+    void SetUp() override {
+        race_test::RaceTest::SetUp();
+        CManagerPool::Reset();
+        CloneToolParticleEffect::Reset();
+        ICourseSounds::Reset();
+        RegisterScenes();
+        RegisterCourseComponents();
+        eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+            eng::JsonFields(f, "CLanePlayer").RejectUnknown();
+            o.AddComponent<CourseRider>();
+        });
+        LevelInformation::Init();
+    }
+    void TearDown() override {
+        race_test::RaceTest::TearDown();
+        CManagerPool::Reset();
+        CloneToolParticleEffect::Reset();
+        eng::Assets::Reset();
+    }
+
+    // The objects the course table puts in lane `lane` that a horse running the race meets: on the ring
+    // the rows after the start line of every lap it runs, on the straight track everything from the
+    // start line to the finish.
+    static std::vector<Planned> PlannedInLane(int level, bool line, int lane) {
+        const std::string res = CCourseTable::ResourceName(level);
+        const auto lists = CCourseTable::Parse(eng::Resources::LoadText(res), line, res);
+        CPosSet& pos = CPosSet::GetInstance();
+        pos.InitData(line ? 1 : 0);
+        const int length = LevelInformation::arrLevel[static_cast<size_t>(level)].sMatchLength;
+        std::vector<Planned> out;
+        for (int lap = 0; lap < CCourseTable::LAP_COUNT; ++lap)
+            for (const Node& n : lists[static_cast<size_t>(lap)]) {
+                if (n.toolName == EuToolName::enum_default || (n.iIndexPos % 12) / 2 != lane) continue;
+                if (n.iIndexPos + 1 >= static_cast<int>(pos.arrToolPos.size())) continue;
+                const Vector3 p(pos.arrToolPos[static_cast<size_t>(n.iIndexPos)], n.fHeight,
+                                pos.arrToolPos[static_cast<size_t>(n.iIndexPos) + 1]);
+                const int row = (n.iIndexPos % 2880) / 12;
+                const bool met =
+                    line ? p.z >= -93.0f && p.z < length - 93.0f : lap < length / 1200 && row >= 7;
+                if (met) out.push_back({n.toolName, p});
+            }
+        return out;
+    }
+
+    static bool Jumpable(EuToolName k) {
+        return IsObstacle(k) && k != EuToolName::enum_obstVertical && k != EuToolName::enum_obstWoodWall;
+    }
+
+    void RunLevel(int level, const char* scene, bool line) {
+        ChooseLevelState::m_iLevelNum = level;
+        LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount = 1; // the one horse
+        eng::SceneManager::LoadScene(scene);
+        eng::GameObject::Create("effects").AddComponent<CloneToolParticleEffect>();
+        Step(2);
+        ASSERT_TRUE(GameLogic::instance);
+        auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
+        ASSERT_NE(rider, nullptr);
+        CHorse* horse = rider->m_objHorse.get();
+        RaceCameraState::m_bOpenDoor = true;
+        const bool finished =
+            StepUntil([&] { return horse->m_euRaceState == EuRaceState::raceEnd; }, 60 * 600);
+        ASSERT_TRUE(finished) << "run length " << horse->m_fTotalRunLength;
+        Step(2);
+
+        // Jumps: one per jumpable obstacle of the lane (the ring's laps share positions), each cleared.
+        const std::vector<Planned> planned = PlannedInLane(level, line, 2);
+        int jumpable = 0, verticals = 0;
+        for (const Planned& p : planned) {
+            jumpable += Jumpable(p.kind);
+            verticals += p.kind == EuToolName::enum_obstVertical;
+        }
+        ASSERT_GT(jumpable, 5);
+        EXPECT_EQ(rider->jumps, jumpable);
+        EXPECT_EQ(horse->m_iJumpTimesSuccess, 0); // judged by the animation, which this race has not
+
+        // Hits: solid parts that reached the horse model, one per obstacle (a second contact with the
+        // obstacle last hit, within 2 units of it, is the same hit); none of them was jumped.
+        int hits = 0;
+        std::string lastName;
+        Vector3 lastPos(1e9f);
+        int coinTouches = 0, hazardTouches = 0;
+        for (const auto& t : rider->touches) {
+            if (t.layer == L::GAME_LAYER_OBSTACLE_OTHER && t.passed) {
+                EXPECT_EQ(t.parent, "Post")
+                    << "a jumpable obstacle was hit at " << t.parentPos.x << ", " << t.parentPos.z;
+                if (t.parent != lastName || eng::math::Distance(t.parentPos, lastPos) > 2.0f) ++hits;
+                lastName = t.parent;
+                lastPos = t.parentPos;
+            }
+            coinTouches += t.coin;
+            hazardTouches +=
+                t.layer == L::GAME_LAYER_WATER_TRIGGER_RANGE || t.layer == L::GAME_LAYER_SAND_TRIGGER_RANGE;
+        }
+        EXPECT_EQ(hazardTouches, 0);
+        EXPECT_EQ(horse->m_iHitCount, hits);
+        EXPECT_GT(hits, 0); // both levels put vertical bars in the lane
+        EXPECT_LE(hits, verticals);
+        // Coins: each contact with a coin is one coin, counted the frame after.
+        EXPECT_GT(coinTouches, 0);
+        EXPECT_EQ(horse->m_iCoinCount, coinTouches);
+
+        // The result screen ends the race: the course is hidden and the AI query sees nothing.
+        GameLogic::m_euRaceState = EuRaceState::raceEnd;
+        Step();
+        CManagerPool& pool = CManagerPool::GetInstance();
+        EXPECT_FALSE(pool.bInactiveAllGameObject);
+        ASSERT_TRUE(pool.oToolParent);
+        EXPECT_FALSE(pool.oToolParent->activeInHierarchy());
+        EuToolName kind = EuToolName::enum_obstHorizon;
+        Vector3 l, r;
+        pool.FindNearPosOfObsInSite({0, 0, 1}, horse->m_iLapCount ? Vector3(121, 0, 0) : Vector3(0.0f), kind,
+                                    l, r);
+        EXPECT_EQ(kind, EuToolName::enum_default);
+    }
+};
+
+TEST_F(CourseRace, RingLevelCourseMeetsEveryObjectInTheLane) {
+    RunLevel(21, "GameScence", false); // level 22: three laps with vertical bars and walls in lane 2
+}
+
+TEST_F(CourseRace, StraightLevelCourseMeetsEveryObjectInTheLane) {
+    RunLevel(18, "DirectFarmScence", true); // level 19: 2400 units with vertical bars in lane 2
+}
+
+} // namespace
