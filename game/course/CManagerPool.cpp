@@ -98,6 +98,7 @@ void CManagerPool::DiscardPreviousRace() {
     readyRemovyKey.clear();
     m_arrObstacle.clear();
     m_arrCoin.clear();
+    m_arrPlaced.clear();
 }
 
 void CManagerPool::InitData() {
@@ -132,6 +133,9 @@ void CManagerPool::InitData() {
         arrToolPool.emplace_back("Tool/" + name, &parent.transform());
 
     CloneTool();
+    m_arrPlaced.resize(arrList.size());
+    for (size_t lap = 0; lap < arrList.size(); ++lap)
+        m_arrPlaced[lap].assign(arrList[lap].size(), nullptr);
     CreateToolFromPool();
 }
 

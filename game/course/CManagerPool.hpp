@@ -10,7 +10,8 @@
 // - A course object's key is the lap digit followed by its node's index in that lap's list ("012").
 //   hashtabUsingGameObject maps it to the object together with its lap, index and kind, so returning
 //   and the neighbour look-ups never parse keys; it is ordered, so every walk over the course runs in
-//   the same order on every platform and a seeded race stays reproducible.
+//   the same order on every platform and a seeded race stays reproducible. The same entries are also
+//   reachable by lap and index (m_arrPlaced), so a neighbour look-up costs no string.
 // - The AI asks for the obstacle ahead every frame, and the player's magnet pulls coins every frame, so
 //   the obstacles and the coins on the course are also kept in two flat lists, rebuilt after every
 //   refresh (capacity kept): those per-frame queries look at their own kind only and allocate nothing.
@@ -66,6 +67,11 @@ public:
         int iLap = 0;
         int iIndex = 0;
         EuToolName toolName = EuToolName::enum_default;
+        float x = 0.0f; // the node's position
+        float z = 0.0f;
+        // The obstacle's "ObstacleLeft" and "ObstacleRight" children (found once, when placed).
+        eng::Handle<eng::Transform> left;
+        eng::Handle<eng::Transform> right;
     };
 
     CManagerPool();
@@ -147,6 +153,7 @@ private:
     void RebuildQueryLists();
     const Node* NodeAt(int lap, int index) const;
     const CUsingTool* OnCourse(int lap, int index) const;
+    CUsingTool** PlacedSlot(int lap, int index);
     void SlidePointsOfBar(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
     void SlidePointsOfWall(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
     void DiscardPreviousRace();
@@ -158,5 +165,7 @@ private:
     // objects of this race still stand on the course.
     std::vector<float> m_arrToolPos;
     std::vector<CUsingTool> m_arrObstacle;
+    // Per lap and list index: the entry of hashtabUsingGameObject while the node is on the course.
+    std::vector<std::vector<CUsingTool*>> m_arrPlaced;
     std::vector<CCoinOnCourse> m_arrCoin;
 };

@@ -21,17 +21,19 @@ int RowOf(const Node& n) {
     return n.iIndexPos / kRowEntries;
 }
 
-Vector3 ChildPosition(const eng::GameObject& o, const char* name, const Vector3& otherwise) {
-    const eng::Transform* c = o.transform().Find(name);
+Vector3 PositionOr(const eng::Handle<eng::Transform>& t, const Vector3& otherwise) {
+    const eng::Transform* c = t.get();
     return c ? c->position() : otherwise;
 }
 
 } // namespace
 
 const CManagerPool::CUsingTool* CManagerPool::OnCourse(int lap, int index) const {
-    auto it = hashtabUsingGameObject.find(KeyOf(lap, index));
-    if (it == hashtabUsingGameObject.end() || !it->second.obj) return nullptr;
-    return &it->second;
+    if (lap < 0 || lap >= static_cast<int>(m_arrPlaced.size())) return nullptr;
+    const std::vector<CUsingTool*>& placed = m_arrPlaced[static_cast<size_t>(lap)];
+    if (index < 0 || index >= static_cast<int>(placed.size())) return nullptr;
+    const CUsingTool* tool = placed[static_cast<size_t>(index)];
+    return tool && tool->obj ? tool : nullptr;
 }
 
 // FindNearPosOfObsInSite: the nearest obstacle on the course at a squared ground distance strictly
@@ -48,11 +50,9 @@ Vector3 CManagerPool::FindNearPosOfObsInSite(const Vector3& horseForward, const 
     const CUsingTool* found = nullptr;
     float best = FIND_MAX_SQR;
     for (const CUsingTool& tool : m_arrObstacle) {
-        const Node* n = NodeAt(tool.iLap, tool.iIndex);
-        if (!n || !tool.obj) continue;
-        const float dx = NodeX(*n) - horsePos.x, dz = NodeZ(*n) - horsePos.z;
+        const float dx = tool.x - horsePos.x, dz = tool.z - horsePos.z;
         const float d = dx * dx + dz * dz;
-        if (d <= FIND_MIN_SQR || d >= best) continue;
+        if (d <= FIND_MIN_SQR || d >= best || !tool.obj) continue;
         if (eng::math::Angle(Vector3(dx, 0.0f, dz), forward) >= FIND_AHEAD_ANGLE - FIND_ANGLE_TOLERANCE)
             continue;
         best = d;
@@ -66,8 +66,8 @@ Vector3 CManagerPool::FindNearPosOfObsInSite(const Vector3& horseForward, const 
     toolName = found->toolName;
     const eng::GameObject& object = *found->obj;
     if (toolName == K::enum_obstLongWater) return object.transform().position();
-    vtLeftSlidePoint = ChildPosition(object, "ObstacleLeft", vtLeftSlidePoint);
-    vtRightSlidePoint = ChildPosition(object, "ObstacleRight", vtRightSlidePoint);
+    vtLeftSlidePoint = PositionOr(found->left, vtLeftSlidePoint);
+    vtRightSlidePoint = PositionOr(found->right, vtRightSlidePoint);
     if (toolName == K::enum_obstHorizon || toolName == K::enum_obstCross)
         SlidePointsOfBar(*found, vtLeftSlidePoint, vtRightSlidePoint);
     else if (toolName == K::enum_obstWoodWall)
@@ -107,10 +107,10 @@ void CManagerPool::SlidePointsOfWall(const CUsingTool& found, Vector3& left, Vec
         --first;
     while (member(last + 1, *NodeAt(found.iLap, last)))
         ++last;
-    const CUsingTool* firstWall = OnCourse(found.iLap, first);
-    const CUsingTool* lastWall = OnCourse(found.iLap, last);
-    left = ChildPosition(*firstWall->obj, "ObstacleLeft", left);
-    right = ChildPosition(*lastWall->obj, "ObstacleRight", right);
+    const CUsingTool* firstWall = first == found.iIndex ? &found : OnCourse(found.iLap, first);
+    const CUsingTool* lastWall = last == found.iIndex ? &found : OnCourse(found.iLap, last);
+    left = PositionOr(firstWall->left, left);
+    right = PositionOr(lastWall->right, right);
     if (LaneOf(*NodeAt(found.iLap, last)) == kLaneCount - 1) right = Vector3(0.0f);
 }
 

@@ -12,6 +12,13 @@ using K = EuToolName;
 
 // ---- placing ----------------------------------------------------------------------------------------
 
+CManagerPool::CUsingTool** CManagerPool::PlacedSlot(int lap, int index) {
+    if (lap < 0 || lap >= static_cast<int>(m_arrPlaced.size())) return nullptr;
+    std::vector<CUsingTool*>& placed = m_arrPlaced[static_cast<size_t>(lap)];
+    if (index < 0 || index >= static_cast<int>(placed.size())) return nullptr;
+    return &placed[static_cast<size_t>(index)];
+}
+
 const Node* CManagerPool::NodeAt(int lap, int index) const {
     if (lap < 0 || lap >= static_cast<int>(arrList.size())) return nullptr;
     const std::vector<Node>& list = arrList[static_cast<size_t>(lap)];
@@ -39,18 +46,23 @@ void CManagerPool::PlaceNode(int lap, int index) {
     o->transform().SetPosition(Vector3(NodeX(n), n.fHeight, NodeZ(n)));
     if (delegateSetEulerAngles) (this->*delegateSetEulerAngles)(n.toolName, *o);
     o->transform().SetParent(&oToolParent->transform(), true);
-    hashtabUsingGameObject.emplace(std::move(key),
-                                   CUsingTool{eng::Handle<GameObject>(o), lap, index, n.toolName});
+    CUsingTool tool{eng::Handle<GameObject>(o), lap, index, n.toolName, NodeX(n), NodeZ(n), {}, {}};
+    if (IsObstacle(n.toolName)) {
+        tool.left = eng::Handle<eng::Transform>(o->transform().Find("ObstacleLeft"));
+        tool.right = eng::Handle<eng::Transform>(o->transform().Find("ObstacleRight"));
+    }
+    auto it = hashtabUsingGameObject.emplace(std::move(key), std::move(tool)).first;
+    if (CUsingTool** slot = PlacedSlot(lap, index)) *slot = &it->second;
 }
 
 // ---- returning --------------------------------------------------------------------------------------
 
 template <typename Pred> void CManagerPool::ReturnTools(Pred behind) {
     for (auto& [key, tool] : hashtabUsingGameObject) {
-        const Node* n = NodeAt(tool.iLap, tool.iIndex);
-        if (!n || !behind(NodeZ(*n))) continue;
+        if (!behind(tool.z)) continue;
         arrToolPool[static_cast<size_t>(ToolIndex(tool.toolName))].Push(tool.obj);
         readyRemovyKey.push_back(key);
+        if (CUsingTool** slot = PlacedSlot(tool.iLap, tool.iIndex)) *slot = nullptr;
     }
     for (const std::string& key : readyRemovyKey)
         hashtabUsingGameObject.erase(key);

@@ -7,9 +7,12 @@ CToolPool::CToolPool(std::string path, eng::Transform* parent)
       m_oParent(parent) {}
 
 void CToolPool::SetActiveRecursively(eng::GameObject& object, bool active) {
-    object.SetActive(active);
+    // Switched off from the top and on from the bottom, so that the subtree changes state once, when
+    // its root does, instead of once per level.
+    if (!active) object.SetActive(false);
     for (eng::Transform* child : object.transform().children())
         SetActiveRecursively(child->gameObject(), active);
+    if (active) object.SetActive(true);
 }
 
 eng::GameObject* CToolPool::Pop() {

@@ -128,9 +128,8 @@ TEST_F(PoolFinder, AWallRunSlidesPastItsOuterEnds) {
 
 TEST_F(PoolFinder, AWallRunEndsAtAWallOffTheCourse) {
     Lay({{20, 1, 7}, {20, 2, 7}, {20, 3, 7}});
-    GameObject* lane3 = &At(2);
-    pool.hashtabUsingGameObject.erase(CManagerPool::KeyOf(0, 2));
-    eng::GameObject::Destroy(lane3);
+    eng::GameObject::Destroy(&At(2)); // lane 3's wall is gone from the scene
+    Step();
     const Found f = Find({0, 0, 1}, {121, 0, -30});
     EXPECT_EQ(f.left, Child(0, "ObstacleLeft"));
     EXPECT_EQ(f.right, Child(1, "ObstacleRight"));
