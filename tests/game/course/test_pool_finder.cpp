@@ -19,9 +19,9 @@ protected:
     void Lay(const std::vector<std::tuple<int, int, int>>& cells) {
         UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring));
         WriteCourseTable(0, TableWith(cells));
-        pool.InitData();
+        Pool().InitData();
     }
-    GameObject& At(int index) { return *pool.hashtabUsingGameObject.at(CManagerPool::KeyOf(0, index)).obj; }
+    GameObject& At(int index) { return *Pool().hashtabUsingGameObject.at(CManagerPool::KeyOf(0, index)).obj; }
     Vector3 Child(int index, const char* name) { return At(index).transform().Find(name)->position(); }
 
     struct Found {
@@ -32,10 +32,10 @@ protected:
     Found Find(const Vector3& forward, const Vector3& horse, Vector3 left = Vector3(9.0f),
                Vector3 right = Vector3(9.0f)) {
         Found f{kZero, K::enum_obstVertical, left, right};
-        f.pos = pool.FindNearPosOfObsInSite(forward, horse, f.kind, f.left, f.right);
+        f.pos = Pool().FindNearPosOfObsInSite(forward, horse, f.kind, f.left, f.right);
         return f;
     }
-    CManagerPool& pool = CManagerPool::GetInstance();
+    static CManagerPool& Pool() { return CManagerPool::GetInstance(); }
 };
 
 // Row 20 of the right-hand straight is at z = -25; lane 2 at x = 121.
@@ -147,7 +147,7 @@ TEST_F(PoolFinder, LongWaterGivesItsPositionOnly) {
 
 TEST_F(PoolFinder, AHiddenCourseHasNoObstacles) {
     Lay({{20, 2, 1}});
-    pool.InactiveAllGameObject();
+    Pool().InactiveAllGameObject();
     const Vector3 keep(7, 7, 7);
     const Found f = Find({0, 0, 1}, {121, 0, -30}, keep, keep);
     EXPECT_EQ(f.kind, K::enum_default);
@@ -158,11 +158,11 @@ TEST_F(PoolFinder, AHiddenCourseHasNoObstacles) {
 TEST_F(PoolFinder, AMagnetPullsTheCoinsNearThePoint) {
     // Coins in lane 2 at z -25 (row 20), -15 (22) and 0 (25); a power pickup at -25 in lane 3.
     Lay({{20, 2, 11}, {20, 3, 12}, {22, 2, 11}, {25, 2, 11}});
-    pool.SetAttractCoin(121.0f, -36.0f); // 11 units from the first coin: d2 = 121 < 150
+    Pool().SetAttractCoin(121.0f, -36.0f); // 11 units from the first coin: d2 = 121 < 150
     EXPECT_TRUE(At(0).GetComponent<CCoin>()->bFlyToPlayer);
     EXPECT_FALSE(At(2).GetComponent<CCoin>()->bFlyToPlayer); // 21 units
     EXPECT_FALSE(At(3).GetComponent<CCoin>()->bFlyToPlayer);
-    EXPECT_EQ(pool.coinsOnCourse(), 3u);
+    EXPECT_EQ(Pool().coinsOnCourse(), 3u);
 }
 
 TEST_F(PoolFinder, ASecondRaceStillFindsObstaclesAndHidesItsCourse) {
@@ -174,8 +174,8 @@ TEST_F(PoolFinder, ASecondRaceStillFindsObstaclesAndHidesItsCourse) {
         Step();
         const Found f = Find({0, 0, 1}, {121, 0, -30});
         EXPECT_EQ(f.kind, K::enum_obstHorizon);
-        pool.InactiveAllGameObject();
-        EXPECT_FALSE(pool.oToolParent->activeInHierarchy());
+        Pool().InactiveAllGameObject();
+        EXPECT_FALSE(Pool().oToolParent->activeInHierarchy());
         EXPECT_FALSE(At(0).activeInHierarchy());
         EXPECT_EQ(Find({0, 0, 1}, {121, 0, -30}).kind, K::enum_default);
     }

@@ -30,7 +30,7 @@ protected:
                 cells.emplace_back(row, 6 * lap + 2, code);
         WriteCourseTable(levelIndex, TableWith(cells));
     }
-    CManagerPool& pool = CManagerPool::GetInstance();
+    static CManagerPool& Pool() { return CManagerPool::GetInstance(); }
 };
 
 TEST_F(PoolRefresh, RingRefreshesPlaceHalfALapAndKeepTheCurveThePlayerIsIn) {
@@ -38,7 +38,7 @@ TEST_F(PoolRefresh, RingRefreshesPlaceHalfALapAndKeepTheCurveThePlayerIsIn) {
     // Rows: 3 before the start line, 10 after it, 70 / 100 the far curve's two halves, 140 the left-hand
     // straight, 180 / 230 the near curve's halves (x < 0, then x > 0). List indices 0..6 in that order.
     WriteEveryLap({3, 10, 70, 100, 140, 180, 230}, 1);
-    pool.InitData(); // refresh 0
+    Pool().InitData(); // refresh 0
     using S = std::set<std::string>;
     auto lapKeys = [](int lap, std::initializer_list<int> idx) {
         S s;
@@ -50,25 +50,25 @@ TEST_F(PoolRefresh, RingRefreshesPlaceHalfALapAndKeepTheCurveThePlayerIsIn) {
         a.insert(b.begin(), b.end());
         return a;
     };
-    EXPECT_EQ(KeysOnCourse(pool), lapKeys(0, {1, 2}));
+    EXPECT_EQ(KeysOnCourse(Pool()), lapKeys(0, {1, 2}));
     for (int r = 1; r <= 9; ++r) {
-        pool.CreateToolFromPool();
+        Pool().CreateToolFromPool();
         const int lap = r / 2;
         SCOPED_TRACE("refresh " + std::to_string(r));
         if (r % 2 == 1) // the far curve stays; the second half and the stretch before the start line come
-            EXPECT_EQ(KeysOnCourse(pool), join(lapKeys(lap, {2}), lapKeys(lap, {0, 6, 3, 4, 5})));
+            EXPECT_EQ(KeysOnCourse(Pool()), join(lapKeys(lap, {2}), lapKeys(lap, {0, 6, 3, 4, 5})));
         else // the near curve of the lap before stays; the first half of this lap comes
-            EXPECT_EQ(KeysOnCourse(pool), join(lapKeys(lap - 1, {5, 6}), lapKeys(lap, {1, 2})));
-        EXPECT_EQ(pool.iRefreshIndex, r + 1);
+            EXPECT_EQ(KeysOnCourse(Pool()), join(lapKeys(lap - 1, {5, 6}), lapKeys(lap, {1, 2})));
+        EXPECT_EQ(Pool().iRefreshIndex, r + 1);
     }
     // After the last lap a refresh only returns (keeping the near curve) and counts no further.
     for (int i = 0; i < 2; ++i) {
-        pool.CreateToolFromPool();
-        EXPECT_EQ(KeysOnCourse(pool), lapKeys(4, {5, 6}));
-        EXPECT_EQ(pool.iRefreshIndex, 10);
+        Pool().CreateToolFromPool();
+        EXPECT_EQ(KeysOnCourse(Pool()), lapKeys(4, {5, 6}));
+        EXPECT_EQ(Pool().iRefreshIndex, 10);
     }
-    // Returned objects wait, inactive, in their pool.
-    const CToolPool& bars = pool.arrToolPool[static_cast<size_t>(ToolIndex(K::enum_obstHorizon))];
+    // Returned objects wait, inactive, in their Pool().
+    const CToolPool& bars = Pool().arrToolPool[static_cast<size_t>(ToolIndex(K::enum_obstHorizon))];
     EXPECT_EQ(bars.iCurIndex + 1, static_cast<int>(bars.list.size()));
     ASSERT_FALSE(bars.list.empty());
     for (const auto& h : bars.list)
@@ -78,10 +78,10 @@ TEST_F(PoolRefresh, RingRefreshesPlaceHalfALapAndKeepTheCurveThePlayerIsIn) {
 TEST_F(PoolRefresh, ObjectsAreWhereTheirNodesSayUnderTheCourseParent) {
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring));
     WriteCourseTable(0, TableWith({{10, 2, 31}, {10, 3, 11}, {12, 0, 22}}));
-    pool.InitData();
-    ASSERT_EQ(pool.hashtabUsingGameObject.size(), 4u);
+    Pool().InitData();
+    ASSERT_EQ(Pool().hashtabUsingGameObject.size(), 4u);
     auto at = [&](int index) -> GameObject& {
-        return *pool.hashtabUsingGameObject.at(CManagerPool::KeyOf(0, index)).obj;
+        return *Pool().hashtabUsingGameObject.at(CManagerPool::KeyOf(0, index)).obj;
     };
     EXPECT_EQ(at(0).name(), "ObstacleHorizon");
     EXPECT_EQ(at(1).name(), "addCoin");
@@ -97,7 +97,7 @@ TEST_F(PoolRefresh, ObjectsAreWhereTheirNodesSayUnderTheCourseParent) {
     EXPECT_FLOAT_EQ(at(2).transform().position().x, 123.8f);
     EXPECT_FLOAT_EQ(at(3).transform().position().x, 115.4f);
     EXPECT_EQ(at(0).transform().parent()->name(), "toolParent");
-    EXPECT_EQ(pool.oToolParent->transform().position(), eng::Vector3(0.0f));
+    EXPECT_EQ(Pool().oToolParent->transform().position(), eng::Vector3(0.0f));
 }
 
 TEST_F(PoolRefresh, StraightRefreshesPlaceSixHundredUnitsAheadAndReturnWhatIsBehind) {
@@ -105,7 +105,7 @@ TEST_F(PoolRefresh, StraightRefreshesPlaceSixHundredUnitsAheadAndReturnWhatIsBeh
     // Lap 0 rows: 5 (z -100, before the start), 7 (-90), 100 (375), 126 (505), 127 (510), 200 (875),
     // 239 (1070): indices 0..6. Lap 1 the same rows, 1200 units further on.
     WriteEveryLap({5, 7, 100, 126, 127, 200, 239}, 2);
-    pool.InitData();
+    Pool().InitData();
     using S = std::set<std::string>;
     auto keys = [](int lap, std::initializer_list<int> idx) {
         S s;
@@ -113,26 +113,26 @@ TEST_F(PoolRefresh, StraightRefreshesPlaceSixHundredUnitsAheadAndReturnWhatIsBeh
             s.insert(CManagerPool::KeyOf(lap, i));
         return s;
     };
-    EXPECT_EQ(KeysOnCourse(pool), keys(0, {1, 2, 3}));
-    pool.CreateToolFromPool(); // r = 1: returns z < 207, places [507, 1107)
-    EXPECT_EQ(KeysOnCourse(pool), keys(0, {2, 3, 4, 5, 6}));
-    pool.CreateToolFromPool(); // r = 2: returns z < 807, places lap 1 from 1107
+    EXPECT_EQ(KeysOnCourse(Pool()), keys(0, {1, 2, 3}));
+    Pool().CreateToolFromPool(); // r = 1: returns z < 207, places [507, 1107)
+    EXPECT_EQ(KeysOnCourse(Pool()), keys(0, {2, 3, 4, 5, 6}));
+    Pool().CreateToolFromPool(); // r = 2: returns z < 807, places lap 1 from 1107
     S expected = keys(0, {5, 6});
     for (const auto& k : keys(1, {1, 2, 3}))
         expected.insert(k);
-    EXPECT_EQ(KeysOnCourse(pool), expected);
-    EXPECT_FLOAT_EQ(pool.hashtabUsingGameObject.at(CManagerPool::KeyOf(1, 1)).obj->transform().position().z,
+    EXPECT_EQ(KeysOnCourse(Pool()), expected);
+    EXPECT_FLOAT_EQ(Pool().hashtabUsingGameObject.at(CManagerPool::KeyOf(1, 1)).obj->transform().position().z,
                     1110.0f);
     for (int r = 3; r < 10; ++r)
-        pool.CreateToolFromPool();
-    EXPECT_EQ(pool.iRefreshIndex, 10);
+        Pool().CreateToolFromPool();
+    EXPECT_EQ(Pool().iRefreshIndex, 10);
     // r = 9 returned what lay behind z = 5007 and placed lap 4's second stretch.
-    EXPECT_EQ(KeysOnCourse(pool), keys(4, {2, 3, 4, 5, 6}));
-    pool.CreateToolFromPool(); // r = 10: what lies behind z = 5607 goes, nothing comes
-    EXPECT_EQ(KeysOnCourse(pool), keys(4, {5, 6}));
-    EXPECT_EQ(pool.iRefreshIndex, 10);
+    EXPECT_EQ(KeysOnCourse(Pool()), keys(4, {2, 3, 4, 5, 6}));
+    Pool().CreateToolFromPool(); // r = 10: what lies behind z = 5607 goes, nothing comes
+    EXPECT_EQ(KeysOnCourse(Pool()), keys(4, {5, 6}));
+    EXPECT_EQ(Pool().iRefreshIndex, 10);
     // Straight-track objects keep the template's turn.
-    GameObject& any = *pool.arrToolPool[static_cast<size_t>(ToolIndex(K::enum_obstVertical))].list.back();
+    GameObject& any = *Pool().arrToolPool[static_cast<size_t>(ToolIndex(K::enum_obstVertical))].list.back();
     EXPECT_NEAR(eng::math::Angle(any.transform().rotation(), eng::math::Euler(270, 0, 0)), 0.0f, 1e-3f);
 }
 
@@ -141,12 +141,12 @@ TEST_F(PoolRefresh, AWalkStopsAtTheFirstNodeOutsideThePositionTable) {
     // A table lists a lap by row, so an index past the table would come last; a hand-made list puts one
     // between two placeable nodes.
     WriteCourseTable(0, "");
-    pool.InitData();
-    pool.arrList[0] = {Node{K::enum_obstHorizon, 12 * 10 + 4, 0}, Node{K::enum_obstHorizon, 2880, 0},
-                       Node{K::enum_obstHorizon, 12 * 20 + 4, 0}};
-    pool.iRefreshIndex = 0;
-    pool.CreateToolFromPool();
-    EXPECT_EQ(KeysOnCourse(pool), (std::set<std::string>{"00"}));
+    Pool().InitData();
+    Pool().arrList[0] = {Node{K::enum_obstHorizon, 12 * 10 + 4, 0}, Node{K::enum_obstHorizon, 2880, 0},
+                         Node{K::enum_obstHorizon, 12 * 20 + 4, 0}};
+    Pool().iRefreshIndex = 0;
+    Pool().CreateToolFromPool();
+    EXPECT_EQ(KeysOnCourse(Pool()), (std::set<std::string>{"00"}));
 }
 
 TEST_F(PoolRefresh, PoolsReuseLastInFirstOutAndNeverReuseWalls) {
@@ -195,7 +195,7 @@ TEST_F(PoolRefresh, WarmPoolsCreateNoObjectsExceptWalls) {
             cells.emplace_back(125 + 2 * i, 6 * lap + i % 6, codes[i]);
         }
     WriteCourseTable(0, TableWith(cells));
-    pool.InitData();
+    Pool().InitData();
     auto nextId = [] { // ids count every object ever created
         GameObject& probe = eng::GameObject::Create("probe");
         const uint64_t id = probe.id();
@@ -203,12 +203,12 @@ TEST_F(PoolRefresh, WarmPoolsCreateNoObjectsExceptWalls) {
         return id;
     };
     for (int r = 1; r < 4; ++r) {
-        pool.CreateToolFromPool();
+        Pool().CreateToolFromPool();
         Step();
     }
     for (int r = 4; r < 10; ++r) {
         const uint64_t before = nextId();
-        pool.CreateToolFromPool();
+        Pool().CreateToolFromPool();
         Step();
         EXPECT_EQ(nextId(), before + 1) << "refresh " << r;
     }
@@ -217,14 +217,14 @@ TEST_F(PoolRefresh, WarmPoolsCreateNoObjectsExceptWalls) {
     ResetWorld();
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring));
     WriteEveryLap({10, 140}, 7);
-    pool.InitData();
+    Pool().InitData();
     for (int r = 1; r < 4; ++r) {
-        pool.CreateToolFromPool();
+        Pool().CreateToolFromPool();
         Step();
     }
     const uint64_t before = nextId();
     const size_t wallNodes = CManagerPool::GetInstance().hashtabUsingGameObject.size();
-    pool.CreateToolFromPool(); // r = 4: lap 2's first half, one wall
+    Pool().CreateToolFromPool(); // r = 4: lap 2's first half, one wall
     Step();
     const uint64_t perWall = eng::Assets::LoadPrefab("Tool/ObstacleWoodWall")->root().CountNodes();
     EXPECT_EQ(nextId(), before + 1 + perWall);
@@ -244,18 +244,18 @@ TEST_F(PoolRefresh, SnowLevelsRetextureThePartsOfEachKind) {
                                    {12, 0, 4},
                                    {12, 1, 6},
                                    {12, 2, 11}}));
-    pool.InitData();
-    ASSERT_TRUE(pool.textureSnow);
-    ASSERT_TRUE(pool.textureWallOrWaterSnow);
-    EXPECT_EQ(pool.textureSnow, eng::Textures::Load("Texture/other_snow"));
+    Pool().InitData();
+    ASSERT_TRUE(Pool().textureSnow);
+    ASSERT_TRUE(Pool().textureWallOrWaterSnow);
+    EXPECT_EQ(Pool().textureSnow, eng::Textures::Load("Texture/other_snow"));
     auto tex = [](GameObject& o, const char* path) {
         eng::Transform* t = *path ? o.transform().Find(path) : &o.transform();
         return t->gameObject().GetComponent<eng::Renderer>()->sharedMaterial()->mainTexture;
     };
     auto at = [&](int index) -> GameObject& {
-        return *pool.hashtabUsingGameObject.at(CManagerPool::KeyOf(0, index)).obj;
+        return *Pool().hashtabUsingGameObject.at(CManagerPool::KeyOf(0, index)).obj;
     };
-    const eng::TexturePtr snow = pool.textureSnow, wallSnow = pool.textureWallOrWaterSnow;
+    const eng::TexturePtr snow = Pool().textureSnow, wallSnow = Pool().textureWallOrWaterSnow;
     EXPECT_EQ(tex(at(0), "ObstacleHorizon/Bar1"), snow);
     EXPECT_EQ(tex(at(0), "ObstacleHorizon/PoleLeft"), snow);
     EXPECT_EQ(tex(at(1), "CrossBar"), snow);
@@ -277,10 +277,10 @@ TEST_F(PoolRefresh, SnowLevelsRetextureThePartsOfEachKind) {
 TEST_F(PoolRefresh, OtherLevelsLoadNoSnow) {
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring));
     WriteCourseTable(0, TableWith({{10, 0, 1}}));
-    pool.InitData();
-    EXPECT_FALSE(pool.textureSnow);
-    EXPECT_FALSE(pool.textureWallOrWaterSnow);
-    GameObject& bar = *pool.hashtabUsingGameObject.at("00").obj;
+    Pool().InitData();
+    EXPECT_FALSE(Pool().textureSnow);
+    EXPECT_FALSE(Pool().textureWallOrWaterSnow);
+    GameObject& bar = *Pool().hashtabUsingGameObject.at("00").obj;
     EXPECT_EQ(bar.transform()
                   .Find("ObstacleHorizon/Bar1")
                   ->gameObject()
@@ -293,16 +293,16 @@ TEST_F(PoolRefresh, OtherLevelsLoadNoSnow) {
 TEST_F(PoolRefresh, InactiveAllHidesTheCourseOnce) {
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring));
     WriteCourseTable(0, TableWith({{10, 2, 1}, {20, 2, 11}}));
-    pool.InitData();
-    GameObject& bar = *pool.hashtabUsingGameObject.at("00").obj;
-    pool.InactiveAllGameObject();
-    EXPECT_FALSE(pool.bInactiveAllGameObject);
-    EXPECT_FALSE(pool.oToolParent->activeSelf());
+    Pool().InitData();
+    GameObject& bar = *Pool().hashtabUsingGameObject.at("00").obj;
+    Pool().InactiveAllGameObject();
+    EXPECT_FALSE(Pool().bInactiveAllGameObject);
+    EXPECT_FALSE(Pool().oToolParent->activeSelf());
     EXPECT_FALSE(bar.activeSelf());
     EXPECT_FALSE(bar.transform().Find("ObstacleHorizon/Bar1")->gameObject().activeSelf());
-    pool.oToolParent->SetActive(true); // a later call changes nothing
-    pool.InactiveAllGameObject();
-    EXPECT_TRUE(pool.oToolParent->activeSelf());
+    Pool().oToolParent->SetActive(true); // a later call changes nothing
+    Pool().InactiveAllGameObject();
+    EXPECT_TRUE(Pool().oToolParent->activeSelf());
 }
 
 TEST_F(PoolRefresh, KeysAreTheLapDigitAndTheListIndex) {
@@ -321,7 +321,7 @@ TEST_F(PoolRefresh, ALevelWithoutATableFailsNamingIt) {
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring), 3);
     WriteCourseTable(0, "");
     try {
-        pool.InitData();
+        Pool().InitData();
         FAIL() << "no error";
     } catch (const eng::ResourceError& e) {
         EXPECT_NE(std::string(e.what()).find("levelTool_4"), std::string::npos) << e.what();
