@@ -47,7 +47,9 @@ void RegisterTypes() {
 
 void RegisterCourseComponents() {
     RegisterTypes();
-    CManagerPool::Install();
+    // A pool a test (or anything else) installed on purpose stays; only the stand-in that lays out
+    // nothing is replaced.
+    if (dynamic_cast<CEmptyCoursePool*>(&ICoursePool::GetInstance())) CManagerPool::Install();
 }
 
 void EnsureCourseComponents() {

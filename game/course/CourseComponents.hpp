@@ -1,6 +1,7 @@
 #pragma once
 // Makes the course's component types nameable in prefab files, registers the course textures, and
-// installs the course pool as the race loop's pool (ICoursePool):
+// installs the course pool as the race loop's pool (ICoursePool) unless some other pool than the empty
+// stand-in is installed already (CManagerPool::Install() always installs it):
 //   "AddForceToBarByCollision": {}     "AddForceToCrossBarByCollision": {}     "CWoodWall": {}
 //   "CCoin": {}  "CStaminaIncrease": {}  "CSpeedIncrease": {}  "CShield": {}  "CAutoJump": {}
 //   "CMagnet": {}  "CloneToolParticleEffect": {}

@@ -121,6 +121,7 @@ protected:
         ICourseSounds::Reset();
         RegisterScenes();
         RegisterCourseComponents();
+        CManagerPool::Install(); // in place of the race fixture's recording pool
         eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
             eng::JsonFields(f, "CLanePlayer").RejectUnknown();
             o.AddComponent<CourseRider>();
