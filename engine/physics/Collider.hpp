@@ -106,6 +106,8 @@ private:
     bool m_inBullet = false; // added to the Bullet collision world
     ColliderPose m_synced{Vector3(0.0f), Quaternion(0, 0, 0, 0), Vector3(0.0f)}; // pose last given to Bullet
     uint64_t m_movedInStep = 0; // the world's step count when the pose or size last changed
+    int m_filterLayer = -1;     // the layer its broadphase filter was made for
+    uint32_t m_filterStamp = 0; // the world's layer-matrix stamp its filter was made with
     std::array<ChainLink, kCachedDepth> m_chain{};
     int m_chainDepth = -1; // -1: nothing remembered (or a chain deeper than kCachedDepth)
 };

@@ -20,6 +20,24 @@ Collider* ColliderOf(const btCollisionObject* o) {
     return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
 }
 
+// The broadphase filter of a layer: its own bit as the group, the layers it touches as the mask. Bullet
+// pairs two proxies when each one's group is in the other's mask.
+int FilterGroup(int layer) {
+    return static_cast<int>(1u << static_cast<unsigned>(layer));
+}
+
+// Offers the pair cache every proxy whose box overlaps `self`'s; the cache keeps those the filter lets
+// through and those it already had.
+struct PairEveryOverlap : btBroadphaseAabbCallback {
+    PairEveryOverlap(btOverlappingPairCache& cache, btBroadphaseProxy& self) : m_cache(cache), m_self(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy != &m_self) m_cache.addOverlappingPair(&m_self, const_cast<btBroadphaseProxy*>(proxy));
+        return true;
+    }
+    btOverlappingPairCache& m_cache;
+    btBroadphaseProxy& m_self;
+};
+
 // Skips the narrow phase for pairs that may not touch (ignored layers, parts of one thing).
 class FilteringDispatcher : public btCollisionDispatcher {
 public:
@@ -43,7 +61,7 @@ private:
 
 struct PhysicsWorld::Bullet {
     explicit Bullet(const PhysicsWorld& w)
-        : dispatcher(&config, w), world(&dispatcher, &broadphase, &config) {
+        : dispatcher(&config, w), broadphase(&pairCache), world(&dispatcher, &broadphase, &config) {
         boxCapsule.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
@@ -53,6 +71,7 @@ struct PhysicsWorld::Bullet {
     CapsuleBoxAlgorithm::CreateFunc capsuleBox;
     CapsuleBoxAlgorithm::CreateFunc boxCapsule;
     FilteringDispatcher dispatcher;
+    btHashedOverlappingPairCache pairCache;
     btDbvtBroadphase broadphase;
     btCollisionWorld world;
     // The sphere that OverlapSphere tests against the world; never added to it.
@@ -68,6 +87,12 @@ PhysicsWorld::PhysicsWorld() : m_bt(std::make_unique<Bullet>(*this)) {
     m_bt->probe.setCollisionShape(&m_bt->probeShape);
     // Moved bounding boxes are paired once per step, tree against tree, rather than one query each.
     m_bt->broadphase.m_deferedcollide = true;
+    // Every pair whose boxes have parted is dropped in the same step. Bullet's default checks a tenth of
+    // the pairs a step, so a pair could outlive its overlap by several steps, keeping its manifold's old
+    // points (still "penetrating" as they are carried along) and reporting a contact after the shapes
+    // had parted, for longer the more unrelated pairs there were. With ignored layers kept out of the
+    // cache, the pairs left are few and checking all of them costs nothing.
+    m_bt->broadphase.m_cupdates = 100;
     m_bt->world.setForceUpdateAllAabbs(false); // only colliders that moved get new bounding boxes
     ResetLayerCollisions();
 }
@@ -119,6 +144,11 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         m_collides[a] |= 1u << b;
         m_collides[b] |= 1u << a;
     }
+    ++m_matrixStamp;
+}
+
+size_t PhysicsWorld::candidatePairCount() const {
+    return static_cast<size_t>(m_bt->pairCache.getNumOverlappingPairs());
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -128,6 +158,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 void PhysicsWorld::ResetLayerCollisions() {
     m_collides.fill(kAllLayers);
+    ++m_matrixStamp;
 }
 
 bool PhysicsWorld::Related(const GameObject& a, const GameObject& b) {
@@ -153,13 +184,47 @@ void PhysicsWorld::Sync() {
             continue;
         }
         bool moved = sync == Collider::SyncResult::Moved;
+        const int layer = c.layer();
         if (!c.m_inBullet) {
-            m_bt->world.addCollisionObject(&o);
+            m_bt->world.addCollisionObject(&o, FilterGroup(layer),
+                                           static_cast<int>(m_collides[static_cast<size_t>(layer)]));
+            c.m_filterLayer = layer;
+            c.m_filterStamp = m_matrixStamp;
             c.m_inBullet = moved = true;
+        } else if (c.m_filterLayer != layer || c.m_filterStamp != m_matrixStamp) {
+            m_refilter.push_back(&c);
         }
         if (moved) c.m_movedInStep = m_stepCount;
         o.forceActivationState(c.m_movedInStep == m_stepCount ? ACTIVE_TAG : ISLAND_SLEEPING);
     }
+    if (!m_refilter.empty()) ApplyLayerFilters();
+}
+
+// Rare (scene building, a layer changed in play), so plain passes over the pair cache are fine.
+void PhysicsWorld::ApplyLayerFilters() {
+    for (Collider* c : m_refilter) {
+        btBroadphaseProxy& proxy = *c->collisionObject().getBroadphaseHandle();
+        c->m_filterLayer = c->layer();
+        c->m_filterStamp = m_matrixStamp;
+        proxy.m_collisionFilterGroup = FilterGroup(c->m_filterLayer);
+        proxy.m_collisionFilterMask = static_cast<int>(m_collides[static_cast<size_t>(c->m_filterLayer)]);
+    }
+    btHashedOverlappingPairCache& cache = m_bt->pairCache;
+    btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int i = pairs.size() - 1; i >= 0; --i) {
+        btBroadphaseProxy* a = pairs[i].m_pProxy0;
+        btBroadphaseProxy* b = pairs[i].m_pProxy1;
+        // Removal moves the last pair into slot i; walking down, that pair was already checked.
+        if (!cache.needsBroadphaseCollision(a, b)) cache.removeOverlappingPair(a, b, &m_bt->dispatcher);
+    }
+    // The broadphase pairs proxies only when one of them moves: resting ones that may touch now are
+    // paired here.
+    for (Collider* c : m_refilter) {
+        btBroadphaseProxy& proxy = *c->collisionObject().getBroadphaseHandle();
+        PairEveryOverlap offer(cache, proxy);
+        m_bt->broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, offer);
+    }
+    m_refilter.clear();
 }
 
 void PhysicsWorld::Step() {
@@ -178,7 +243,7 @@ void PhysicsWorld::CollectContacts() {
         const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
         Collider* c0 = ColliderOf(m->getBody0());
         Collider* c1 = ColliderOf(m->getBody1());
-        // A pair filtered out since its last narrow phase keeps its old manifold: check again.
+        // A pair that became parts of one thing since its last narrow phase keeps its old manifold.
         if (m->getNumContacts() == 0 || !c0 || !c1 || !CanCollide(*c0, *c1)) continue;
         const bool swap = c0->serial() > c1->serial();
         FoundPair f;

@@ -9,6 +9,13 @@
 // - Two colliders never touch when they are on the same object, or when one's object is an ancestor of
 //   the other's: the parts of one thing do not bump into each other. Siblings do touch (horses may
 //   share a parent). Layers whose collision is ignored never touch either.
+// - Ignored layers are kept out of Bullet's pair cache altogether: each broadphase proxy carries its
+//   layer bit as the filter group and the layer's row of the matrix as the mask, so the broadphase never
+//   creates a pair that could not touch (on a course most overlapping boxes are obstacle parts that only
+//   meet horses). A changed layer or matrix is pushed to the proxies at the next sync, dropping the pairs
+//   that may no longer touch and pairing what may now. The ancestor rule depends on the hierarchy, which
+//   changes without telling anyone, so it stays a per-pair check before the narrow phase; few pairs are
+//   left to check by then.
 // - The layer matrix belongs to the world, not to the process: the world lives with the scene (and so
 //   across scene loads), and a fresh engine (ResetEngine) starts with every layer colliding, so tests
 //   stay independent without a separate reset.
@@ -86,6 +93,9 @@ public:
     size_t colliderCount() const { return m_colliders.size(); }
     // Pairs touching after the last step.
     size_t contactCount() const { return m_tracker.pairCount(); }
+    // Pairs whose bounding boxes overlapped at the last step and that may touch by layer: what the
+    // narrow phase looks at (tests and benchmarks).
+    size_t candidatePairCount() const;
     bool Touching(const Collider& a, const Collider& b) const { return m_tracker.Touching(a, b); }
 
     // Internal, called by Collider::OnAttach / OnDetach.
@@ -97,6 +107,7 @@ private:
     struct Bullet;
 
     void Sync();
+    void ApplyLayerFilters();
     void CollectContacts();
     static bool Related(const GameObject& a, const GameObject& b);
 
@@ -104,6 +115,8 @@ private:
     std::vector<Collider*> m_colliders;
     ContactTracker m_tracker;
     std::array<uint32_t, kLayerCount> m_collides{}; // bit b of entry a: layers a and b touch
+    uint32_t m_matrixStamp = 1;                     // bumped on every change of m_collides
+    std::vector<Collider*> m_refilter;              // colliders whose broadphase filter is stale
     uint32_t m_nextSerial = 0;
     uint64_t m_stepCount = 1; // detections run so far, plus one (0 marks "never moved")
 };
