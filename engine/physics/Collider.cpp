@@ -91,8 +91,10 @@ Collider::SyncResult Collider::SyncToBullet() {
     RememberChain();
     const ColliderPose pose = WorldPose();
     const bool resized = FitShape(pose.scale);
-    if (!resized && pose.center == m_synced.center && pose.rotation == m_synced.rotation &&
-        pose.scale == m_synced.scale)
+    // A sphere looks the same however it is turned: one that only spins (a pickup turning for looks)
+    // keeps its place in Bullet and its bounding box, and stays at rest in the broadphase.
+    const bool turned = m_kind != ColliderShape::Sphere && pose.rotation != m_synced.rotation;
+    if (!resized && !turned && pose.center == m_synced.center && pose.scale == m_synced.scale)
         return SyncResult::Resting;
     m_synced = pose;
     m_object->setWorldTransform(btTransform(bt::ToBt(glm::normalize(pose.rotation)), bt::ToBt(pose.center)));
