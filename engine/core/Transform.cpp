@@ -12,8 +12,10 @@ Transform::~Transform() {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* c : m_children)
+    for (Transform* c : m_children) {
         c->m_parent = nullptr;
+        c->Stamp(); // now a root: its world placement is its local one
+    }
 }
 
 const std::string& Transform::name() const {
@@ -22,6 +24,14 @@ const std::string& Transform::name() const {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     m_localRotation = glm::normalize(q);
+    Stamp();
+}
+
+uint64_t Transform::chainStamp() const {
+    uint64_t newest = m_changeStamp;
+    for (const Transform* p = m_parent; p; p = p->m_parent)
+        newest = std::max(newest, p->m_changeStamp);
+    return newest;
 }
 
 Quaternion Transform::rotation() const {
@@ -67,10 +77,12 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
 
 void Transform::SetPosition(const Vector3& p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    Stamp();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
+    Stamp();
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -129,6 +141,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         m_localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
                         safeDiv(worldScale.z, ps.z)};
     }
+    Stamp(); // a new chain above, even when the local values stay
     m_owner->HierarchyChanged();
 }
 

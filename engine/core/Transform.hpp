@@ -4,9 +4,17 @@
 // Design: only local values are stored; world values are composed on demand by walking up the parents.
 // Hierarchies here are shallow (a horse, an obstacle with a few parts), so that is cheaper than keeping
 // caches coherent, and it can never be stale.
+//
+// Change stamps: every change of a transform's local values or of its parent stamps it with the next
+// number of one process-wide counter. A system that derived something from the world placement (a
+// collider's pose in the physics world) remembers latestChangeStamp() when it did; while chainStamp()
+// is no newer, nothing in the chain up to the root has changed, not even its shape. Setters stamp even
+// when they write the value already there: a stamp says "may have changed", never "has not". The counter
+// only ever grows and is never reset: stamps are compared, never counted, so tests stay independent.
 #include "engine/core/Object.hpp"
 #include "engine/math/Math.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +38,15 @@ public:
     const Quaternion& localRotation() const { return m_localRotation; }
     const Vector3& localScale() const { return m_localScale; }
     Vector3 localEulerAngles() const { return math::EulerAngles(m_localRotation); }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        m_localPosition = p;
+        Stamp();
+    }
     void SetLocalRotation(const Quaternion& q);
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        m_localScale = s;
+        Stamp();
+    }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
     // World values.
@@ -74,8 +88,17 @@ public:
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;
 
+    // Change stamps (see the top of this file): this transform's own, the newest from here to the root,
+    // and the newest handed out so far.
+    uint64_t changeStamp() const { return m_changeStamp; }
+    uint64_t chainStamp() const;
+    static uint64_t latestChangeStamp() { return s_lastChangeStamp; }
+
 private:
     Transform* FindDirect(std::string_view name) const;
+    void Stamp() { m_changeStamp = ++s_lastChangeStamp; }
+
+    static inline uint64_t s_lastChangeStamp = 0;
 
     GameObject* m_owner;
     Vector3 m_localPosition{0.0f};
@@ -83,6 +106,7 @@ private:
     Vector3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    uint64_t m_changeStamp = 0; // 0: never changed since creation
 };
 
 } // namespace eng

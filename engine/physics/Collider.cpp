@@ -7,7 +7,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace eng {
 
@@ -58,37 +58,17 @@ void Collider::OnDetach() {
     if (m_world) m_world->Unregister(*this);
 }
 
-// Bitwise: a value rewritten with itself still matches, and anything else (even -0 for 0) only costs a
-// recomputation.
-bool Collider::ChainLink::Matches(const Transform& t) const {
-    return transform == &t && std::memcmp(&position, &t.localPosition(), sizeof position) == 0 &&
-           std::memcmp(&rotation, &t.localRotation(), sizeof rotation) == 0 &&
-           std::memcmp(&scale, &t.localScale(), sizeof scale) == 0;
-}
-
-void Collider::RememberChain() {
-    int depth = 0;
-    for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++depth) {
-        if (depth == kCachedDepth) {
-            m_chainDepth = -1;
-            return;
-        }
-        m_chain[static_cast<size_t>(depth)] = {t, t->localPosition(), t->localRotation(), t->localScale()};
-    }
-    m_chainDepth = depth;
-}
-
 // One walk up the hierarchy answers both "is it on?" and "did anything above it change?".
 Collider::SyncResult Collider::SyncToBullet() {
     if (!m_enabled) return SyncResult::Off;
-    bool same = true;
-    int depth = 0;
-    for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++depth) {
+    uint64_t newest = 0;
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
         if (!t->gameObject().activeSelf()) return SyncResult::Off;
-        same = same && depth < m_chainDepth && m_chain[static_cast<size_t>(depth)].Matches(*t);
+        newest = std::max(newest, t->changeStamp());
     }
-    if (same && depth == m_chainDepth) return SyncResult::Resting;
-    RememberChain();
+    if (newest <= m_poseStamp && !m_shapeDirty) return SyncResult::Resting;
+    m_poseStamp = Transform::latestChangeStamp();
+    m_shapeDirty = false;
     const ColliderPose pose = WorldPose();
     const bool resized = FitShape(pose.scale);
     // A sphere looks the same however it is turned: one that only spins (a pickup turning for looks)

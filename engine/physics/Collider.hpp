@@ -72,7 +72,7 @@ protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
     btCollisionShape& shape() { return *m_shape; }
     // A size field changed: the next sync recomputes the shape even if no transform moved.
-    void ShapeChanged() { m_chainDepth = -1; }
+    void ShapeChanged() { m_shapeDirty = true; }
     // Half size of the world box around the shape at this pose.
     virtual Vector3 WorldExtents(const ColliderPose& pose) const = 0;
     // Resizes the Bullet shape for an absolute world scale; false when it already had that size.
@@ -80,18 +80,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-
-    // The local values of the collider's object and of each ancestor, as of the last sync. A sync that
-    // finds the same chain skips the pose arithmetic: on a course most colliders never move.
-    struct ChainLink {
-        const Transform* transform;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        bool Matches(const Transform& t) const;
-    };
-    static constexpr int kCachedDepth = 4;
-    void RememberChain();
 
     ColliderShape m_kind;
     Vector3 m_center{0.0f};
@@ -108,8 +96,10 @@ private:
     uint64_t m_movedInStep = 0; // the world's step count when the pose or size last changed
     int m_filterLayer = -1;     // the layer its broadphase filter was made for
     uint32_t m_filterStamp = 0; // the world's layer-matrix stamp its filter was made with
-    std::array<ChainLink, kCachedDepth> m_chain{};
-    int m_chainDepth = -1; // -1: nothing remembered (or a chain deeper than kCachedDepth)
+    // The transforms' change stamp as of the last pose computed: a sync that finds no newer stamp from
+    // the object up to its root skips the pose arithmetic (on a course most colliders never move).
+    uint64_t m_poseStamp = 0;
+    bool m_shapeDirty = true; // a size field changed (or no pose computed yet)
 };
 
 } // namespace eng

@@ -1,0 +1,125 @@
+// Colliders take their pose from the transform only when something up their chain changed: a collider
+// deep in a hierarchy follows every ancestor, one switched off while its chain changed comes back where
+// the chain now puts it, and a pickup sphere spinning in place keeps resting in the broadphase.
+#include "PhysicsFixture.hpp"
+
+using namespace physics_test;
+
+namespace {
+
+class Sync : public PhysicsTest {
+protected:
+    static bool Touching(GameObject& a, GameObject& b) {
+        return world().Touching(*a.GetComponent<Collider>(), *b.GetComponent<Collider>());
+    }
+};
+
+TEST_F(Sync, ADeepColliderFollowsEveryAncestor) {
+    // Six levels down from the root: the box sits at the root's position plus (1, 0, 0).
+    GameObject* chain[6];
+    for (int i = 0; i < 6; ++i) {
+        chain[i] = &Make(std::to_string(i), {0, 0, 0});
+        if (i > 0) chain[i]->transform().SetParent(&chain[i - 1]->transform(), false);
+    }
+    chain[5]->transform().SetLocalPosition({1, 0, 0});
+    chain[5]->AddComponent<BoxCollider>(Vector3(0.5f));
+    GameObject& probe = Ball("Probe", {1, 0, 0}, 0.1f);
+    GameObject& leaf = *chain[5];
+    Frames(2);
+    EXPECT_TRUE(Touching(leaf, probe));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"root moved away",
+         [&] {
+             chain[0]->transform().SetPosition({10, 0, 0});
+         },
+         false},
+        {"root moved back",
+         [&] {
+             chain[0]->transform().SetPosition({0, 0, 0});
+         },
+         true},
+        {"middle turned",
+         [&] {
+             chain[3]->transform().SetLocalEulerAngles({0, 180, 0});
+         },
+         false},
+        {"root moved to meet it",
+         [&] {
+             chain[0]->transform().SetPosition({2, 0, 0});
+         },
+         true},
+        {"middle scaled",
+         [&] {
+             chain[2]->transform().SetLocalScale({3, 1, 1});
+         },
+         false},
+        {"top taken off the chain", [&] { chain[1]->transform().SetParent(nullptr, false); }, false},
+        {"leaf put straight on the root", [&] { leaf.transform().SetParent(&chain[0]->transform(), false); },
+         false},
+        {"root moved back",
+         [&] {
+             chain[0]->transform().SetPosition({0, 0, 0});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frames();
+        EXPECT_EQ(Touching(leaf, probe), c.touching);
+    }
+}
+
+TEST_F(Sync, AColliderSwitchedOffComesBackWhereItsChainNowIs) {
+    GameObject& root = Make("Root", {0, 0, 0});
+    GameObject& part = Box("Part", {0, 0, 0}, Vector3(0.5f));
+    part.transform().SetParent(&root.transform());
+    GameObject& probe = Ball("Probe", {5, 0, 0}, 0.1f);
+    Frames();
+    EXPECT_FALSE(Touching(part, probe));
+
+    root.SetActive(false);
+    Frames();
+    root.transform().SetPosition({5, 0, 0}); // moved while off
+    Frames();
+    root.SetActive(true);
+    Frames();
+    EXPECT_TRUE(Touching(part, probe));
+
+    part.GetComponent<Collider>()->SetEnabled(false);
+    Frames();
+    root.transform().SetPosition({0, 0, 0});
+    Frames();
+    part.GetComponent<Collider>()->SetEnabled(true);
+    Frames();
+    EXPECT_FALSE(Touching(part, probe));
+}
+
+// A sphere turning about its own centre (a pickup spinning for looks) changes nothing Bullet sees: its
+// contact stays, with the same point and normal.
+TEST_F(Sync, ASphereSpinningInPlaceStaysPut) {
+    GameObject& coin = Ball("Coin", {0, 0, 0}, 0.5f);
+    coin.transform().SetLocalScale({0.9f, 0.06f, 0.9f});
+    coin.transform().SetEulerAngles({270, 0, 0});
+    GameObject& horse = Box("Horse", {0.6f, 0, 0}, Vector3(0.5f));
+    auto& log = Log(horse);
+    Frames();
+    ASSERT_EQ(log.Count(Kind::Begin), 1u);
+    const ContactPoint first = log.reports[0].first;
+    for (int i = 0; i < 30; ++i) {
+        coin.transform().Rotate({0, 0, 1}, 12.0f);
+        Frames();
+    }
+    EXPECT_EQ(log.Count(Kind::Stay), 30u);
+    EXPECT_EQ(log.Count(Kind::End), 0u);
+    ExpectVec(log.reports.back().first.point, first.point, 1e-5f);
+    ExpectVec(log.reports.back().first.normal, first.normal, 1e-5f);
+}
+
+} // namespace
