@@ -93,7 +93,6 @@ private:
     size_t m_slot = 0;       // index in the world's collider list
     bool m_inBullet = false; // added to the Bullet collision world
     ColliderPose m_synced{Vector3(0.0f), Quaternion(0, 0, 0, 0), Vector3(0.0f)}; // pose last given to Bullet
-    uint64_t m_movedInStep = 0; // the world's step count when the pose or size last changed
     int m_filterLayer = -1;     // the layer its broadphase filter was made for
     uint32_t m_filterStamp = 0; // the world's layer-matrix stamp its filter was made with
     // The transforms' change stamp as of the last pose computed: a sync that finds no newer stamp from

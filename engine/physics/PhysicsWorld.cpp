@@ -44,9 +44,8 @@ public:
     FilteringDispatcher(btCollisionConfiguration* config, const PhysicsWorld& world)
         : btCollisionDispatcher(config), m_world(world) {}
 
-    // Replaces Bullet's test, which skips pairs of two resting objects: here resting only means "no
-    // need to refresh the bounding box", and two resting colliders still touch (or start to, once a
-    // layer or a parent changes). Query probes have no collider and filter for themselves.
+    // Replaces Bullet's test (which also skips pairs of two sleeping bodies: colliders never sleep, two
+    // resting ones still touch). Query probes have no collider and filter for themselves.
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         const Collider* ca = ColliderOf(a);
         const Collider* cb = ColliderOf(b);
@@ -93,7 +92,6 @@ PhysicsWorld::PhysicsWorld() : m_bt(std::make_unique<Bullet>(*this)) {
     // had parted, for longer the more unrelated pairs there were. With ignored layers kept out of the
     // cache, the pairs left are few and checking all of them costs nothing.
     m_bt->broadphase.m_cupdates = 100;
-    m_bt->world.setForceUpdateAllAabbs(false); // only colliders that moved get new bounding boxes
     ResetLayerCollisions();
 }
 
@@ -171,8 +169,9 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 }
 
 // Adding and removing Bullet objects happens only when a collider starts or stops taking part; a steady
-// step just moves them. A collider that has not moved since the last detection rests: Bullet then
-// leaves its bounding box alone, which on a course of static obstacles is most of the broadphase work.
+// step just moves them. Only a collider that moved gets a new bounding box, here and at once, so Bullet's
+// own pass over every object (and its activation states) is never needed: on a course of static
+// obstacles that pass was most of the broadphase work.
 void PhysicsWorld::Sync() {
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider& c = *m_colliders[i];
@@ -190,12 +189,11 @@ void PhysicsWorld::Sync() {
                                            static_cast<int>(m_collides[static_cast<size_t>(layer)]));
             c.m_filterLayer = layer;
             c.m_filterStamp = m_matrixStamp;
-            c.m_inBullet = moved = true;
+            c.m_inBullet = moved = true; // the box Bullet made on adding lacks the contact threshold
         } else if (c.m_filterLayer != layer || c.m_filterStamp != m_matrixStamp) {
             m_refilter.push_back(&c);
         }
-        if (moved) c.m_movedInStep = m_stepCount;
-        o.forceActivationState(c.m_movedInStep == m_stepCount ? ACTIVE_TAG : ISLAND_SLEEPING);
+        if (moved) m_bt->world.updateSingleAabb(&o);
     }
     if (!m_refilter.empty()) ApplyLayerFilters();
 }
@@ -230,8 +228,10 @@ void PhysicsWorld::ApplyLayerFilters() {
 void PhysicsWorld::Step() {
     if (m_tracker.delivering()) return; // no step from inside a contact callback
     Sync();
-    m_bt->world.performDiscreteCollisionDetection();
-    ++m_stepCount;
+    // Bullet's discrete detection without its pass over every bounding box (Sync did the moved ones).
+    m_bt->world.computeOverlappingPairs();
+    m_bt->dispatcher.dispatchAllCollisionPairs(&m_bt->pairCache, m_bt->world.getDispatchInfo(),
+                                               &m_bt->dispatcher);
     CollectContacts();
     m_tracker.Update();
 }
@@ -295,7 +295,6 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const Vector3 dir = direction / len;
     const float reach = std::min(maxDistance, kMaxRayLength);
     Sync();
-    m_bt->world.updateAabbs();
     RayCallback cb(bt::ToBt(origin), bt::ToBt(origin + dir * reach), {layerMask, triggers});
     m_bt->world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
     if (!cb.hasHit()) return std::nullopt;
@@ -331,7 +330,6 @@ size_t PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vec
     out.clear();
     if (!(radius >= 0) || !std::isfinite(radius)) return 0;
     Sync();
-    m_bt->world.updateAabbs();
     m_bt->probeShape.setUnscaledRadius(std::max(radius, 1e-4f));
     btTransform at;
     at.setIdentity();

@@ -118,7 +118,6 @@ private:
     uint32_t m_matrixStamp = 1;                     // bumped on every change of m_collides
     std::vector<Collider*> m_refilter;              // colliders whose broadphase filter is stale
     uint32_t m_nextSerial = 0;
-    uint64_t m_stepCount = 1; // detections run so far, plus one (0 marks "never moved")
 };
 
 } // namespace eng
