@@ -61,14 +61,27 @@ void Collider::OnDetach() {
 // One walk up the hierarchy answers both "is it on?" and "did anything above it change?".
 Collider::SyncResult Collider::SyncToBullet() {
     if (!m_enabled) return SyncResult::Off;
-    uint64_t newest = 0;
-    for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
+    const Transform& own = gameObject().transform();
+    if (!gameObject().activeSelf()) return SyncResult::Off;
+    uint64_t above = 0; // the newest stamp among the ancestors
+    for (const Transform* t = own.parent(); t; t = t->parent()) {
         if (!t->gameObject().activeSelf()) return SyncResult::Off;
-        newest = std::max(newest, t->changeStamp());
+        above = std::max(above, t->changeStamp());
     }
-    if (newest <= m_poseStamp && !m_shapeDirty) return SyncResult::Resting;
+    if (!m_shapeDirty && above <= m_poseStamp) {
+        if (own.changeStamp() <= m_poseStamp) return SyncResult::Resting;
+        // Only the object itself changed. A sphere centred on it ignores its own turning, so a pickup
+        // spinning in place costs no pose arithmetic.
+        if (m_turnsFreely && own.localPosition() == m_ownPosition && own.localScale() == m_ownScale) {
+            m_poseStamp = Transform::latestChangeStamp();
+            return SyncResult::Resting;
+        }
+    }
     m_poseStamp = Transform::latestChangeStamp();
     m_shapeDirty = false;
+    m_turnsFreely = m_kind == ColliderShape::Sphere && m_center == Vector3(0.0f);
+    m_ownPosition = own.localPosition();
+    m_ownScale = own.localScale();
     const ColliderPose pose = WorldPose();
     const bool resized = FitShape(pose.scale);
     // A sphere looks the same however it is turned: one that only spins (a pickup turning for looks)

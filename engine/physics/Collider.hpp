@@ -99,6 +99,11 @@ private:
     // the object up to its root skips the pose arithmetic (on a course most colliders never move).
     uint64_t m_poseStamp = 0;
     bool m_shapeDirty = true; // a size field changed (or no pose computed yet)
+    // As of the last pose: a sphere centred on its object, and the object's own local position and
+    // scale (its own rotation then moves nothing).
+    bool m_turnsFreely = false;
+    Vector3 m_ownPosition{0.0f};
+    Vector3 m_ownScale{0.0f};
 };
 
 } // namespace eng

@@ -122,4 +122,48 @@ TEST_F(Sync, ASphereSpinningInPlaceStaysPut) {
     ExpectVec(log.reports.back().first.normal, first.normal, 1e-5f);
 }
 
+// Only a sphere centred on its object may ignore the object's turning: an off-centre one swings round,
+// and a centred one that also moves or grows while it spins goes with it.
+TEST_F(Sync, ASpinningSphereStillFollowsEverythingElse) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 center;
+        std::function<void(Transform&)> each; // applied every frame after the turn
+        bool touchingAfterHalfATurn;
+    };
+    const Vector3 kCentred(0.0f);
+    const Case cases[] = {
+        {"centred, spinning only", {0.8f, 0, 0}, kCentred, [](Transform&) {}, true},
+        {"off centre: swings to the far side", {0, 0, 0}, {1, 0, 0}, [](Transform&) {}, false},
+        {"centred, drifting away",
+         {0.8f, 0, 0},
+         kCentred,
+         [](Transform& t) {
+             t.Translate({0, 0.2f, 0}, Space::World);
+         },
+         false},
+        {"centred, shrinking",
+         {0.8f, 0, 0},
+         kCentred,
+         [](Transform& t) { t.SetLocalScale(t.localScale() * 0.9f); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngine();
+        GameObject& coin = Make("Coin", c.at);
+        coin.AddComponent<SphereCollider>(0.5f, c.center);
+        GameObject& probe = Box("Probe", {1.2f, 0, 0}, Vector3(0.5f)); // x 0.95 .. 1.45
+        Frames();
+        ASSERT_TRUE(Touching(coin, probe));
+        for (int i = 0; i < 15; ++i) {
+            coin.transform().Rotate({0, 0, 1}, 12.0f);
+            c.each(coin.transform());
+            Frames();
+        }
+        EXPECT_EQ(Touching(coin, probe), c.touchingAfterHalfATurn);
+    }
+}
+
 } // namespace
