@@ -27,10 +27,6 @@ bool Collider::participates() const {
     return m_enabled && gameObject().activeInHierarchy();
 }
 
-int Collider::layer() const {
-    return gameObject().layer();
-}
-
 // One walk up the hierarchy gives the centre, rotation and scale together (the transform's own world
 // getters walk it once each); this runs for every collider every step.
 ColliderPose Collider::WorldPose() const {
@@ -58,25 +54,7 @@ void Collider::OnDetach() {
     if (m_world) m_world->Unregister(*this);
 }
 
-// One walk up the hierarchy answers both "is it on?" and "did anything above it change?".
-Collider::SyncResult Collider::SyncToBullet() {
-    if (!m_enabled) return SyncResult::Off;
-    const Transform& own = gameObject().transform();
-    if (!gameObject().activeSelf()) return SyncResult::Off;
-    uint64_t above = 0; // the newest stamp among the ancestors
-    for (const Transform* t = own.parent(); t; t = t->parent()) {
-        if (!t->gameObject().activeSelf()) return SyncResult::Off;
-        above = std::max(above, t->changeStamp());
-    }
-    if (!m_shapeDirty && above <= m_poseStamp) {
-        if (own.changeStamp() <= m_poseStamp) return SyncResult::Resting;
-        // Only the object itself changed. A sphere centred on it ignores its own turning, so a pickup
-        // spinning in place costs no pose arithmetic.
-        if (m_turnsFreely && own.localPosition() == m_ownPosition && own.localScale() == m_ownScale) {
-            m_poseStamp = Transform::latestChangeStamp();
-            return SyncResult::Resting;
-        }
-    }
+Collider::SyncResult Collider::SyncPose(const Transform& own) {
     m_poseStamp = Transform::latestChangeStamp();
     m_shapeDirty = false;
     m_turnsFreely = m_kind == ColliderShape::Sphere && m_center == Vector3(0.0f);

@@ -7,9 +7,11 @@
 // its object is active in the hierarchy; its layer is its object's layer. The Bullet objects stay
 // behind this interface so that game code never sees a Bullet header.
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Bounds.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -20,7 +22,6 @@ class btCollisionShape;
 namespace eng {
 
 class PhysicsWorld;
-class Transform;
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
@@ -50,7 +51,7 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     // Enabled and on an object active in the hierarchy: it takes part in contacts and queries.
     bool participates() const;
-    int layer() const;
+    int layer() const { return gameObject().layer(); }
 
     // Placement and world-space box of the shape as the transform stands now.
     ColliderPose WorldPose() const;
@@ -66,7 +67,7 @@ public:
     // Places the Bullet object where the transform says and sizes its shape for the scale: Off when it
     // takes no part now, Moved when its pose or size changed since the last call.
     enum class SyncResult { Off, Resting, Moved };
-    SyncResult SyncToBullet();
+    inline SyncResult SyncToBullet();
 
 protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
@@ -80,6 +81,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    // The pose from the transform, given to Bullet when it changed (SyncToBullet found a newer stamp).
+    SyncResult SyncPose(const Transform& own);
 
     ColliderShape m_kind;
     Vector3 m_center{0.0f};
@@ -105,5 +109,29 @@ private:
     Vector3 m_ownPosition{0.0f};
     Vector3 m_ownScale{0.0f};
 };
+
+// Every collider, every step: inline, as most of them only find that nothing changed. One walk up the
+// hierarchy answers both "is it on?" and "did anything above it change?".
+inline Collider::SyncResult Collider::SyncToBullet() {
+    if (!m_enabled) return SyncResult::Off;
+    const GameObject& object = gameObject();
+    if (!object.activeSelf()) return SyncResult::Off;
+    const Transform& own = object.transform();
+    uint64_t above = 0; // the newest stamp among the ancestors
+    for (const Transform* t = own.parent(); t; t = t->parent()) {
+        if (!t->gameObject().activeSelf()) return SyncResult::Off;
+        above = std::max(above, t->changeStamp());
+    }
+    if (!m_shapeDirty && above <= m_poseStamp) {
+        if (own.changeStamp() <= m_poseStamp) return SyncResult::Resting;
+        // Only the object itself changed. A sphere centred on it ignores its own turning, so a pickup
+        // spinning in place costs no pose arithmetic.
+        if (m_turnsFreely && own.localPosition() == m_ownPosition && own.localScale() == m_ownScale) {
+            m_poseStamp = Transform::latestChangeStamp();
+            return SyncResult::Resting;
+        }
+    }
+    return SyncPose(own);
+}
 
 } // namespace eng
