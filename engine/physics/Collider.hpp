@@ -67,7 +67,15 @@ public:
     // Places the Bullet object where the transform says and sizes its shape for the scale: Off when it
     // takes no part now, Moved when its pose or size changed since the last call.
     enum class SyncResult { Off, Resting, Moved };
-    inline SyncResult SyncToBullet();
+    // What one pass found above a parent: the colliders of one obstacle share their parent, and the
+    // world lists them one after another as they were made, so most of them reuse the walk above it.
+    // Valid for one pass over the colliders only (nothing moves during it).
+    struct AboveMemo {
+        const Transform* parent = nullptr;
+        bool active = false;
+        uint64_t newest = 0; // the newest change stamp from the parent up to the root
+    };
+    inline SyncResult SyncToBullet(AboveMemo& memo);
 
 protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
@@ -111,17 +119,23 @@ private:
 };
 
 // Every collider, every step: inline, as most of them only find that nothing changed. One walk up the
-// hierarchy answers both "is it on?" and "did anything above it change?".
-inline Collider::SyncResult Collider::SyncToBullet() {
+// hierarchy (shared by the colliders of one parent) answers both "is it on?" and "did anything above it
+// change?".
+inline Collider::SyncResult Collider::SyncToBullet(AboveMemo& memo) {
     if (!m_enabled) return SyncResult::Off;
     const GameObject& object = gameObject();
     if (!object.activeSelf()) return SyncResult::Off;
     const Transform& own = object.transform();
-    uint64_t above = 0; // the newest stamp among the ancestors
-    for (const Transform* t = own.parent(); t; t = t->parent()) {
-        if (!t->gameObject().activeSelf()) return SyncResult::Off;
-        above = std::max(above, t->changeStamp());
+    const Transform* parent = own.parent();
+    if (parent && parent != memo.parent) {
+        memo = {parent, true, 0};
+        for (const Transform* t = parent; t && memo.active; t = t->parent()) {
+            memo.active = t->gameObject().activeSelf();
+            memo.newest = std::max(memo.newest, t->changeStamp());
+        }
     }
+    if (parent && !memo.active) return SyncResult::Off;
+    const uint64_t above = parent ? memo.newest : 0; // the newest stamp among the ancestors
     if (!m_shapeDirty && above <= m_poseStamp) {
         if (own.changeStamp() <= m_poseStamp) return SyncResult::Resting;
         // Only the object itself changed. A sphere centred on it ignores its own turning, so a pickup

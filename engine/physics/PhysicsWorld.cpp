@@ -173,10 +173,11 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 // own pass over every object (and its activation states) is never needed: on a course of static
 // obstacles that pass was most of the broadphase work.
 void PhysicsWorld::Sync() {
+    Collider::AboveMemo memo;
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider& c = *m_colliders[i];
         btCollisionObject& o = c.collisionObject();
-        const Collider::SyncResult sync = c.SyncToBullet();
+        const Collider::SyncResult sync = c.SyncToBullet(memo);
         if (sync == Collider::SyncResult::Off) {
             if (c.m_inBullet) m_bt->world.removeCollisionObject(&o);
             c.m_inBullet = false;

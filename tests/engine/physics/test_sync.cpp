@@ -76,6 +76,42 @@ TEST_F(Sync, ADeepColliderFollowsEveryAncestor) {
     }
 }
 
+// Colliders under one parent share one look at what is above them; a collider under another parent
+// listed between them must not take that answer.
+TEST_F(Sync, CollidersSharingAParentAllFollowItAndOnlyThem) {
+    GameObject& fence = Make("Fence", {0, 0, 0});
+    GameObject& other = Make("Other", {0, 0, 0});
+    std::vector<GameObject*> rails;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& part = Box("Rail" + std::to_string(i), {0, 0, 0}, Vector3(0.5f));
+        part.transform().SetParent(&(i == 2 ? other : fence).transform(), false);
+        part.transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+        rails.push_back(&part);
+    }
+    std::vector<GameObject*> probes;
+    for (int i = 0; i < 4; ++i)
+        probes.push_back(&Ball("Probe" + std::to_string(i), {static_cast<float>(i), 0, 0}, 0.1f));
+    auto touching = [&] {
+        Frames();
+        std::string out;
+        for (int i = 0; i < 4; ++i)
+            out += Touching(*rails[static_cast<size_t>(i)], *probes[static_cast<size_t>(i)]) ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(touching(), "1111");
+    fence.transform().SetPosition({0, 5, 0});
+    EXPECT_EQ(touching(), "0010");
+    fence.transform().SetPosition({0, 0, 0});
+    other.SetActive(false);
+    EXPECT_EQ(touching(), "1101");
+    other.SetActive(true);
+    fence.SetActive(false);
+    EXPECT_EQ(touching(), "0010");
+    fence.SetActive(true);
+    other.transform().SetPosition({0, 0, 9});
+    EXPECT_EQ(touching(), "1101");
+}
+
 TEST_F(Sync, AColliderSwitchedOffComesBackWhereItsChainNowIs) {
     GameObject& root = Make("Root", {0, 0, 0});
     GameObject& part = Box("Part", {0, 0, 0}, Vector3(0.5f));
