@@ -40,6 +40,11 @@ public:
     // constructor); an unknown name is ignored.
     void RegisterMethod(const std::string& name, std::function<void()> fn);
     bool HasMethod(const std::string& name) const { return m_methods.count(name) != 0; }
+    // The registered function, or null; it stays valid as long as the behaviour lives.
+    const std::function<void()>* FindMethod(const std::string& name) const {
+        auto it = m_methods.find(name);
+        return it == m_methods.end() ? nullptr : &it->second;
+    }
     void CallMethod(const std::string& name);
     void Invoke(const std::string& name, float delay);
     void InvokeRepeating(const std::string& name, float delay, float rate);

@@ -109,9 +109,11 @@ void Scene::RunUpdates(bool late) {
 }
 
 void Scene::Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating) {
-    if (!b.HasMethod(name)) return;
+    const std::function<void()>* method = b.FindMethod(name);
+    if (!method) return;
     double due = Time::timeAsDouble() + std::max(0.0f, delay);
-    m_invocations.push_back({Handle<Behaviour>(&b), name, due, std::max(0.0f, rate), repeating, false});
+    m_invocations.push_back(
+        {Handle<Behaviour>(&b), name, method, due, std::max(0.0f, rate), repeating, false});
 }
 
 void Scene::Cancel(const Behaviour& b, const std::string* name) {
@@ -139,8 +141,8 @@ void Scene::RunInvocations() {
         }
         if (!m_invocations[i].repeating) m_invocations[i].cancelled = true;
         if (b->gameObject().activeInHierarchy()) {
-            std::string name = m_invocations[i].name; // the vector may grow during the call
-            b->CallMethod(name);
+            const std::function<void()>* method = m_invocations[i].method; // the vector may grow
+            (*method)();
         }
         Invocation& inv = m_invocations[i];
         if (inv.repeating && !inv.cancelled) inv.due = std::max(inv.due + inv.rate, now - kDueEpsilon);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneSystem.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -79,6 +80,9 @@ private:
     struct Invocation {
         Handle<Behaviour> target;
         std::string name;
+        // Looked up once when scheduled: a behaviour's registered methods are never removed and a
+        // re-registration replaces the function in place, so this stays the one the name finds.
+        const std::function<void()>* method;
         double due;
         float rate;
         bool repeating;

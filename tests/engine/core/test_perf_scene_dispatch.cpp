@@ -1,0 +1,78 @@
+// The scene's per-frame dispatch shortcuts keep their meaning: an invocation calls the function
+// registered under its name when it was scheduled, which registering more methods (or the same name
+// again) cannot leave dangling.
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Dispatch : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngine();
+        g_log.clear();
+    }
+    void TearDown() override { ResetEngine(); }
+    static void Frame() { SceneManager::Step(); }
+    static std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(g_log);
+        return out;
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+class Caller : public Behaviour {
+public:
+    Caller() {
+        RegisterMethod("AMethodNameLongerThanSixteen", [] { g_log.push_back("first"); });
+    }
+};
+
+TEST_F(Dispatch, AnInvocationCallsWhatItsNameIsRegisteredToWhenItRuns) {
+    auto& caller = GameObject::Create("caller").AddComponent<Caller>();
+    caller.Invoke("AMethodNameLongerThanSixteen", 0.0f);
+    caller.InvokeRepeating("AMethodNameLongerThanSixteen", 0.0f, 1.0f / 60.0f);
+    // Enough names to make the method table grow several times over.
+    for (int i = 0; i < 200; ++i)
+        caller.RegisterMethod(std::to_string(i), [] {});
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"first", "first"}));
+    caller.RegisterMethod("AMethodNameLongerThanSixteen", [] { g_log.push_back("second"); });
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"second"}));
+}
+
+TEST_F(Dispatch, AnInvokedMethodMayScheduleManyMore) {
+    struct Chain : Behaviour {
+        Chain() {
+            RegisterMethod("Fan", [this] {
+                for (int i = 0; i < 100; ++i)
+                    Invoke("Leaf", 0.0f);
+            });
+            RegisterMethod("Leaf", [this] { ++leaves; });
+        }
+        int leaves = 0;
+    };
+    auto& chain = GameObject::Create("chain").AddComponent<Chain>();
+    chain.Invoke("Fan", 0.0f);
+    Frame();
+    EXPECT_EQ(chain.leaves, 0); // scheduled during the pass: they run next frame
+    Frame();
+    EXPECT_EQ(chain.leaves, 100);
+}
+
+} // namespace
