@@ -44,6 +44,7 @@ std::vector<GameObject*> Scene::RootObjects() const {
 
 void Scene::RegisterBehaviour(Behaviour& b) {
     m_behaviours.emplace_back(&b);
+    m_unstarted.emplace_back(&b);
 }
 
 void Scene::RequestAwake(Behaviour& b) {
@@ -86,14 +87,17 @@ void Scene::Step() {
     Time::AdvanceFrame();
 }
 
+// Only behaviours not started yet are looked at (in a race that is almost none, every frame). Those
+// registered during the pass wait for the next frame, as they always did; the list keeps its order.
 void Scene::RunStarts() {
-    const size_t n = m_behaviours.size();
+    const size_t n = m_unstarted.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i].get();
+        Behaviour* b = m_unstarted[i].get();
         if (!b || b->m_started || !b->m_awoken || !b->isActiveAndEnabled()) continue;
         b->m_started = true;
         b->Start();
     }
+    std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h || h->m_started; });
 }
 
 void Scene::RunUpdates(bool late) {
@@ -194,6 +198,7 @@ void Scene::DestroyAll() {
     m_invocations.clear();
     m_delayedDestroys.clear();
     m_behaviours.clear();
+    m_unstarted.clear();
     m_pendingAwake.clear();
 }
 
@@ -223,6 +228,7 @@ void Scene::FlushDestroyed() {
         std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending(); });
     }
     std::erase_if(m_behaviours, [](const Handle<Behaviour>& h) { return !h; });
+    std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h; });
 }
 
 void Scene::SendApplicationFocus(bool focused) {

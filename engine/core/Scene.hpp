@@ -103,6 +103,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Handle<Behaviour>> m_behaviours; // creation order; empty once deleted
+    std::vector<Handle<Behaviour>> m_unstarted;  // the ones whose Start has not run, in creation order
     std::vector<Handle<Behaviour>> m_pendingAwake;
     std::vector<Invocation> m_invocations;
     std::vector<DelayedDestroy> m_delayedDestroys;

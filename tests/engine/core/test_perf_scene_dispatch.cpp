@@ -1,6 +1,7 @@
-// The scene's per-frame dispatch shortcuts keep their meaning: an invocation calls the function
-// registered under its name when it was scheduled, which registering more methods (or the same name
-// again) cannot leave dangling.
+// The scene's per-frame dispatch shortcuts keep their meaning: Start runs once, in creation order, for
+// behaviours that have become active and enabled (only those not started yet are looked at), and an
+// invocation calls the function registered under its name when it was scheduled, which registering
+// more methods (or the same name again) cannot leave dangling.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -18,6 +19,20 @@ namespace {
 
 std::vector<std::string> g_log;
 
+class Starter : public Behaviour {
+public:
+    explicit Starter(std::string tag) : m_tag(std::move(tag)) {}
+    void Start() override {
+        g_log.push_back(m_tag + ".Start");
+        if (spawnInStart) GameObject::Create("spawned").AddComponent<Starter>("spawned");
+    }
+    void Update() override { g_log.push_back(m_tag + ".Update"); }
+    bool spawnInStart = false;
+
+private:
+    std::string m_tag;
+};
+
 class Dispatch : public testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +49,33 @@ protected:
 };
 
 using Lines = std::vector<std::string>;
+
+TEST_F(Dispatch, StartRunsOnceInCreationOrderWhenActiveAndEnabled) {
+    GameObject& sleeping = GameObject::Create("sleeping");
+    sleeping.SetActive(false);
+    sleeping.AddComponent<Starter>("a");
+    auto& b = GameObject::Create("b").AddComponent<Starter>("b");
+    b.SetEnabled(false);
+    auto& c = GameObject::Create("c").AddComponent<Starter>("c");
+    c.spawnInStart = true;
+    GameObject& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<Starter>("d");
+    GameObject::Destroy(&doomed);
+    // Destroyed at the end of this frame: it still starts and updates in it, as any object would.
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"c.Start", "d.Start", "c.Update", "d.Update"}));
+    Frame(); // the object made in c's Start starts now
+    EXPECT_EQ(Take(), (Lines{"spawned.Start", "c.Update", "spawned.Update"}));
+
+    b.SetEnabled(true);
+    sleeping.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "c.Update", "spawned.Update"}));
+    sleeping.SetActive(false);
+    sleeping.SetActive(true);
+    Frame(); // no second Start
+    EXPECT_EQ(Take(), (Lines{"a.Update", "b.Update", "c.Update", "spawned.Update"}));
+}
 
 class Caller : public Behaviour {
 public:
