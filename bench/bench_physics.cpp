@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -76,5 +77,93 @@ void BM_PhysicsStep8Capsules120Boxes(benchmark::State& state) {
     eng::ResetEngine();
 }
 BENCHMARK(BM_PhysicsStep8Capsules120Boxes)->Unit(benchmark::kMicrosecond);
+
+// The physics step of a laid-out course: 60 obstacles of six overlapping parts each under one parent,
+// on course layers that meet only horses, 70 trigger pickups spinning in place every step, 60 guard
+// bars and 7 horse boxes running through it all. Most colliders never move, and most overlapping pairs
+// are parts of one obstacle on layers that ignore each other: what the step costs on a real course.
+void BM_PhysicsStepCourse7Horses(benchmark::State& state) {
+    eng::ResetEngine();
+    eng::PhysicsWorld& world = eng::SceneManager::Active().GetSystem<eng::PhysicsWorld>();
+    constexpr int kPlayer = 21, kAi = 26, kGuard = 19;
+    const int course[] = {15, 16, 17, 18, 23};
+    for (int layer : course)
+        for (int other = 0; other < eng::PhysicsWorld::kLayerCount; ++other)
+            if (other != kPlayer && other != kAi) world.IgnoreLayerCollision(layer, other);
+    world.IgnoreLayerCollision(kGuard, kGuard);
+    constexpr float kLength = 600.0f;
+    eng::GameObject& courseRoot = eng::GameObject::Create("toolParent");
+    for (int i = 0; i < 60; ++i) {
+        auto& obstacle = eng::GameObject::Create("Obstacle");
+        obstacle.transform().SetParent(&courseRoot.transform(), false);
+        obstacle.transform().SetLocalPosition({0, 0, 10.0f * static_cast<float>(i)});
+        for (int p = 0; p < 6; ++p) {
+            auto& part = eng::GameObject::Create("Part");
+            part.SetLayer(course[p % 5]);
+            part.transform().SetParent(&obstacle.transform(), false);
+            part.transform().SetLocalPosition(
+                {0.4f * static_cast<float>(p) - 1.0f, 0.3f * static_cast<float>(p), 0});
+            part.AddComponent<eng::BoxCollider>(eng::Vector3(3.0f, 0.2f, 0.3f));
+        }
+    }
+    std::vector<eng::GameObject*> pickups;
+    for (int i = 0; i < 70; ++i) {
+        auto& pickup = eng::GameObject::Create("Pickup");
+        pickup.SetLayer(18);
+        pickup.transform().SetParent(&courseRoot.transform(), false);
+        pickup.transform().SetLocalPosition(
+            {static_cast<float>(i % 5) - 2.0f, 1.7f, 8.5f * static_cast<float>(i) + 5.0f});
+        pickup.transform().SetLocalEulerAngles({270, 0, 0});
+        pickup.transform().SetLocalScale({0.9f, 0.06f, 0.9f});
+        pickup.AddComponent<eng::SphereCollider>(0.78f).SetTrigger(true);
+        pickups.push_back(&pickup);
+    }
+    for (int i = 0; i < 60; ++i) {
+        auto& bar = eng::GameObject::Create("GuardBar");
+        bar.SetLayer(kGuard);
+        bar.transform().SetPosition({i % 2 ? 4.0f : -4.0f, 0.5f, 20.0f * static_cast<float>(i / 2)});
+        bar.AddComponent<eng::BoxCollider>(eng::Vector3(0.2f, 1.0f, 20.0f));
+    }
+    std::vector<eng::GameObject*> horses;
+    long* counts[7];
+    for (int i = 0; i < 7; ++i) {
+        auto& horse = eng::GameObject::Create("Horse");
+        horse.SetLayer(i == 0 ? kPlayer : kAi);
+        horse.AddComponent<eng::BoxCollider>(eng::Vector3(0.84f, 1.64f, 2.44f), eng::Vector3(0, 0.8f, 0));
+        counts[i] = &horse.AddComponent<ContactCounter>().reports;
+        horses.push_back(&horse);
+    }
+    int frame = 0;
+    auto move = [&] {
+        for (eng::GameObject* p : pickups)
+            p->transform().Rotate({0, 0, 1}, 3.0f);
+        for (size_t i = 0; i < horses.size(); ++i) {
+            const float z =
+                std::fmod(0.3f * static_cast<float>(frame) + 7.0f * static_cast<float>(i), kLength);
+            horses[i]->transform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.0f, z});
+        }
+        ++frame;
+    };
+    for (int i = 0; i < 600; ++i) { // warm every container up
+        move();
+        world.Step();
+    }
+    long before = 0;
+    for (long* c : counts)
+        before += *c;
+    for (auto _ : state) {
+        move();
+        world.Step();
+    }
+    long after = 0;
+    for (long* c : counts)
+        after += *c;
+    state.counters["colliders"] = static_cast<double>(world.colliderCount());
+    state.counters["candidate_pairs"] = static_cast<double>(world.candidatePairCount());
+    state.counters["horse_reports_per_step"] =
+        benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
+    eng::ResetEngine();
+}
+BENCHMARK(BM_PhysicsStepCourse7Horses)->Unit(benchmark::kMicrosecond);
 
 } // namespace
