@@ -174,29 +174,41 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 // obstacles that pass was most of the broadphase work.
 void PhysicsWorld::Sync() {
     Collider::AboveMemo memo;
-    for (size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider& c = *m_colliders[i];
-        btCollisionObject& o = c.collisionObject();
+    // Nothing here adds or removes colliders, so the list can be read once.
+    Collider* const* list = m_colliders.data();
+    const size_t count = m_colliders.size();
+    for (size_t i = 0; i < count; ++i) {
+        Collider& c = *list[i];
         const Collider::SyncResult sync = c.SyncToBullet(memo);
-        if (sync == Collider::SyncResult::Off) {
-            if (c.m_inBullet) m_bt->world.removeCollisionObject(&o);
-            c.m_inBullet = false;
-            continue;
-        }
-        bool moved = sync == Collider::SyncResult::Moved;
-        const int layer = c.layer();
-        if (!c.m_inBullet) {
-            m_bt->world.addCollisionObject(&o, FilterGroup(layer),
-                                           static_cast<int>(m_collides[static_cast<size_t>(layer)]));
-            c.m_filterLayer = layer;
-            c.m_filterStamp = m_matrixStamp;
-            c.m_inBullet = moved = true; // the box Bullet made on adding lacks the contact threshold
-        } else if (c.m_filterLayer != layer || c.m_filterStamp != m_matrixStamp) {
-            m_refilter.push_back(&c);
-        }
-        if (moved) m_bt->world.updateSingleAabb(&o);
+        if (sync == Collider::SyncResult::Off
+                ? !c.m_inBullet
+                : sync == Collider::SyncResult::Resting && c.m_inBullet && c.m_filterLayer == c.layer() &&
+                      c.m_filterStamp == m_matrixStamp)
+            continue; // the common case: nothing to tell Bullet
+        Apply(c, sync);
     }
     if (!m_refilter.empty()) ApplyLayerFilters();
+}
+
+void PhysicsWorld::Apply(Collider& c, Collider::SyncResult sync) {
+    btCollisionObject& o = c.collisionObject();
+    if (sync == Collider::SyncResult::Off) {
+        m_bt->world.removeCollisionObject(&o);
+        c.m_inBullet = false;
+        return;
+    }
+    bool moved = sync == Collider::SyncResult::Moved;
+    const int layer = c.layer();
+    if (!c.m_inBullet) {
+        m_bt->world.addCollisionObject(&o, FilterGroup(layer),
+                                       static_cast<int>(m_collides[static_cast<size_t>(layer)]));
+        c.m_filterLayer = layer;
+        c.m_filterStamp = m_matrixStamp;
+        c.m_inBullet = moved = true; // the box Bullet made on adding lacks the contact threshold
+    } else if (c.m_filterLayer != layer || c.m_filterStamp != m_matrixStamp) {
+        m_refilter.push_back(&c);
+    }
+    if (moved) m_bt->world.updateSingleAabb(&o);
 }
 
 // Rare (scene building, a layer changed in play), so plain passes over the pair cache are fine.

@@ -29,6 +29,7 @@
 //   moved earlier in the frame.
 #include "engine/core/SceneSystem.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactTracker.hpp"
 
 #include <array>
@@ -42,7 +43,6 @@ class btCollisionObject;
 
 namespace eng {
 
-class Collider;
 class GameObject;
 
 struct RaycastHit {
@@ -107,6 +107,8 @@ private:
     struct Bullet;
 
     void Sync();
+    // What a collider's sync found and Bullet has not been told: on or off, moved, a new layer.
+    void Apply(Collider& c, Collider::SyncResult sync);
     void ApplyLayerFilters();
     void CollectContacts();
     static bool Related(const GameObject& a, const GameObject& b);
