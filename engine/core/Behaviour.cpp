@@ -16,7 +16,15 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return m_enabled && gameObject().activeInHierarchy();
+    return m_enabled && ActiveInHierarchy();
+}
+
+// A behaviour whose object is being destroyed hears no more activity changes, so it always asks.
+bool Behaviour::ActiveInHierarchy() const {
+    if (m_activeEpoch == Transform::activityEpoch() && !destroyPending()) return m_active;
+    m_active = gameObject().activeInHierarchy();
+    m_activeEpoch = Transform::activityEpoch();
+    return m_active;
 }
 
 void Behaviour::OnAttach() {
@@ -27,6 +35,10 @@ void Behaviour::OnAttach() {
 void Behaviour::OnDetach() {}
 
 void Behaviour::OnActiveChanged(bool active) {
+    // Every remembered answer is stale from here, this one's too: the next question walks the hierarchy
+    // as it then stands (others in the same switch may not have heard yet, and a callback may switch
+    // the object again before the switch is over).
+    Transform::NoteActivityChange();
     if (active && !m_awoken) {
         scene().RequestAwake(*this);
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Contact.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -59,7 +60,13 @@ public:
 
 private:
     friend class Scene;
+    bool ActiveInHierarchy() const;
+
     bool m_enabled = true;
+    // activeInHierarchy as of m_activeEpoch: the scene asks every behaviour several times a frame, and
+    // on a course the objects rarely switch on or off.
+    mutable bool m_active = false;
+    mutable uint64_t m_activeEpoch = 0;
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroyNotified = false;

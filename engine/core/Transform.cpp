@@ -8,6 +8,7 @@
 namespace eng {
 
 Transform::~Transform() {
+    if (!m_children.empty()) NoteActivityChange(); // they are roots now
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -142,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
                         safeDiv(worldScale.z, ps.z)};
     }
     Stamp(); // a new chain above, even when the local values stay
+    NoteActivityChange();
     m_owner->HierarchyChanged();
 }
 
