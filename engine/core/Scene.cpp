@@ -203,6 +203,8 @@ void Scene::DestroyAll() {
 }
 
 void Scene::FlushDestroyed() {
+    // Behaviours are deleted only here, so the lists need compacting only after a flush.
+    if (!m_destroyQueued) return;
     // OnDestroy may destroy more; loop until nothing new is marked.
     while (m_destroyQueued) {
         m_destroyQueued = false;
