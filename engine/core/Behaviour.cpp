@@ -15,13 +15,9 @@ void Behaviour::SetEnabled(bool enabled) {
         OnDisable();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return m_enabled && ActiveInHierarchy();
-}
-
-// A behaviour whose object is being destroyed hears no more activity changes, so it always asks.
+// A behaviour whose object is being destroyed hears no more activity changes, so it always asks (see
+// isActiveAndEnabled).
 bool Behaviour::ActiveInHierarchy() const {
-    if (m_activeEpoch == Transform::activityEpoch() && !destroyPending()) return m_active;
     m_active = gameObject().activeInHierarchy();
     m_activeEpoch = Transform::activityEpoch();
     return m_active;

@@ -2,6 +2,7 @@
 // Game logic attached to an object: the lifecycle callbacks the scene calls, and invocation by name.
 #include "engine/core/Component.hpp"
 #include "engine/core/Contact.hpp"
+#include "engine/core/Transform.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -34,7 +35,11 @@ public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const {
+        return m_enabled &&
+               (m_activeEpoch == Transform::activityEpoch() && !destroyPending() ? m_active
+                                                                                 : ActiveInHierarchy());
+    }
     bool started() const { return m_started; }
 
     // Invocation of registered methods by name. Names must be registered first (usually in the
@@ -60,6 +65,7 @@ public:
 
 private:
     friend class Scene;
+    // Asks the hierarchy and remembers the answer for this activity epoch.
     bool ActiveInHierarchy() const;
 
     bool m_enabled = true;
