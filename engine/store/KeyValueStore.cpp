@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <type_traits>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -14,10 +15,30 @@ bool PathExists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-void CreateParentDir(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
+// Something other than a file (a folder, a device) where the store should be: it is not ours to move.
+bool SomethingElseInTheWay(const std::string& path) {
     std::error_code ec;
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    const auto status = fs::status(path, ec);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
+bool CreateParentDir(const std::string& path, std::string& why) {
+    const fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) return true;
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (fs::is_directory(parent)) return true;
+    why = "its folder '" + parent.string() + "' cannot be created" + (ec ? ": " + ec.message() : "");
+    return false;
+}
+
+const char* TypeName(const StoreValue& value) {
+    constexpr const char* kNames[] = {"an int", "a float", "a string"};
+    return kNames[value.index()];
+}
+
+template <class T> const char* TypeName() {
+    return TypeName(StoreValue(T{}));
 }
 
 } // namespace
@@ -29,29 +50,51 @@ KeyValueStore::KeyValueStore(const std::string& path) : m_path(path) {
 }
 
 void KeyValueStore::OpenOrRecover() {
-    CreateParentDir(m_path);
     std::string why;
-    if (TryOpen(why)) return;
-    // A file held by another program may be perfectly sound: it is left alone.
-    if (m_openStatus == StoreDb::Status::Busy) return FallBackToMemory("is in use by another program", why);
-    if (!PathExists(m_path)) return FallBackToMemory("cannot be created", why);
-    RecoverBadFile(why);
+    if (!CreateParentDir(m_path, why)) return FallBackToMemory("cannot be created", why);
+    if (SomethingElseInTheWay(m_path))
+        return FallBackToMemory("cannot be used",
+                                "a folder or other non-file is in its place; left as it is");
+    if (TryOpen(StoreDb::Access::ReadWrite, why)) return;
+    switch (m_openStatus) {
+    case StoreDb::Status::Busy: // a file held by another program may be perfectly sound: left alone
+        return FallBackToMemory("is in use by another program", why);
+    case StoreDb::Status::Denied:
+        if (!PathExists(m_path)) return FallBackToMemory("cannot be created", why);
+        return OpenReadOnly(why);
+    default:
+        return RecoverBadFile(why);
+    }
+}
+
+void KeyValueStore::OpenReadOnly(const std::string& writeError) {
+    std::string why;
+    if (TryOpen(StoreDb::Access::ReadOnly, why)) {
+        m_readOnly = true;
+        std::cerr << "store: '" << m_path << "' cannot be written (" << writeError
+                  << "); playing with the saved progress, but progress will not be saved\n";
+        return;
+    }
+    if (m_openStatus == StoreDb::Status::Invalid) return RecoverBadFile(why);
+    FallBackToMemory("cannot be read", why);
 }
 
 KeyValueStore::~KeyValueStore() {
     Save();
 }
 
-bool KeyValueStore::TryOpen(std::string& why) {
+bool KeyValueStore::TryOpen(StoreDb::Access access, std::string& why) {
     m_values.clear();
-    m_db = std::make_unique<StoreDb>(m_path);
+    m_unreadable.clear();
+    m_db = std::make_unique<StoreDb>(m_path, access);
     m_openStatus = m_db->OpenStatus();
-    if (m_openStatus == StoreDb::Status::Ok && !m_db->LoadAll(m_values))
+    if (m_openStatus == StoreDb::Status::Ok && !m_db->LoadAll(m_values, m_unreadable))
         m_openStatus = StoreDb::Status::Invalid;
     if (m_openStatus == StoreDb::Status::Ok) return true;
     why = m_db->LastError();
     m_db.reset();
     m_values.clear();
+    m_unreadable.clear();
     return false;
 }
 
@@ -63,7 +106,7 @@ void KeyValueStore::RecoverBadFile(const std::string& why) {
     std::cerr << "store: '" << m_path << "' is not a valid store (" << why << "); moved it to '" << *aside
               << "' and started an empty store\n";
     std::string createError;
-    if (!TryOpen(createError)) FallBackToMemory("cannot be created", createError);
+    if (!TryOpen(StoreDb::Access::ReadWrite, createError)) FallBackToMemory("cannot be created", createError);
 }
 
 void KeyValueStore::FallBackToMemory(const std::string& what, const std::string& why) {
@@ -71,7 +114,9 @@ void KeyValueStore::FallBackToMemory(const std::string& what, const std::string&
               << "); using a memory-only store, nothing will be saved\n";
     m_path.clear();
     m_db.reset();
+    m_readOnly = false;
     m_values.clear();
+    m_unreadable.clear();
 }
 
 const StoreValue* KeyValueStore::Find(const std::string& key) const {
@@ -79,24 +124,40 @@ const StoreValue* KeyValueStore::Find(const std::string& key) const {
     return it == m_values.end() ? nullptr : &it->second;
 }
 
-int KeyValueStore::GetInt(const std::string& key, int def) const {
+// An int read as a float is the one exact conversion; anything else that does not match is repaired.
+template <class T> T KeyValueStore::Get(const std::string& key, const T& def) {
     const StoreValue* value = Find(key);
-    const int* stored = value ? std::get_if<int>(value) : nullptr;
-    return stored ? *stored : def;
-}
-
-float KeyValueStore::GetFloat(const std::string& key, float def) const {
-    const StoreValue* value = Find(key);
-    if (!value) return def;
-    if (const float* stored = std::get_if<float>(value)) return *stored;
-    if (const int* stored = std::get_if<int>(value)) return static_cast<float>(*stored);
+    if (!value && !m_unreadable.count(key)) return def;
+    if (value) {
+        if (const T* stored = std::get_if<T>(value)) return *stored;
+        if constexpr (std::is_same_v<T, float>)
+            if (const int* stored = std::get_if<int>(value)) return static_cast<float>(*stored);
+    }
+    Repair(key, def);
     return def;
 }
 
-std::string KeyValueStore::GetString(const std::string& key, const std::string& def) const {
+template <class T> void KeyValueStore::Repair(const std::string& key, const T& def) {
     const StoreValue* value = Find(key);
-    const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
-    return stored ? *stored : def;
+    const std::string was = value ? std::string("held ") + TypeName(*value)
+                                  : std::string("held a value that does not fit its declared type");
+    std::cerr << "store: key '" << key << "' in '" << (m_path.empty() ? "memory" : m_path) << "' " << was
+              << " where " << TypeName<T>() << " is read; it now holds the default"
+              << (IsPersistent() ? ", written with the next save" : "") << "\n";
+    m_unreadable.erase(key);
+    Set(key, def);
+}
+
+int KeyValueStore::GetInt(const std::string& key, int def) {
+    return Get<int>(key, def);
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float def) {
+    return Get<float>(key, def);
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& def) {
+    return Get<std::string>(key, def);
 }
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
@@ -110,7 +171,7 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
-    return Find(key) != nullptr;
+    return Find(key) != nullptr || m_unreadable.count(key) > 0;
 }
 
 void KeyValueStore::Set(const std::string& key, StoreValue value) {
@@ -121,11 +182,13 @@ void KeyValueStore::Set(const std::string& key, StoreValue value) {
 void KeyValueStore::DeleteKey(const std::string& key) {
     // Marked even when absent from the cache: a row skipped at load as unreadable should go too.
     m_values.erase(key);
+    m_unreadable.erase(key);
     MarkDirty(key);
 }
 
 void KeyValueStore::DeleteAll() {
     m_values.clear();
+    m_unreadable.clear();
     m_dirty.clear();
     m_cleared = IsPersistent();
 }
@@ -135,6 +198,7 @@ void KeyValueStore::MarkDirty(const std::string& key) {
 }
 
 bool KeyValueStore::Save() {
+    if (m_readOnly) return false;
     if (!IsPersistent() || (m_dirty.empty() && !m_cleared)) return true;
     if (!WritePending()) {
         std::cerr << "store: could not save '" << m_path << "' (" << m_db->LastError()

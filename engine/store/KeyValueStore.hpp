@@ -4,12 +4,19 @@
 // Design: every value is cached in memory when the file opens, so reads never touch SQLite. Writes change
 // the cache and mark the key dirty; Save() writes all dirty keys in one transaction and only then forgets
 // them. A failed save (disk full, file locked) keeps them dirty, so the next Save() retries, and the game
-// keeps running on the cached values meanwhile. Nothing here throws and nothing crashes on a bad file:
-// it is set aside (see SetAside.hpp) and an empty store takes its place, or memory when even that fails.
+// keeps running on the cached values meanwhile. Nothing here throws and nothing crashes on a bad file.
+//
+// What happens to the file at open, by what is wrong with it:
+//   sound and writable                 the store
+//   sound but the system refuses writes  read only: the saved values play, nothing is saved (said once)
+//   not a database, damaged, foreign   set aside (see SetAside.hpp) and replaced by an empty store
+//   a folder in its place, no folder   memory only, with the reason; nothing on disk is touched
+//   for it, held by another program
 //
 // Reading a key stored with another type: an int read as a float converts (that widening is exact for
-// every value a game keeps); any other mismatch returns the default, since a float read as an int or a
-// number read as a string means the caller has the wrong key, and guessing would hide that.
+// every value a game keeps). Any other mismatch, or a row whose value does not fit its declared type,
+// reads as the caller's default and is repaired to it: the key is rewritten with the next save and the
+// log names it, so one bad value does not stay bad for ever.
 //
 // Single-threaded: the game reads and writes its saved values from the main thread.
 #include "engine/store/StoreDb.hpp"
@@ -25,21 +32,25 @@ class KeyValueStore {
 public:
     // Memory only: Save() has nothing to write.
     KeyValueStore();
-    // Opens or creates the file (and its folder). Reports on stderr when it had to recover.
+    // Opens or creates the file (and its folder). Reports on stderr when it had to recover or cannot write.
     explicit KeyValueStore(const std::string& path);
     // Flushes.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    bool IsPersistent() const { return m_db != nullptr; }
-    // The file behind the store; empty when it lives in memory only.
+    // Writes reach the file.
+    bool IsPersistent() const { return m_db != nullptr && !m_readOnly; }
+    // A saved game was read but nothing will be written to it.
+    bool IsReadOnly() const { return m_readOnly; }
+    // The file behind the store (read-only or not); empty when it lives in memory only.
     const std::string& Path() const { return m_path; }
     std::size_t Count() const { return m_values.size(); }
 
-    int GetInt(const std::string& key, int def = 0) const;
-    float GetFloat(const std::string& key, float def = 0.0f) const;
-    std::string GetString(const std::string& key, const std::string& def = "") const;
+    // Not const: a value of the wrong type is repaired to `def` (see above).
+    int GetInt(const std::string& key, int def = 0);
+    float GetFloat(const std::string& key, float def = 0.0f);
+    std::string GetString(const std::string& key, const std::string& def = "");
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
@@ -47,16 +58,20 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // True when everything written so far is on disk (always true in memory, which has no disk).
-    // On failure the reason goes to stderr and the writes stay pending for the next call.
+    // True when everything written so far is on disk (always true in memory, which has no disk; never
+    // for a read-only store, which said so once at open). On failure the reason goes to stderr and the
+    // writes stay pending for the next call.
     bool Save();
 
 private:
     void OpenOrRecover();
-    bool TryOpen(std::string& why);
+    bool TryOpen(StoreDb::Access access, std::string& why);
+    void OpenReadOnly(const std::string& writeError);
     void RecoverBadFile(const std::string& why);
     void FallBackToMemory(const std::string& what, const std::string& why);
     const StoreValue* Find(const std::string& key) const;
+    template <class T> T Get(const std::string& key, const T& def);
+    template <class T> void Repair(const std::string& key, const T& def);
     void Set(const std::string& key, StoreValue value);
     void MarkDirty(const std::string& key);
     bool WritePending();
@@ -65,9 +80,11 @@ private:
     std::string m_path;
     std::unique_ptr<StoreDb> m_db;
     StoreDb::Status m_openStatus = StoreDb::Status::Ok;
+    bool m_readOnly = false;
     std::unordered_map<std::string, StoreValue> m_values;
-    std::unordered_set<std::string> m_dirty; // keys whose row must be written or deleted
-    bool m_cleared = false;                  // every row must go before the dirty keys are written
+    std::unordered_set<std::string> m_unreadable; // rows whose value did not fit their declared type
+    std::unordered_set<std::string> m_dirty;      // keys whose row must be written or deleted
+    bool m_cleared = false;                       // every row must go before the dirty keys are written
 };
 
 } // namespace eng

@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <optional>
 
@@ -80,18 +79,41 @@ template <class F> int ForEachRow(sqlite3* db, const char* sql, F&& onRow) {
     return rc;
 }
 
-bool IsBusy(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// Only a file whose contents are wrong may be set aside; everything else may be a sound save we were
+// merely not allowed to touch.
+StoreDb::Status Classify(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreDb::Status::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return StoreDb::Status::Invalid;
+    default:
+        return StoreDb::Status::Denied;
+    }
+}
+
+// The path as an SQLite URI; only the characters that URIs give a meaning are escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
 }
 
 } // namespace
 
-StoreDb::StoreDb(const std::string& path) : m_path(path) {
-    if (Init())
-        m_status = Status::Ok;
-    else
-        m_status = IsBusy(m_rc) ? Status::Busy : Status::Invalid;
+StoreDb::StoreDb(const std::string& path, Access access) : m_path(path), m_access(access) {
+    const bool ok = access == Access::ReadWrite ? Init() : InitReadOnly();
+    m_status = ok ? Status::Ok : Classify(m_rc);
 }
 
 StoreDb::~StoreDb() {
@@ -105,9 +127,47 @@ StoreDb::~StoreDb() {
 bool StoreDb::Init() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (!Check(sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr))) return false;
-    if (sqlite3_db_readonly(m_db, "main") == 1) return Fail("the file is read-only");
+    if (sqlite3_db_readonly(m_db, "main") == 1) return Fail(SQLITE_READONLY, "the file is read-only");
     return Check(sqlite3_busy_timeout(m_db, kBusyTimeoutMs)) && QuickCheck() && EnsureSchema() &&
-           Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") && PrepareAll();
+           SwitchToLog() && Exec("PRAGMA synchronous=FULL") && PrepareAll() && ProbeWrite();
+}
+
+// Reading normally needs the log's index file beside the store; in a folder we may not write it cannot
+// be made, and then the file is read as it stands (immutable: nothing else may be writing it either).
+bool StoreDb::InitReadOnly() {
+    if (OpenReadOnly("mode=ro") && QuickCheck() && EnsureSchema()) return true;
+    if (Classify(m_rc) != Status::Denied) return false;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    return OpenReadOnly("immutable=1") && QuickCheck() && EnsureSchema();
+}
+
+bool StoreDb::OpenReadOnly(const char* uriQuery) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    return Check(sqlite3_open_v2(FileUri(m_path, uriQuery).c_str(), &m_db, flags, nullptr)) &&
+           Check(sqlite3_busy_timeout(m_db, kBusyTimeoutMs));
+}
+
+// A store that cannot keep its log (a read-only folder) would fail every save; better to know now.
+bool StoreDb::SwitchToLog() {
+    std::string mode;
+    const int rc =
+        ForEachRow(m_db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+    if (!Check(rc)) return false;
+    return mode == "wal" || Fail(SQLITE_READONLY, "its write-ahead log cannot be created");
+}
+
+// One real commit that changes nothing: a file that opens and reads but refuses writes (a read-only folder
+// or companion file) is found at open, not at the first save.
+bool StoreDb::ProbeWrite() {
+    int version = 0;
+    const int rc = ForEachRow(m_db, "PRAGMA user_version",
+                              [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
+    if (!Check(rc) || !Begin()) return false;
+    const std::string sql = "PRAGMA user_version=" + std::to_string(version);
+    if (Exec(sql.c_str()) && Commit()) return true;
+    Rollback();
+    return false;
 }
 
 bool StoreDb::Check(int rc) {
@@ -117,8 +177,8 @@ bool StoreDb::Check(int rc) {
     return false;
 }
 
-bool StoreDb::Fail(const std::string& why) {
-    m_rc = SQLITE_ERROR;
+bool StoreDb::Fail(int rc, const std::string& why) {
+    m_rc = rc;
     m_error = why;
     return false;
 }
@@ -132,11 +192,11 @@ bool StoreDb::QuickCheck() {
     const int rc =
         ForEachRow(m_db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* row) { verdict = ColumnText(row, 0); });
     if (!Check(rc)) return false;
-    return verdict == "ok" || Fail("damaged: " + verdict);
+    return verdict == "ok" || Fail(SQLITE_CORRUPT, "damaged: " + verdict);
 }
 
-// No tables at all is a new store; our table is ours; any other database belongs to something else and is
-// never written into.
+// No tables at all is a new store (given its table when writable); our table is ours; any other database
+// belongs to something else and is never written into.
 bool StoreDb::EnsureSchema() {
     int tables = 0;
     bool hasPrefs = false;
@@ -146,9 +206,10 @@ bool StoreDb::EnsureSchema() {
             hasPrefs = hasPrefs || ColumnText(row, 0) == "prefs";
         });
     if (!Check(rc)) return false;
-    if (hasPrefs) return HasExpectedColumns();
-    if (tables > 0) return Fail("wrong schema: no 'prefs' table");
-    return Exec(kCreateTable);
+    if (hasPrefs) return (m_hasTable = HasExpectedColumns());
+    if (tables > 0) return Fail(SQLITE_NOTADB, "wrong schema: no 'prefs' table");
+    if (m_access == Access::ReadOnly) return true;
+    return (m_hasTable = Exec(kCreateTable));
 }
 
 bool StoreDb::HasExpectedColumns() {
@@ -158,7 +219,8 @@ bool StoreDb::HasExpectedColumns() {
     });
     if (!Check(rc)) return false;
     const std::map<std::string, int> expected{{"key", 1}, {"type", 0}, {"value", 0}};
-    return columns == expected || Fail("wrong schema: 'prefs' is not (key PRIMARY KEY, type, value)");
+    return columns == expected ||
+           Fail(SQLITE_NOTADB, "wrong schema: 'prefs' is not (key PRIMARY KEY, type, value)");
 }
 
 bool StoreDb::Prepare(const char* sql, sqlite3_stmt*& stmt) {
@@ -177,21 +239,19 @@ bool StoreDb::StepOnce(sqlite3_stmt* stmt) {
     return ok;
 }
 
-bool StoreDb::LoadAll(std::unordered_map<std::string, StoreValue>& out) {
-    return Check(ForEachRow(m_db, "SELECT key, type, value FROM prefs",
-                            [&](sqlite3_stmt* row) { LoadRow(row, out); }));
+bool StoreDb::LoadAll(std::unordered_map<std::string, StoreValue>& out,
+                      std::unordered_set<std::string>& unreadable) {
+    if (!m_hasTable) return true;
+    return Check(ForEachRow(m_db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
+        if (!LoadRow(row, out)) unreadable.insert(ColumnText(row, 0));
+    }));
 }
 
-void StoreDb::LoadRow(sqlite3_stmt* row, std::unordered_map<std::string, StoreValue>& out) {
-    const std::string key = ColumnText(row, 0);
-    const std::string type = ColumnText(row, 1);
-    const TypeEntry* entry = FindType(type);
+bool StoreDb::LoadRow(sqlite3_stmt* row, std::unordered_map<std::string, StoreValue>& out) {
+    const TypeEntry* entry = FindType(ColumnText(row, 1));
     std::optional<StoreValue> value = entry ? entry->read(row, 2) : std::nullopt;
-    if (value)
-        out[key] = std::move(*value);
-    else
-        std::cerr << "store: skipping key '" << key << "' in '" << m_path << "': its value is not a valid "
-                  << type << "\n";
+    if (value) out[ColumnText(row, 0)] = std::move(*value);
+    return value.has_value();
 }
 
 bool StoreDb::Begin() {

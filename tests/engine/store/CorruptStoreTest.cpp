@@ -68,13 +68,8 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"RandomBytes", RandomBytes},
-    {"PlainText", PlainText},
-    {"WrongColumns", WrongColumns},
-    {"ForeignDb", ForeignDb},
-    {"TruncatedHalf", TruncatedHalf},
-    {"TruncatedHeader", TruncatedHeader},
-    {"DirectoryInTheWay", DirectoryInTheWay},
+    {"RandomBytes", RandomBytes}, {"PlainText", PlainText},         {"WrongColumns", WrongColumns},
+    {"ForeignDb", ForeignDb},     {"TruncatedHalf", TruncatedHalf}, {"TruncatedHeader", TruncatedHeader},
 };
 
 class CorruptStoreTest : public ::testing::TestWithParam<BadFile> {
@@ -85,8 +80,7 @@ protected:
 
 TEST_P(CorruptStoreTest, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
     GetParam().make(path);
-    const bool isFile = fs::is_regular_file(path);
-    const std::string original = isFile ? storetest::ReadBytes(path) : "";
+    const std::string original = storetest::ReadBytes(path);
 
     testing::internal::CaptureStderr();
     {
@@ -101,9 +95,7 @@ TEST_P(CorruptStoreTest, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
         const auto aside = dir.Entries("prefs.db.corrupt-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_NE(err.find(aside[0]), std::string::npos) << err;
-        if (isFile) {
-            EXPECT_EQ(storetest::ReadBytes(aside[0]), original) << "set aside untouched";
-        }
+        EXPECT_EQ(storetest::ReadBytes(aside[0]), original) << "set aside untouched";
         store.SetInt("after", 1);
         EXPECT_TRUE(store.Save());
     }
@@ -171,36 +163,37 @@ TEST_F(StoreRecoveryTest, RepeatedCorruptionKeepsEveryCopy) {
     EXPECT_EQ(contents, (std::set<std::string>{"broken 0", "broken 1", "broken 2"}));
 }
 
-// The log of a store's last commits, copied while that store is still open (closing deletes it).
-std::string LiveLog(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(
-        db,
-        "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-        "INSERT INTO prefs VALUES ('stale', 'int', 1);",
-        nullptr, nullptr, nullptr);
-    const std::string log = storetest::ReadBytes(path + "-wal");
-    sqlite3_close(db);
-    fs::remove(path);
-    return log;
+// An old log next to a fresh empty file would be replayed into it, so it goes aside with the bad file.
+// (Through the store a bad file never keeps its log to the move: a log with whole pages makes any file
+// readable, and SQLite drops one without, so the move itself is checked.)
+TEST_F(StoreRecoveryTest, LogFilesGoAsideWithTheirDatabase) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        storetest::WriteBytes(path + suffix, std::string("bytes of ") + (*suffix ? suffix : "main"));
+    std::string why;
+    const auto aside = eng::MoveAside(path, why);
+    ASSERT_TRUE(aside.has_value()) << why;
+    EXPECT_EQ(dir.Entries("prefs.db.corrupt-").size(), 3u);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+        EXPECT_EQ(storetest::ReadBytes(*aside + suffix),
+                  std::string("bytes of ") + (*suffix ? suffix : "main"));
+    }
 }
 
-// An old log next to a fresh empty file would be replayed into it, so it goes aside with the bad file.
-TEST_F(StoreRecoveryTest, LogFilesGoAsideWithTheirDatabase) {
-    const std::string log = LiveLog(path);
-    ASSERT_GT(log.size(), 32u);
+// A folder is not a bad save file: it may hold anything, so it is neither moved nor written into.
+TEST_F(StoreRecoveryTest, FolderInPlaceOfTheFileIsLeftAloneAndMemoryIsUsed) {
     DirectoryInTheWay(path);
-    storetest::WriteBytes(path + "-wal", log);
     testing::internal::CaptureStderr();
     KeyValueStore store(path);
-    testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(store.IsPersistent());
-    EXPECT_FALSE(store.HasKey("stale"));
-    const auto aside = dir.Entries("prefs.db.corrupt-");
-    ASSERT_EQ(aside.size(), 2u);
-    const std::string main = *std::min_element(aside.begin(), aside.end());
-    EXPECT_EQ(storetest::ReadBytes(main + "-wal"), log);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_NE(err.find("folder"), std::string::npos) << err;
+    EXPECT_NE(err.find("memory-only"), std::string::npos) << err;
+    EXPECT_TRUE(dir.Entries("prefs.db.corrupt-").empty());
+    EXPECT_EQ(storetest::ReadBytes(path + "/inside"), "x");
+    store.SetInt("x", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(std::distance(fs::directory_iterator(path), fs::directory_iterator()), 1);
 }
 
 TEST_F(StoreRecoveryTest, UncreatableFileFallsBackToMemory) {
@@ -211,6 +204,8 @@ TEST_F(StoreRecoveryTest, UncreatableFileFallsBackToMemory) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("memory-only"), std::string::npos) << err;
     EXPECT_NE(err.find(impossible), std::string::npos) << err;
+    EXPECT_NE(err.find("folder '" + dir.File("notAFolder") + "' cannot be created"), std::string::npos)
+        << err;
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_EQ(store.Path(), "");
     store.SetInt("still", 4);

@@ -117,7 +117,7 @@ void SaveRoundsForever(const std::string& path, int fd) {
 }
 
 // Every key must hold the same round: a save is all or nothing.
-void ExpectOneCompleteRound(const KeyValueStore& store, int atLeast) {
+void ExpectOneCompleteRound(KeyValueStore& store, int atLeast) {
     const int round = store.GetInt("round", -1);
     EXPECT_GE(round, atLeast);
     const std::string expected = std::to_string(round) + std::string(150, '.');

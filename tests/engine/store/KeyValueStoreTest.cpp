@@ -49,7 +49,7 @@ void Put(KeyValueStore& store, const std::string& key, const StoreValue& value) 
     if (const std::string* v = std::get_if<std::string>(&value)) store.SetString(key, *v);
 }
 
-StoreValue Get(const KeyValueStore& store, const std::string& key, const StoreValue& like) {
+StoreValue Get(KeyValueStore& store, const std::string& key, const StoreValue& like) {
     if (std::holds_alternative<int>(like)) return store.GetInt(key, -1);
     if (std::holds_alternative<float>(like)) return store.GetFloat(key, -1.0f);
     return store.GetString(key, "<default>");
@@ -121,41 +121,66 @@ TEST_F(KeyValueStoreTest, FileHoldsOneTypedRowPerKey) {
     EXPECT_NE(raw.Exec("INSERT INTO prefs VALUES ('x', 'bool', 1)"), SQLITE_OK) << "type is constrained";
 }
 
-struct MismatchCase {
-    const char* name;
-    StoreValue stored; // nothing stored when the key is "missing"
-    int asInt;
-    float asFloat;
-    std::string asString;
+// An int read as a float is the one conversion; every other mismatch reads as the reader's default and
+// is repaired to it. Rows are written raw, as a hand edit or another program would leave them.
+struct ReadCase {
+    const char* key;
+    const char* row;  // type and value as SQL
+    char readAs;      // 'i', 'f' or 's'; defaults -1, -1.5 and "<default>"
+    std::string read; // what the read returns, as text
+    std::string kept; // the row after the next save, "type:value"
+    bool repaired;
 };
 
-// Defaults used below: GetInt -> -1, GetFloat -> -1, GetString -> "<default>".
-const MismatchCase kMismatchCases[] = {
-    {"int", 7, 7, 7.0f, "<default>"},
-    {"float", 2.5f, -1, 2.5f, "<default>"},
-    {"numericString", std::string("12"), -1, -1.0f, "12"},
-    {"missing", 0, -1, -1.0f, "<default>"},
+const ReadCase kReadCases[] = {
+    {"intAsFloat", "'int', 7", 'f', "7.000000", "int:7", false},
+    {"floatAsInt", "'float', 2.5", 'i', "-1", "int:-1", true},
+    {"numberTextAsInt", "'string', '12'", 'i', "-1", "int:-1", true},
+    {"intAsString", "'int', 12", 's', "<default>", "string:<default>", true},
+    {"textInIntRow", "'int', 'abc'", 'i', "-1", "int:-1", true},
+    {"tooBigForInt", "'int', 10000000000", 'i', "-1", "int:-1", true},
+    {"blobInStringRow", "'string', x'00ff'", 's', "<default>", "string:<default>", true},
+    {"textInFloatRow", "'float', 'abc'", 'f', "-1.500000", "float:-1.5", true},
+    {"rightType", "'string', 'Ada'", 's', "Ada", "string:Ada", false},
 };
 
-void ExpectReads(const KeyValueStore& store, const MismatchCase& c) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(store.GetInt(c.name, -1), c.asInt);
-    EXPECT_EQ(store.GetFloat(c.name, -1.0f), c.asFloat);
-    EXPECT_EQ(store.GetString(c.name, "<default>"), c.asString);
-    EXPECT_EQ(store.HasKey(c.name), std::string(c.name) != "missing");
+std::string Read(KeyValueStore& store, const ReadCase& c) {
+    if (c.readAs == 'i') return std::to_string(store.GetInt(c.key, -1));
+    if (c.readAs == 'f') return std::to_string(store.GetFloat(c.key, -1.5f));
+    return store.GetString(c.key, "<default>");
 }
 
-TEST_F(KeyValueStoreTest, ReadingWithAnotherTypeConvertsIntToFloatOnly) {
+TEST_F(KeyValueStoreTest, ReadingWithTheWrongTypeRepairsTheKeyToTheDefault) {
+    { KeyValueStore(path).SetInt("other", 1); }
+    {
+        RawDb raw(path);
+        for (const auto& c : kReadCases)
+            ASSERT_EQ(raw.Exec(std::string("INSERT INTO prefs VALUES ('") + c.key + "', " + c.row + ")"),
+                      SQLITE_OK)
+                << c.key;
+    }
     {
         KeyValueStore store(path);
-        for (const auto& c : kMismatchCases)
-            if (std::string(c.name) != "missing") Put(store, c.name, c.stored);
-        for (const auto& c : kMismatchCases)
-            ExpectReads(store, c);
+        for (const auto& c : kReadCases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_TRUE(store.HasKey(c.key));
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Read(store, c), c.read);
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(err.find(std::string("key '") + c.key + "'") != std::string::npos, c.repaired) << err;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Read(store, c), c.read) << "the second read finds the repaired value";
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        }
+        ASSERT_TRUE(store.Save());
     }
-    KeyValueStore reopened(path);
-    for (const auto& c : kMismatchCases)
-        ExpectReads(reopened, c);
+    RawDb check(path);
+    for (const auto& c : kReadCases)
+        EXPECT_EQ(
+            check.Text(std::string("SELECT type || ':' || value FROM prefs WHERE key = '") + c.key + "'"),
+            c.kept)
+            << c.key;
+    EXPECT_EQ(check.Text("SELECT value FROM prefs WHERE key = 'other'"), "1");
 }
 
 TEST_F(KeyValueStoreTest, WritingAnotherTypeReplacesTheKey) {
@@ -164,11 +189,9 @@ TEST_F(KeyValueStoreTest, WritingAnotherTypeReplacesTheKey) {
         store.SetInt("slot", 5);
         ASSERT_TRUE(store.Save());
         store.SetString("slot", "five");
-        EXPECT_EQ(store.GetInt("slot", -1), -1);
     }
     KeyValueStore reopened(path);
     EXPECT_EQ(reopened.GetString("slot"), "five");
-    EXPECT_EQ(reopened.GetInt("slot", -1), -1);
 }
 
 TEST_F(KeyValueStoreTest, DeletesReachTheFile) {
@@ -228,7 +251,7 @@ TEST_F(KeyValueStoreTest, FailedSaveKeepsChangesAndRetries) {
     EXPECT_EQ(check.Text("SELECT group_concat(key || '=' || value) FROM prefs"), "fresh=3");
 }
 
-TEST_F(KeyValueStoreTest, RowsThatDoNotFitTheirTypeAreSkippedAndCanBeDeleted) {
+TEST_F(KeyValueStoreTest, RowsThatDoNotFitTheirTypeCanBeDeleted) {
     { KeyValueStore(path).SetInt("good", 5); }
     {
         RawDb raw(path);
@@ -237,15 +260,13 @@ TEST_F(KeyValueStoreTest, RowsThatDoNotFitTheirTypeAreSkippedAndCanBeDeleted) {
                      "('blobAsString', 'string', x'00ff')"),
             SQLITE_OK);
     }
-    testing::internal::CaptureStderr();
     KeyValueStore store(path);
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_EQ(store.GetInt("good"), 5);
     for (const char* key : {"textAsInt", "tooBig", "blobAsString"}) {
-        EXPECT_FALSE(store.HasKey(key)) << key;
-        EXPECT_NE(err.find(key), std::string::npos) << err;
+        EXPECT_TRUE(store.HasKey(key)) << key;
         store.DeleteKey(key);
+        EXPECT_FALSE(store.HasKey(key)) << key;
     }
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(RawDb(path).Text("SELECT count(*) FROM prefs"), "1");
