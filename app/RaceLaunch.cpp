@@ -18,7 +18,6 @@
 #include "scenes/Scenes.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -93,11 +92,10 @@ bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::stri
         } else if (a == "--json") {
             out.json = true;
         } else if (a == "--level") {
-            char* end = nullptr;
-            const char* v = i + 1 < args.size() ? args[i + 1].c_str() : "";
-            long n = std::strtol(v, &end, 10);
-            if (!*v || *end || n < 1 || n > 60) {
-                *error = "--level takes a level number 1..60";
+            long long n = 0;
+            if (i + 1 >= args.size() ||
+                !eng::ParseWholeNumber(args[i + 1], 1, LevelInformation::LEVEL_COUNT, n)) {
+                *error = "--level takes a level number 1.." + std::to_string(LevelInformation::LEVEL_COUNT);
                 return false;
             }
             out.level = static_cast<int>(n);
@@ -111,11 +109,42 @@ bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::stri
     return true;
 }
 
+namespace {
+
+struct RaceOptionRule {
+    bool (*broken)(const RaceOptions&, const eng::AppOptions&);
+    const char* why;
+};
+const RaceOptionRule kRaceOptionRules[] = {
+    {[](const RaceOptions& r, const eng::AppOptions& a) { return r.autoplay && !a.headless; },
+     "--autoplay runs with --headless"},
+    {[](const RaceOptions& r, const eng::AppOptions&) { return r.json && !r.autoplay; },
+     "--json prints the result of an autoplay race; it goes with --headless --autoplay"},
+    {[](const RaceOptions& r, const eng::AppOptions& a) {
+         return (r.autoplay || r.level > 0) && a.Given("--scene");
+     },
+     "--scene does nothing with --level or --autoplay, which start in the level's race"},
+};
+
+} // namespace
+
+bool CheckRaceOptions(const RaceOptions& race, const eng::AppOptions& app, std::string* error) {
+    for (const RaceOptionRule& rule : kRaceOptionRules)
+        if (rule.broken(race, app)) {
+            *error = std::string(rule.why) + " (see --help)";
+            return false;
+        }
+    return true;
+}
+
 const char* RaceOptionsHelp() {
-    return "  --level N                     watch a race of level N (1..60) in the window\n"
-           "  --headless --autoplay         race the level to the finish with no window and print the\n"
-           "                                player's result (rank, time, coins, hits, jumps)\n"
-           "  --json                        print that result as JSON\n";
+    return "\n"
+           "Races:\n"
+           "  --level N                     start in a race of level N (1..60); in the window the gate\n"
+           "                                opens after 3 s and the camera follows the player's horse\n"
+           "  --headless --autoplay         race the level (default 1) to the finish with no window and\n"
+           "                                print the player's result (rank, time, coins, hits, jumps)\n"
+           "  --json                        print that result as JSON (with --autoplay)\n";
 }
 
 std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
@@ -160,7 +189,7 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
     }
     headless_race::OpenGate();
     const int frames =
-        headless_race::RunToFinish(maxFrames > 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
+        headless_race::RunToFinish(maxFrames >= 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
     PrintResult(o, frames);
     return headless_race::AllFinished() ? 0 : 1;
 }

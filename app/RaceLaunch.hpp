@@ -5,6 +5,8 @@
 //
 // Design: these options belong to the game, not the engine, so they are taken off the command line
 // here before the engine's parser sees the rest.
+#include "engine/app/CommandLine.hpp"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct RaceOptions {
 
 // Removes --level N, --autoplay and --json from `args`. Returns false (and the reason) on a bad value.
 bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error);
+// False (and the reason) when the race options and the engine's options do not go together: each option
+// is either used by the run it is given to or refused.
+bool CheckRaceOptions(const RaceOptions& race, const eng::AppOptions& app, std::string* error);
 const char* RaceOptionsHelp();
 
 // Registers "WatchRace": the level's race scene plus a following camera, a sun and the gate opener.

@@ -11,7 +11,10 @@
 #include "engine/app/Showcase.hpp"
 #include "engine/audio/AudioDevice.hpp"
 
+#include "engine/store/Prefs.hpp"
+
 #include "RaceLaunch.hpp"
+#include "SavedGame.hpp"
 
 #include <vector>
 
@@ -25,44 +28,48 @@ std::string StartScene(const eng::AppOptions& o) {
     return "Showcase";
 }
 
+// A headless race: the store and the saved game first, as in every other mode, then the race.
+int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
+    std::string error;
+    if (!eng::Application::OpenSaveStore(o, false, &error) || !LoadSavedGame(&error)) {
+        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+        return 2;
+    }
+    eng::AudioDevice::SetDisabled(true);
+    const int code = RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
+    eng::Prefs::Save();
+    return code;
+}
+
+int Fail(const std::string& error) {
+    std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     RaceOptions race;
     std::string error;
-    if (!TakeRaceOptions(args, race, &error)) {
-        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
-        return 2;
-    }
+    if (!TakeRaceOptions(args, race, &error)) return Fail(error);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "trotvale: %s\n", parsed.error.c_str());
-        return 2;
-    }
+    if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
         std::fputs(eng::CommandLineHelp(), stdout);
         std::fputs(RaceOptionsHelp(), stdout);
         return 0;
     }
+    const eng::AppOptions& o = parsed.options;
+    if (!CheckRaceOptions(race, o, &error)) return Fail(error);
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
-    const eng::AppOptions& o = parsed.options;
-    if (race.autoplay) {
-        if (!o.headless) {
-            std::fprintf(stderr, "trotvale: --autoplay runs with --headless\n");
-            return 2;
-        }
-        eng::AudioDevice::SetDisabled(true);
-        return RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
-    }
+    if (race.autoplay) return Autoplay(race, o);
+    eng::Application::SetStoreOpenedHook(LoadSavedGame);
     std::string start = StartScene(o);
     if (race.level > 0) {
         start = PrepareWatchedRace(race, &error);
-        if (start.empty()) {
-            std::fprintf(stderr, "trotvale: %s\n", error.c_str());
-            return 2;
-        }
+        if (start.empty()) return Fail(error);
     }
     return eng::Application::Run(o, start);
 }

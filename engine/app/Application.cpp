@@ -115,6 +115,20 @@ struct WindowRun {
     }
 };
 
+Application::StoreOpenedHook& StoreOpened() {
+    static Application::StoreOpenedHook hook;
+    return hook;
+}
+
+// The store, then whatever the program loads from it; says why on stderr when either fails.
+bool OpenStoreAndLoad(const AppOptions& o, bool useUserFolder) {
+    std::string error;
+    if (Application::OpenSaveStore(o, useUserFolder, &error) && (!StoreOpened() || StoreOpened()(&error)))
+        return true;
+    std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+    return false;
+}
+
 void ApplySeed(const AppOptions& o) {
     if (o.seed) Random::InitState(*o.seed);
 }
@@ -188,6 +202,10 @@ bool Application::OpenSaveStore(const AppOptions& o, bool useUserFolder, std::st
     }
 }
 
+void Application::SetStoreOpenedHook(StoreOpenedHook hook) {
+    StoreOpened() = std::move(hook);
+}
+
 int Application::Run(const AppOptions& o, const std::string& startScene) {
     if (o.headless) return RunHeadless(o, startScene);
     if (!o.screenshot.empty()) return RunScreenshot(o, startScene);
@@ -195,11 +213,7 @@ int Application::Run(const AppOptions& o, const std::string& startScene) {
 }
 
 int Application::RunHeadless(const AppOptions& o, const std::string& startScene) {
-    std::string error;
-    if (!OpenSaveStore(o, false, &error)) {
-        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
-        return 2;
-    }
+    if (!OpenStoreAndLoad(o, false)) return 2;
     AudioDevice::SetDisabled(true);
     ApplySeed(o);
     if (!LoadStart(startScene)) return 2;
@@ -215,12 +229,9 @@ int Application::RunHeadless(const AppOptions& o, const std::string& startScene)
 }
 
 int Application::RunScreenshot(const AppOptions& o, const std::string& startScene) {
-    std::string error;
-    if (!OpenSaveStore(o, false, &error)) {
-        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
-        return 2;
-    }
+    if (!OpenStoreAndLoad(o, false)) return 2;
     ApplySeed(o);
+    std::string error;
     try {
         WindowOptions w;
         w.width = o.width;
@@ -262,11 +273,7 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
         std::fputs(NoDisplayMessage(why).c_str(), stderr);
         return 1;
     }
-    std::string error;
-    if (!OpenSaveStore(o, true, &error)) {
-        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
-        return 2;
-    }
+    if (!OpenStoreAndLoad(o, true)) return 2;
     ApplySeed(o);
     try {
         WindowOptions w;

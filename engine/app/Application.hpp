@@ -7,6 +7,7 @@
 // pump keeps handling window events, so the window never stops answering.
 #include "engine/app/CommandLine.hpp"
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -31,6 +32,11 @@ public:
     // Opens the save store: DIR/save.db for --data-dir (the folder is created), the user's data folder
     // when `useUserFolder`, otherwise memory. False (and the reason) when the folder cannot be used.
     static bool OpenSaveStore(const AppOptions& options, bool useUserFolder, std::string* error);
+
+    // Runs right after the save store opens in every mode, before the seed is applied and the first
+    // scene loads: the program loads its saved state here. False (and the reason) stops the run.
+    using StoreOpenedHook = std::function<bool(std::string* error)>;
+    static void SetStoreOpenedHook(StoreOpenedHook hook);
 };
 
 } // namespace eng

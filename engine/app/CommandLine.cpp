@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -37,12 +38,18 @@ const std::map<std::string, FlagHandler>& Flags() {
     return flags;
 }
 
+std::string FramesError(const std::string& v) {
+    return "--frames needs a whole number 0.." + std::to_string(AppOptions::kMaxFrames) + ", not \"" + v +
+           "\"";
+}
+
 const std::map<std::string, ValueHandler>& Values() {
     static const std::map<std::string, ValueHandler> values = {
         {"--frames",
          [](AppOptions& o, const std::string& v) -> std::string {
-             if (!ParseNumber(v, o.frames) || o.frames < 0)
-                 return "--frames needs a whole number >= 0, not \"" + v + "\"";
+             long long n = 0;
+             if (!ParseWholeNumber(v, 0, AppOptions::kMaxFrames, n)) return FramesError(v);
+             o.frames = static_cast<long>(n);
              return "";
          }},
         {"--screenshot",
@@ -81,12 +88,57 @@ const std::map<std::string, ValueHandler>& Values() {
     return values;
 }
 
+// In which run modes each option means something; anything else is refused, never silently ignored.
+struct OptionUse {
+    const char* option;
+    bool window, screenshot, headless;
+};
+constexpr OptionUse kOptionUses[] = {
+    {"--windowed", true, true, false},
+    {"--fullscreen", true, false, false}, // a screenshot renders into a hidden window of --windowed's size
+    {"--gles", true, true, false},
+};
+
+const char* ModeName(RunMode mode) {
+    constexpr const char* kNames[] = {"the window", "a screenshot", "a headless run"};
+    return kNames[static_cast<int>(mode)];
+}
+
+std::string CheckModeUse(const AppOptions& o) {
+    if (o.headless && !o.screenshot.empty())
+        return "--screenshot renders a picture and cannot be combined with --headless";
+    const RunMode mode = o.Mode();
+    for (const OptionUse& use : kOptionUses) {
+        const bool used[] = {use.window, use.screenshot, use.headless};
+        if (o.Given(use.option) && !used[static_cast<int>(mode)])
+            return std::string(use.option) + " does nothing in " + ModeName(mode) + " (see --help)";
+    }
+    return "";
+}
+
 } // namespace
+
+bool ParseWholeNumber(const std::string& text, long long lo, long long hi, long long& out) {
+    long long n = 0;
+    if (!ParseNumber(text, n) || n < lo || n > hi) return false;
+    out = n;
+    return true;
+}
+
+bool AppOptions::Given(const std::string& option) const {
+    return std::find(given.begin(), given.end(), option) != given.end();
+}
+
+RunMode AppOptions::Mode() const {
+    if (headless) return RunMode::Headless;
+    return screenshot.empty() ? RunMode::Window : RunMode::Screenshot;
+}
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        r.options.given.push_back(a);
         if (auto f = Flags().find(a); f != Flags().end()) {
             f->second(r.options);
             continue;
@@ -103,8 +155,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = v->second(r.options, args[++i]);
         if (!r.ok()) return r;
     }
-    if (r.options.headless && !r.options.screenshot.empty())
-        r.error = "--screenshot renders a picture and cannot be combined with --headless";
+    if (!r.options.help) r.error = CheckModeUse(r.options);
     return r;
 }
 
@@ -115,22 +166,37 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     return ParseCommandLine(args);
 }
 
+std::vector<std::string> KnownOptions() {
+    std::vector<std::string> known;
+    for (const auto& [name, handler] : Flags())
+        known.push_back(name);
+    for (const auto& [name, handler] : Values())
+        known.push_back(name);
+    return known;
+}
+
 const char* CommandLineHelp() {
     return "trotvale - show-jumping horse racing\n"
            "\n"
+           "Runs:\n"
            "  trotvale                      open the window (800x480)\n"
-           "  --windowed WxH                window of W x H pixels\n"
-           "  --fullscreen                  fill the screen\n"
-           "  --gles                        draw with OpenGL ES 3.0 instead of OpenGL 3.3\n"
-           "  --screenshot FILE             render --frames frames (default 60) and write the last as PNG;\n"
-           "                                needs no display with SDL_VIDEODRIVER=offscreen\n"
-           "  --frames N                    stop after N frames (logic frames with --headless)\n"
+           "  --screenshot FILE             render --frames frames (default 60) in a hidden window and\n"
+           "                                write the last as PNG; needs no display with\n"
+           "                                SDL_VIDEODRIVER=offscreen\n"
            "  --headless                    run the logic with no window and print timings\n"
+           "\n"
+           "Options (an option that the chosen run would not use is refused):\n"
+           "  --frames N                    stop after N frames, 0..2147483647 (logic frames with\n"
+           "                                --headless; the longest race with --autoplay)\n"
+           "  --windowed WxH                window of W x H pixels (window, screenshot)\n"
+           "  --fullscreen                  fill the screen (window)\n"
+           "  --gles                        draw with OpenGL ES 3.0 instead of OpenGL 3.3 (window,\n"
+           "                                screenshot)\n"
            "  --data-dir DIR                keep the saved game in DIR/save.db (default: the user's data\n"
-           "                                folder; headless runs keep it in memory unless this is given)\n"
-           "  --seed S                      seed of the game's random numbers\n"
+           "                                folder for the window; memory for the other runs)\n"
+           "  --seed S                      seed of the game's random numbers, 0..2^64-1\n"
            "  --scene NAME                  start in the named scene\n"
-           "  --help                        this text\n";
+           "  --help, -h                    this text\n";
 }
 
 } // namespace eng

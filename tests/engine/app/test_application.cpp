@@ -14,7 +14,9 @@
 #include "engine/render/gl/ImageIO.hpp"
 #include "engine/store/Prefs.hpp"
 
+#include "support/TempDir.hpp"
 #include <SDL2/SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,13 +37,11 @@ protected:
         ResetRenderState();
         Prefs::Reset();
         setenv("ALSOFT_DRIVERS", "null", 0);
-        m_dir = fs::temp_directory_path() / ("trv_app_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
     }
     void TearDown() override {
+        Application::SetStoreOpenedHook(nullptr);
         Prefs::Reset();
         ResetEngine();
-        fs::remove_all(m_dir);
     }
     AppOptions Options() {
         AppOptions o;
@@ -50,7 +50,8 @@ protected:
         o.dataDir = (m_dir / "data").string();
         return o;
     }
-    fs::path m_dir;
+    testsupport::TempDir m_tmp{"app"};
+    fs::path m_dir = m_tmp.Dir();
 };
 
 struct Rgb {
@@ -218,6 +219,35 @@ TEST_F(ApplicationTest, DataDirIsCreatedOrRefusedClearly) {
     o.dataDir.clear();
     ASSERT_TRUE(Application::OpenSaveStore(o, false, &error));
     EXPECT_TRUE(Prefs::Path().empty()); // in memory
+}
+
+// The program loads its saved game from the hook: it must see the opened store before any scene runs,
+// and a load that fails must stop the run instead of playing on from nothing.
+TEST_F(ApplicationTest, StoreOpenedHookRunsBeforeTheFirstSceneAndCanStopTheRun) {
+    std::string seenPath;
+    bool sceneBuilt = false;
+    SceneManager::Register("Empty", [&](Scene&) { sceneBuilt = true; });
+    Application::SetStoreOpenedHook([&](std::string*) {
+        seenPath = Prefs::Path();
+        EXPECT_FALSE(sceneBuilt);
+        return true;
+    });
+    AppOptions o = Options();
+    o.headless = true;
+    o.frames = 1;
+    EXPECT_EQ(Application::RunHeadless(o, "Empty"), 0);
+    EXPECT_EQ(seenPath, (m_dir / "data" / "save.db").string());
+    EXPECT_TRUE(sceneBuilt);
+
+    sceneBuilt = false;
+    Application::SetStoreOpenedHook([](std::string* error) {
+        *error = "the saved game could not be loaded: test";
+        return false;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Application::RunHeadless(o, "Empty"), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be loaded: test"), std::string::npos);
+    EXPECT_FALSE(sceneBuilt);
 }
 
 TEST_F(ApplicationTest, HeadlessRunsTheFrames) {

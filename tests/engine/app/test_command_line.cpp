@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 using namespace eng;
 
 TEST(CommandLine, OptionsParse) {
@@ -47,11 +50,64 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
         {{"--seed", "abc"}, "--seed"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--headless", "--screenshot", "a.png"}, "--headless"},
+        // Numbers that do not fit, or are not written plainly.
+        {{"--frames", "2147483648"}, "--frames"},
+        {{"--frames", "4294967297"}, "--frames"},
+        {{"--frames", "+5"}, "--frames"},
+        {{"--frames", " 5"}, "--frames"},
+        {{"--frames", "5 "}, "--frames"},
+        {{"--seed", "+1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--windowed", "+800x480"}, "--windowed"},
+        // Options the chosen run would not use.
+        {{"--headless", "--fullscreen"}, "--fullscreen does nothing in a headless run"},
+        {{"--headless", "--windowed", "640x480"}, "--windowed does nothing in a headless run"},
+        {{"--gles", "--headless"}, "--gles does nothing in a headless run"},
+        {{"--screenshot", "a.png", "--fullscreen"}, "--fullscreen does nothing in a screenshot"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseCommandLine(c.args);
         EXPECT_FALSE(r.ok()) << c.args[0];
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
     }
-    EXPECT_NE(std::string(CommandLineHelp()).find("--screenshot"), std::string::npos);
+}
+
+TEST(CommandLine, NumbersAtTheirLimitsAreTaken) {
+    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "2147483647"}).options.frames, 2147483647);
+    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "0"}).options.frames, 0);
+    EXPECT_EQ(ParseCommandLine({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+    long long n = 0;
+    EXPECT_TRUE(ParseWholeNumber("-3", -5, 5, n));
+    EXPECT_EQ(n, -3);
+    EXPECT_FALSE(ParseWholeNumber("6", -5, 5, n));
+    EXPECT_FALSE(ParseWholeNumber("", -5, 5, n));
+    EXPECT_EQ(n, -3) << "a refused number leaves the old value";
+}
+
+TEST(CommandLine, EachOptionWorksInTheRunsThatUseIt) {
+    const std::vector<std::vector<std::string>> good = {
+        {"--fullscreen", "--gles", "--frames", "5", "--seed", "1", "--scene", "S", "--data-dir", "d"},
+        {"--screenshot", "a.png", "--windowed", "320x200", "--gles", "--frames", "1", "--data-dir", "d"},
+        {"--headless", "--frames", "1", "--seed", "2", "--scene", "S", "--data-dir", "d"},
+    };
+    for (const auto& args : good)
+        EXPECT_TRUE(ParseCommandLine(args).ok()) << ParseCommandLine(args).error;
+    EXPECT_EQ(ParseCommandLine({"--headless", "--scene", "S"}).options.Mode(), RunMode::Headless);
+    EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).options.Mode(), RunMode::Screenshot);
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{}).options.Mode(), RunMode::Window);
+}
+
+// The help lists every option the parser takes, and nothing it does not: the options are the words
+// in the first column of the lines that start with one.
+TEST(CommandLine, HelpListsExactlyTheOptionsThatExist) {
+    std::istringstream help(CommandLineHelp());
+    std::set<std::string> listed;
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  -", 0) != 0) continue;
+        std::istringstream column(line.substr(0, line.rfind("  ", 30)));
+        for (std::string word; column >> word;)
+            if (word[0] == '-') listed.insert(word.back() == ',' ? word.substr(0, word.size() - 1) : word);
+    }
+    const auto known = KnownOptions();
+    EXPECT_EQ(listed, std::set<std::string>(known.begin(), known.end())) << CommandLineHelp();
 }
