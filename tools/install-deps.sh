@@ -8,6 +8,10 @@ PACKAGES=(
     nlohmann-json3-dev libstb-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
     libgl1-mesa-dri xvfb xauth sqlite3
 )
+# `make fuzz` alone needs clang with its libFuzzer runtime.
+if [ "${1:-}" = "fuzz" ]; then
+    PACKAGES=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

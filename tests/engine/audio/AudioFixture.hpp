@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/resources/Resources.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -65,17 +68,15 @@ protected:
         eng::ResetEngine();
         eng::AudioDevice::Reset();
         m_oldRoot = eng::Resources::Root();
-        std::string pattern = (std::filesystem::temp_directory_path() / "trv_audio_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        m_tmp = std::make_unique<testsupport::TempDir>("audio");
+        m_dir = m_tmp->Dir();
         eng::Resources::SetRoot(m_dir.string());
     }
     void TearDown() override {
         eng::ResetEngine(); // sources go before the device
         eng::AudioDevice::Reset();
         eng::Resources::SetRoot(m_oldRoot);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_tmp.reset();
     }
 
     // Writes "<assets>/<relPath>" and returns its full path.
@@ -94,6 +95,7 @@ protected:
             eng::SceneManager::Active().Step();
     }
 
+    std::unique_ptr<testsupport::TempDir> m_tmp;
     std::filesystem::path m_dir;
 
 private:

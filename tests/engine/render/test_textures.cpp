@@ -8,8 +8,11 @@
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/Resources.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -21,14 +24,15 @@ protected:
     void SetUp() override {
         RenderModel::SetUp();
         m_oldRoot = Resources::Root();
-        m_root = fs::temp_directory_path() / ("trv_textures_" + std::to_string(::getpid()));
+        m_tmp = std::make_unique<testsupport::TempDir>("textures");
+        m_root = m_tmp->Dir();
         fs::create_directories(m_root / "Texture");
         Resources::SetRoot(m_root.string());
     }
     void TearDown() override {
         Resources::SetRoot(m_oldRoot);
         Textures::SetDecoder(nullptr);
-        fs::remove_all(m_root);
+        m_tmp.reset();
         RenderModel::TearDown();
     }
     // A 3 x 2 PNG: bottom row red, green, blue; top row white, black, half-transparent grey.
@@ -38,6 +42,7 @@ protected:
         std::string error;
         ASSERT_TRUE(WritePng((m_root / "Texture" / (name + ".png")).string(), 3, 2, px, error)) << error;
     }
+    std::unique_ptr<testsupport::TempDir> m_tmp;
     fs::path m_root;
     std::string m_oldRoot;
 };

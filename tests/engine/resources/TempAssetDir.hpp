@@ -2,6 +2,8 @@
 // A throw-away asset folder for one test: Resources::SetRoot points at it and is restored afterwards.
 #include "engine/resources/Resources.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,17 +15,8 @@ namespace trv_test {
 
 class TempAssetDir {
 public:
-    TempAssetDir() : m_oldRoot(eng::Resources::Root()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trv_assets_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_dir = pattern;
-        eng::Resources::SetRoot(m_dir.string());
-    }
-    ~TempAssetDir() {
-        eng::Resources::SetRoot(m_oldRoot);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    TempAssetDir() : m_oldRoot(eng::Resources::Root()) { eng::Resources::SetRoot(m_dir.string()); }
+    ~TempAssetDir() { eng::Resources::SetRoot(m_oldRoot); }
     TempAssetDir(const TempAssetDir&) = delete;
     TempAssetDir& operator=(const TempAssetDir&) = delete;
 
@@ -38,7 +31,8 @@ public:
 
 private:
     std::string m_oldRoot;
-    std::filesystem::path m_dir;
+    testsupport::TempDir m_tmp{"assets"};
+    std::filesystem::path m_dir = m_tmp.Dir();
 };
 
 // Runs `fn` and returns the message of the exception of type E it throws; fails the test otherwise.

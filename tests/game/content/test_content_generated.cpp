@@ -2,6 +2,8 @@
 // gives the same bytes for every file, and the Data folder holds nothing else.
 #include "tools/content/ContentGenerator.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,10 +29,8 @@ std::set<std::string> FilesBelow(const std::filesystem::path& dir) {
 }
 
 TEST(GeneratedContent, CommittedFilesEqualAFreshGeneration) {
-    // Unique per process: other builds may run this test at the same time.
-    const std::filesystem::path tmp =
-        std::filesystem::temp_directory_path() / ("trotvale_content_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(tmp);
+    const testsupport::TempDir scratch("content");
+    const std::filesystem::path tmp = scratch.Dir() / "Data";
     const content::ContentSummary summary = content::GenerateContent(tmp);
     const std::filesystem::path committed = std::filesystem::path(TROTVALE_ASSET_DIR) / "Data";
     const std::set<std::string> fresh = FilesBelow(tmp);
@@ -40,7 +40,6 @@ TEST(GeneratedContent, CommittedFilesEqualAFreshGeneration) {
         EXPECT_TRUE(ReadAll(committed / name) == ReadAll(tmp / name)) << name
                                                                       << " differs from the tool's output; "
                                                                          "run gen_content and commit";
-    std::filesystem::remove_all(tmp);
 }
 
 TEST(GeneratedContent, TwoRunsGiveTheSameBytes) {

@@ -7,6 +7,8 @@
 #include "progress/LevelInformation.hpp"
 #include "race/ChooseLevelState.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,13 +42,9 @@ protected:
     void TearDown() override {
         eng::Resources::SetRoot(m_root);
         CPosSet::Reset();
-        if (!m_tmp.empty()) std::filesystem::remove_all(m_tmp);
     }
     // An asset folder holding the two curve resources with the given texts.
     void UseCurves(const std::string& top, const std::string& bottom) {
-        m_tmp = std::filesystem::temp_directory_path() /
-                ("trotvale_posset_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_tmp / "Data/PosData");
         std::ofstream(m_tmp / "Data/PosData/RingTopData.txt") << top;
         std::ofstream(m_tmp / "Data/PosData/RingBottomData.txt") << bottom;
@@ -54,7 +52,8 @@ protected:
     }
 
     std::string m_root;
-    std::filesystem::path m_tmp;
+    testsupport::TempDir m_scratch{"posset"};
+    std::filesystem::path m_tmp = m_scratch.Dir();
 };
 
 TEST_F(PosSetTest, StraightTrackRowsRunAlongZFiveApart) {

@@ -49,10 +49,7 @@ std::map<std::string, std::pair<std::string, std::string>> Rows(const std::strin
 class FirstStartTest : public ProgressTest {};
 
 TEST_F(FirstStartTest, WritesExactlyTheFirstStartKeys) {
-    // Kept in the build folder after the run, so that the sqlite3 tool can show what a first start saves.
-    const std::string path = std::string(TROTVALE_TEST_BIN_DIR) + "/first_start.db";
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(path + suffix);
+    const std::string path = (root() / "first_start.db").string();
     eng::Prefs::Open(path);
     device->now = {2026, 1, 1, 0, 0, 0, 0};
     Load();

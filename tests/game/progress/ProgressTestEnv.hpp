@@ -13,11 +13,14 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/store/Prefs.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -102,9 +105,8 @@ inline void ResetAll() {
 class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        m_root = std::filesystem::temp_directory_path() /
-                 ("trotvale-progress-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        m_tmp = std::make_unique<testsupport::TempDir>("progress");
+        m_root = m_tmp->Dir();
         std::filesystem::create_directories(m_root / "Data");
         m_oldRoot = eng::Resources::Root();
         eng::Resources::SetRoot(m_root.string());
@@ -127,8 +129,7 @@ protected:
         eng::Prefs::OpenInMemory();
         eng::Device::Reset();
         eng::Resources::SetRoot(m_oldRoot);
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
+        m_tmp.reset();
     }
 
     void WriteAsset(const std::string& path, const std::string& text) {
@@ -155,6 +156,7 @@ protected:
     std::shared_ptr<ScriptedActivity> activity;
 
 private:
+    std::unique_ptr<testsupport::TempDir> m_tmp;
     std::filesystem::path m_root;
     std::string m_oldRoot;
 };
