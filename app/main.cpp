@@ -79,15 +79,33 @@ int main(int argc, char** argv) {
 // Built without graphics (TROTVALE_BUILD_GFX=OFF): only a plain headless run of N frames.
 #include "engine/core/Time.hpp"
 
-#include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+// Plain decimal 0..2147483647 and nothing else, as the full command line takes it.
+bool ParseFrames(const char* text, long& out) {
+    int n = 0;
+    const char* end = text + std::strlen(text);
+    const auto [p, ec] = std::from_chars(text, end, n);
+    if (ec != std::errc() || p != end || n < 0) return false;
+    out = n;
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     long frames = 60;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
-            frames = std::max(0L, std::strtol(argv[++i], nullptr, 10));
+            if (!ParseFrames(argv[++i], frames)) {
+                std::fprintf(stderr, "trotvale: --frames needs a whole number 0..2147483647, not \"%s\"\n",
+                             argv[i]);
+                return 2;
+            }
         } else if (a != "--headless") {
             std::fprintf(stderr, "trotvale was built without graphics: only --headless [--frames N] works\n");
             return 2;
