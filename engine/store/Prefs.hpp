@@ -17,7 +17,8 @@ class KeyValueStore; // engine/store/KeyValueStore.hpp
 class Prefs {
 public:
     // Opens (or creates) the store at `path`. A file that is not a valid store is renamed aside
-    // ("<path>.corrupt-<timestamp>"), reported on stderr and replaced by an empty store.
+    // ("<path>.corrupt-<timestamp>"), reported on stderr and replaced by an empty store; a sound one that
+    // cannot be written is opened read-only (see KeyValueStore.hpp for every case).
     static void Open(const std::string& path);
     // Opens a store in memory only (the default until Open is called, so nothing ever crashes).
     static void OpenInMemory();
