@@ -111,8 +111,8 @@ void Platform::Init() {
 }
 
 // The loading screen runs FAKE_LOADING_TIME seconds; what the activity has left of it (in ms) is not
-// waited for twice. The wait is never shorter than
-// MIN_LAUNCH_WAIT_TIME, and an answer that is not a number gives that shortest wait.
+// waited for twice. The wait is never shorter than MIN_LAUNCH_WAIT_TIME and has no upper bound (a
+// negative time left waits longer); an answer that is not a number gives the shortest wait.
 float Platform::LaunchWaitFor(float hostLeftMs) {
     const float wait = FAKE_LOADING_TIME - hostLeftMs / 1000.0f;
     return wait >= MIN_LAUNCH_WAIT_TIME ? wait : MIN_LAUNCH_WAIT_TIME;

@@ -142,7 +142,7 @@ public:
     // lanuchWaitTime for what the activity reports left of its loading screen, in milliseconds.
     static float LaunchWaitFor(float hostLeftMs);
 
-    // Messages from the activity. Returns false for a name that is not a message.
+    // The activity's messages by name. OnMessage returns false for a name that is not a message.
     static std::vector<std::string> MessageNames();
     bool OnMessage(const std::string& name, const std::string& argument);
     void onAndroidCreate(const std::string& argument);
