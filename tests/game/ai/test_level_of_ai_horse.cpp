@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 class LevelOfAiHorseTest : public testing::Test {
@@ -76,4 +77,20 @@ TEST_F(LevelOfAiHorseTest, ShippedTableGivesEveryLevelItsHorses) {
     ASSERT_EQ(game::Services().levelOfAiHorse.arrLevelHorse.size(), 60u);
     for (const auto& level : game::Services().levelOfAiHorse.arrLevelHorse)
         EXPECT_GE(level.aiCount, 0);
+}
+
+TEST_F(LevelOfAiHorseTest, TheHorseCountOfALevelStopsAtTheTopOfItsRange) {
+    const std::string row = "1,,,1,1,1,1,1,1,1,1|";
+    const struct {
+        int rows;
+        int count;
+    } cases[] = {{INT16_MAX - 1, INT16_MAX - 1}, {INT16_MAX, INT16_MAX}, {INT16_MAX + 1, INT16_MAX}};
+    for (const auto& c : cases) {
+        std::string text;
+        for (int i = 0; i < c.rows; ++i)
+            text += row;
+        const auto levels = LevelOfAiHorse::Parse(text);
+        EXPECT_EQ(levels[0].aiCount, c.count) << c.rows;
+        EXPECT_EQ(levels[0].arrHorseData.size(), static_cast<size_t>(c.rows));
+    }
 }
