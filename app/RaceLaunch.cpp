@@ -9,13 +9,14 @@
 #include "engine/render/Light.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -55,12 +56,12 @@ public:
 };
 
 bool ChooseLevel(int level, std::string* error) {
-    LevelInformation::EnsureLoaded();
+    game::Services().levelInformation.EnsureLoaded();
     if (level < 1 || level > LevelInformation::LEVEL_COUNT) {
         *error = "--level takes 1.." + std::to_string(LevelInformation::LEVEL_COUNT);
         return false;
     }
-    ChooseLevelState::m_iLevelNum = level - 1;
+    game::Services().chooseLevel.m_iLevelNum = level - 1;
     return true;
 }
 
@@ -149,7 +150,7 @@ const char* RaceOptionsHelp() {
 
 std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
     if (!ChooseLevel(o.level, error)) return "";
-    const Level& level = LevelInformation::arrLevel[static_cast<size_t>(o.level - 1)];
+    const Level& level = game::Services().levelInformation.arrLevel[static_cast<size_t>(o.level - 1)];
     const std::string raceScene = headless_race::SceneNameOf(level.euSite);
     if (raceScene.empty()) {
         *error = "level " + std::to_string(o.level) + " has no race track";

@@ -1,5 +1,6 @@
 // The trotvale program: parses the command line and runs the window, a screenshot or a headless run.
 #include "engine/core/SceneManager.hpp"
+#include "services/GameServices.hpp"
 
 #include <cstdio>
 #include <string>
@@ -49,6 +50,9 @@ int Fail(const std::string& error) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The long-lived services live as long as the program; every scene reaches them through the lookup.
+    GameServices services;
+    game::ScopedServices bindServices(services);
     std::vector<std::string> args(argv + 1, argv + argc);
     RaceOptions race;
     std::string error;

@@ -1,12 +1,11 @@
 // Cost of the progression data at scene start: reading the shipped tables and loading the saved state.
 // Both run while the menu scene loads, inside its 150 ms budget.
-#include "platform/Platform.hpp"
-#include "progress/CFileData.hpp"
 #include "progress/HorseTableFormat.hpp"
 #include "progress/LevelTableFormat.hpp"
 
 #include "engine/core/Device.hpp"
 #include "engine/store/Prefs.hpp"
+#include "services/GameServices.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -60,13 +59,11 @@ void BM_LoadSavedState(benchmark::State& state) {
     eng::Prefs::SetInt("starCount", 180);
     eng::Prefs::SetInt("manLevelNum", 60);
     for (auto _ : state) {
-        CFileData::Reset();
-        Platform::Reset();
-        CFileData::EnsureLoaded();
-        benchmark::DoNotOptimize(CFileData::coinCount);
+        GameServices services; // a start of the program: nothing loaded yet
+        game::ScopedServices bind(services);
+        services.fileData.EnsureLoaded();
+        benchmark::DoNotOptimize(services.fileData.coinCount);
     }
-    CFileData::Reset();
-    Platform::Reset();
     eng::Device::Reset();
 }
 BENCHMARK(BM_LoadSavedState);

@@ -11,9 +11,10 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "scenes/HeadlessRace.hpp"
+#include "services/GameServices.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -27,19 +28,21 @@ constexpr int kMaxFrames = 60 * 60 * 20; // 20 minutes of race time
 
 // The first shipped level with six AI horses, turned into a 2,400 m ring race of seven.
 void ChooseSevenHorseRingRace() {
-    LevelInformation::Init();
+    game::Services().levelInformation.Init();
     for (int n = 0; n < LevelInformation::LEVEL_COUNT; ++n) {
-        Level& l = LevelInformation::arrLevel[static_cast<size_t>(n)];
+        Level& l = game::Services().levelInformation.arrLevel[static_cast<size_t>(n)];
         if (l.sPersonCount < kHorses) continue;
         l.euSite = EuSiteType::enum_sitetype_ring;
         l.sMatchLength = kMatchLength;
-        ChooseLevelState::m_iLevelNum = n;
+        game::Services().chooseLevel.m_iLevelNum = n;
         return;
     }
     throw std::runtime_error("no shipped level races seven horses");
 }
 
 void RingRace7Horses2400(benchmark::State& state, bool withCourse) {
+    GameServices services;
+    game::ScopedServices bind(services);
     int64_t frames = 0;
     int horses = 0;
     size_t colliders = 0;

@@ -1,21 +1,13 @@
 #include "GameState.hpp"
 
-#include "ai/LevelOfAiHorse.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/ICourseSounds.hpp"
 #include "horse/CHorseHooks.hpp"
-#include "platform/Platform.hpp"
-#include "platform/PlatformMessageQueue.hpp"
-#include "progress/CFileData.hpp"
-#include "progress/LevelInformation.hpp"
-#include "progress/LevelStepRewardBox.hpp"
-#include "progress/PlayerHorseData.hpp"
 #include "race/CHorseBars.hpp"
 #include "race/CLaneAiHorse.hpp"
 #include "race/CLanePlayer.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
@@ -29,14 +21,6 @@
 #include "race/RaceCameraState.hpp"
 
 void ResetGameState() {
-    // Progress and platform.
-    CFileData::Reset();
-    LevelInformation::Reset();
-    LevelStepRewardBox::Reset();
-    PlayerHorseData::Reset();
-    Platform::Reset();
-    PlatformMessageQueue::Reset();
-    LevelOfAiHorse::Reset();
     // Course and horses.
     CManagerPool::Reset();
     CPosSet::Reset();
@@ -44,7 +28,6 @@ void ResetGameState() {
     ICourseSounds::Reset();
     CHorseHooks::Reset();
     // Race.
-    ChooseLevelState::Reset();
     CommonData::Reset();
     GameLogic::Reset(); // and GameLogicState
     GameRank::Reset();

@@ -5,8 +5,6 @@
 
 #include <string>
 
-std::vector<LevelHorse> LevelOfAiHorse::arrLevelHorse;
-
 namespace {
 
 // Column order of the table; fields 1 and 2 are not read.
@@ -51,8 +49,4 @@ void LevelOfAiHorse::Init() {
 
 void LevelOfAiHorse::EnsureLoaded() {
     if (!IsLoaded()) Init();
-}
-
-void LevelOfAiHorse::Reset() {
-    arrLevelHorse.clear();
 }

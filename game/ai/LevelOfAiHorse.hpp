@@ -1,5 +1,7 @@
 #pragma once
 // The AI horse table ("Data/AiData"): for every level, the stats of its computer horses, in file order.
+//
+// One of the long-lived services (game::Services().levelOfAiHorse): loaded once, read by every race.
 #include "progress/LevelHorse.hpp"
 
 #include <string_view>
@@ -12,16 +14,15 @@ public:
     static constexpr const char* RESOURCE = "Data/AiData";
 
     // LEVEL_COUNT records once loaded, index = level number - 1; empty before.
-    static std::vector<LevelHorse> arrLevelHorse;
+    std::vector<LevelHorse> arrLevelHorse;
 
     // Loads the resource. A malformed table throws TableError (file, record, field) and leaves the
     // previous table in place.
-    static void Init();
-    static void InitFromText(std::string_view text, std::string_view file = RESOURCE);
-    static bool IsLoaded() { return !arrLevelHorse.empty(); }
-    static void EnsureLoaded();
-    static void Reset();
+    void Init();
+    void InitFromText(std::string_view text, std::string_view file = RESOURCE);
+    bool IsLoaded() const { return !arrLevelHorse.empty(); }
+    void EnsureLoaded();
 
-    // The records of a table text, parsed into a fresh array (no class-wide state touched).
+    // The records of a table text, parsed into a fresh array (the loaded table is not touched).
     static std::vector<LevelHorse> Parse(std::string_view text, std::string_view file = RESOURCE);
 };

@@ -6,11 +6,12 @@
 #include "engine/core/Time.hpp"
 #include "engine/render/Renderer.hpp"
 #include "horse/CHorseSkill.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/GameLogic.hpp"
 #include "race/IRacePlayer.hpp"
+#include "services/GameServices.hpp"
 
 BaseEquipment::BaseEquipment() {
     RegisterMethod("DisableGameObject", [this] { DisableGameObject(); });
@@ -18,7 +19,7 @@ BaseEquipment::BaseEquipment() {
 }
 
 bool BaseEquipment::IsRewardLevel() {
-    return LevelInformation::IsRewardLevel(ChooseLevelState::m_iLevelNum);
+    return LevelInformation::IsRewardLevel(game::Services().chooseLevel.m_iLevelNum);
 }
 
 void BaseEquipment::Awake() {

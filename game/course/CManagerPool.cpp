@@ -6,9 +6,10 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/resources/Resources.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
+#include "services/GameServices.hpp"
 
 #include <charconv>
 
@@ -27,8 +28,9 @@ constexpr std::array<int, 9> kCourseLayers = {
     L::GAME_LAYER_SAND_TRIGGER_RANGE};
 
 const Level* LevelAt(int levelNum) {
-    if (levelNum < 0 || levelNum >= static_cast<int>(LevelInformation::arrLevel.size())) return nullptr;
-    return &LevelInformation::arrLevel[static_cast<size_t>(levelNum)];
+    if (levelNum < 0 || levelNum >= static_cast<int>(game::Services().levelInformation.arrLevel.size()))
+        return nullptr;
+    return &game::Services().levelInformation.arrLevel[static_cast<size_t>(levelNum)];
 }
 
 } // namespace
@@ -107,7 +109,7 @@ void CManagerPool::InitData() {
     // The position table loads the level table when it is absent, so it comes first.
     oPosSet = &CPosSet::GetInstance();
     oPosSet->InitData();
-    const int levelNum = ChooseLevelState::m_iLevelNum;
+    const int levelNum = game::Services().chooseLevel.m_iLevelNum;
     const bool line = IsLineSite(levelNum);
     m_arrToolPos = oPosSet->arrToolPos;
     iToolPosLength = static_cast<int>(m_arrToolPos.size());
@@ -140,7 +142,7 @@ void CManagerPool::InitData() {
 }
 
 void CManagerPool::CloneTool() {
-    const int levelNum = ChooseLevelState::m_iLevelNum;
+    const int levelNum = game::Services().chooseLevel.m_iLevelNum;
     if (!LevelAt(levelNum)) return; // no level chosen: an empty course
     const std::string resource = CCourseTable::ResourceName(levelNum);
     CCourseTable::LapLists lists =

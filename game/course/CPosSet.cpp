@@ -1,8 +1,9 @@
 #include "course/CPosSet.hpp"
 
 #include "engine/resources/Resources.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -73,13 +74,13 @@ void CPosSet::Reset() {
 }
 
 void CPosSet::InitData() {
-    const int level = ChooseLevelState::m_iLevelNum;
+    const int level = game::Services().chooseLevel.m_iLevelNum;
     if (!LevelInformation::IsValidLevel(level)) {
         InitData(static_cast<int>(EuSiteType::enum_sitetype_ring));
         return;
     }
-    LevelInformation::EnsureLoaded();
-    InitData(static_cast<int>(LevelInformation::arrLevel[level].euSite));
+    game::Services().levelInformation.EnsureLoaded();
+    InitData(static_cast<int>(game::Services().levelInformation.arrLevel[level].euSite));
 }
 
 void CPosSet::InitData(int euSite) {

@@ -5,8 +5,9 @@
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorseHooks.hpp"
 #include "progress/CFileData.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 
@@ -27,14 +28,17 @@ std::vector<eng::Handle<eng::GameObject>>& CloneToolParticleEffect::Copies(int e
 
 void CloneToolParticleEffect::Awake() {
     instance = eng::Handle<CloneToolParticleEffect>(this);
-    bEnableParticleEffect = CFileData::euPhoneConfiguration != EuPhoneConfiguration::enum_config_smallphone;
+    bEnableParticleEffect =
+        game::Services().fileData.euPhoneConfiguration != EuPhoneConfiguration::enum_config_smallphone;
     InstallHorseHooks();
     if (!bEnableParticleEffect) return;
-    const int level = ChooseLevelState::m_iLevelNum;
+    const int level = game::Services().chooseLevel.m_iLevelNum;
     nCount =
-        LevelInformation::IsValidLevel(level) && level < static_cast<int>(LevelInformation::arrLevel.size())
-            ? std::max(0,
-                       static_cast<int>(LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount))
+        LevelInformation::IsValidLevel(level) &&
+                level < static_cast<int>(game::Services().levelInformation.arrLevel.size())
+            ? std::max(
+                  0, static_cast<int>(
+                         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sPersonCount))
             : 0;
     eng::GameObject& parent = eng::GameObject::Create(PARENT_NAME);
     for (int effect = 0; effect < EFFECT_COUNT; ++effect) {

@@ -8,6 +8,7 @@
 #include "race/CGameObjectLayer.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 #include <array>
@@ -79,7 +80,7 @@ CHorse::CHorse(const CHorseEntity& horseEntity, float jumpRate, bool bPlayer)
       FACTOR_S(horseEntity.m_fInitialSpeed), FACTOR_P(horseEntity.m_fInitialPower),
       FACTOR_N(horseEntity.m_fInitialStamina), m_fJumpSuccessRate(jumpRate),
       fAutoAddSpeed(T1 * horseEntity.m_fInitialSpeed), m_bPlayer(bPlayer),
-      m_fRotateDamp(2.0f * CFileData::sens_width + 8.0f) {}
+      m_fRotateDamp(2.0f * game::Services().fileData.sens_width + 8.0f) {}
 
 // ---- speed and stamina ------------------------------------------------------------------------------
 

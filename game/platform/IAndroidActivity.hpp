@@ -8,7 +8,7 @@
 // side, in one table in Platform.cpp.
 //
 // Implementations: NoActivity (desktop default: fails its connection test, so the game runs on the
-// defaults), ScriptedActivity (tests: records calls, answers from a script, sends messages) and
+// defaults), ScriptedActivity (tests/support: records calls, answers from a script, sends messages) and
 // JniAndroidActivity (Android only, platform/android/).
 #include <cstdint>
 #include <string>

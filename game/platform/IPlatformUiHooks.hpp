@@ -1,7 +1,8 @@
 #pragma once
-// What the platform bridge's messages ask of screens built elsewhere. Every hook does nothing by
-// default; the scenes install their own implementation once those screens exist. Each hook checks
-// itself whether its screen or player exists ("refresh the coin shop if it is open").
+// What the platform bridge's messages ask of screens built elsewhere. The menu scene fills the bridge's
+// seam (Platform::uiHooks) with its implementation; until then the bridge skips these calls. Each hook
+// checks itself whether its screen or player exists ("refresh the coin shop if it is open"). The
+// bridge starts before any scene, so the implementation also keeps the screen awake when it is filled.
 class IPlatformUiHooks {
 public:
     virtual ~IPlatformUiHooks() = default;

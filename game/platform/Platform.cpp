@@ -1,8 +1,6 @@
 #include "platform/Platform.hpp"
 
 #include "platform/NoActivity.hpp"
-#include "platform/PlatformMessageQueue.hpp"
-#include "progress/CFileData.hpp"
 
 #include "engine/core/Device.hpp"
 #include "engine/core/GameObject.hpp"
@@ -42,76 +40,82 @@ std::shared_ptr<IAndroidActivity> DefaultActivity() {
 #endif
 }
 
-Platform::ActivityLocator& Locator() {
-    static Platform::ActivityLocator locator = DefaultActivity;
-    return locator;
-}
-
-std::shared_ptr<IPlatformUiHooks>& Hooks() {
-    static std::shared_ptr<IPlatformUiHooks> hooks = std::make_shared<IPlatformUiHooks>();
-    return hooks;
-}
-
-// One call each; an unreachable activity gives the default and is not called at all.
-IAndroidActivity* Activity() {
-    return Platform::currentActivity.get();
-}
-void CallVoid(std::string_view method, const ActivityArgs& args = {}) {
-    if (auto* a = Activity()) a->CallVoid(method, args);
-}
-bool CallBool(std::string_view method, bool unreachable, const ActivityArgs& args = {}) {
-    auto* a = Activity();
-    return a ? a->CallBool(method, args) : unreachable;
-}
-int CallInt(std::string_view method, int unreachable, const ActivityArgs& args = {}) {
-    auto* a = Activity();
-    return a ? a->CallInt(method, args) : unreachable;
-}
-
-using MessageHandler = void (*)(const std::string&);
+using MessageHandler = void (*)(Platform&, const std::string&);
 
 const std::unordered_map<std::string_view, MessageHandler>& Messages() {
     static const std::unordered_map<std::string_view, MessageHandler> table = {
-        {"onAndroidCreate", [](const std::string& a) { Platform::onAndroidCreate(a); }},
-        {"onPurcaseSuccess", [](const std::string& a) { Platform::onPurcaseSuccess(a); }},
-        {"onRefreshDailyReward", [](const std::string&) { Platform::onRefreshDailyReward(); }},
-        {"onFullScreenSmallClosed", [](const std::string&) { Platform::onFullScreenSmallClosed(); }},
-        {"VideoReceiveSuccess", [](const std::string&) { Platform::VideoReceiveSuccess(); }},
-        {"VideoClosed", [](const std::string&) { Platform::VideoClosed(); }},
+        {"onAndroidCreate", [](Platform& p, const std::string& a) { p.onAndroidCreate(a); }},
+        {"onPurcaseSuccess", [](Platform& p, const std::string& a) { p.onPurcaseSuccess(a); }},
+        {"onRefreshDailyReward", [](Platform& p, const std::string&) { p.onRefreshDailyReward(); }},
+        {"onFullScreenSmallClosed", [](Platform& p, const std::string&) { p.onFullScreenSmallClosed(); }},
+        {"VideoReceiveSuccess", [](Platform& p, const std::string&) { p.VideoReceiveSuccess(); }},
+        {"VideoClosed", [](Platform& p, const std::string&) { p.VideoClosed(); }},
     };
     return table;
 }
 
 } // namespace
 
+Platform::Platform() : m_locator(DefaultActivity) {
+#ifdef __ANDROID__
+    JniAndroidActivity::SetMessageQueue(&messages);
+#endif
+}
+
+Platform::~Platform() {
+    if (auto* object = instance.get()) object->Detach();
+#ifdef __ANDROID__
+    JniAndroidActivity::SetMessageQueue(nullptr);
+#endif
+}
+
+std::vector<std::string> Platform::MessageNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : Messages())
+        names.emplace_back(name);
+    return names;
+}
+
+// One call each; an unreachable activity gives the default and is not called at all.
+void Platform::CallVoid(std::string_view method, const ActivityArgs& args) {
+    if (auto* a = currentActivity.get()) a->CallVoid(method, args);
+}
+bool Platform::CallBool(std::string_view method, bool unreachable, const ActivityArgs& args) {
+    auto* a = currentActivity.get();
+    return a ? a->CallBool(method, args) : unreachable;
+}
+int Platform::CallInt(std::string_view method, int unreachable, const ActivityArgs& args) {
+    auto* a = currentActivity.get();
+    return a ? a->CallInt(method, args) : unreachable;
+}
+
 void Platform::SetActivityLocator(ActivityLocator locator) {
-    Locator() = locator ? std::move(locator) : ActivityLocator(DefaultActivity);
-}
-
-void Platform::SetUiHooks(std::shared_ptr<IPlatformUiHooks> hooks) {
-    Hooks() = hooks ? std::move(hooks) : std::make_shared<IPlatformUiHooks>();
-}
-
-IPlatformUiHooks& Platform::UiHooks() {
-    return *Hooks();
+    m_locator = locator ? std::move(locator) : ActivityLocator(DefaultActivity);
 }
 
 void Platform::Init() {
     if (bInit) return;
     bInit = true;
-    currentActivity = Locator()();
+    currentActivity = m_locator();
     createBilling();
     if (bDevelopmentBuild) currentActivity.reset();
     if (currentActivity && !currentActivity->CallBool("isVexaAndroidConnectSuccess", {}))
         currentActivity.reset();
-    // Without an activity there is no loading screen to wait for. The activity's figure is not trusted
-    // to be sane: the wait stays within the loading screen's own time.
-    const float wait =
-        currentActivity ? FAKE_LOADING_TIME - currentActivity->CallFloat("internalGetLeftTime", {}) / 1000.0f
-                        : 0.0f;
-    lanuchWaitTime = wait >= 0.1f ? std::min(wait, FAKE_LOADING_TIME) : 0.1f;
+    // With no activity there is no loading screen: the wait is 0, which the floor lifts to 0.1 s.
+    lanuchWaitTime = currentActivity ? LaunchWaitFor(currentActivity->CallFloat("internalGetLeftTime", {}))
+                                     : MIN_LAUNCH_WAIT_TIME;
     CallInt("internalGetRemainLimitedTime", 5); // asked once; the game has no use for the answer
-    UiHooks().KeepScreenAwake();
+    // The bridge starts before any screen exists, so the screens' implementation keeps the screen awake
+    // itself when it is filled in; a later Init has it at hand.
+    if (auto* hooks = uiHooks.TryGet()) hooks->KeepScreenAwake();
+}
+
+// The loading screen runs FAKE_LOADING_TIME seconds; what the activity has left of it (in ms) is not
+// waited for twice. The wait is never shorter than MIN_LAUNCH_WAIT_TIME and has no upper bound (a
+// negative time left waits longer); an answer that is not a number gives the shortest wait.
+float Platform::LaunchWaitFor(float hostLeftMs) {
+    const float wait = FAKE_LOADING_TIME - hostLeftMs / 1000.0f;
+    return wait >= MIN_LAUNCH_WAIT_TIME ? wait : MIN_LAUNCH_WAIT_TIME;
 }
 
 void Platform::createBilling() {
@@ -190,11 +194,11 @@ bool Platform::hasGetTodayBonus() {
 bool Platform::callBilling(int id) {
     if (id < 0 || id >= GOODS_COUNT || !IsReachable()) return false;
     CallVoid("callBilling", {id});
-    UiHooks().PlayGainCoinSound();
+    if (auto* hooks = uiHooks.TryGet()) hooks->PlayGainCoinSound();
     return true;
 }
 int64_t Platform::GetServerTime() {
-    if (auto* a = Activity()) lServerTime = a->CallLong("GetServerTime", {});
+    if (auto* a = currentActivity.get()) lServerTime = a->CallLong("GetServerTime", {});
     return lServerTime;
 }
 bool Platform::IsConnectNetwork() {
@@ -217,10 +221,10 @@ bool Platform::IsShowVideoBtn() {
     return GetSDKVersion() > 8;
 }
 
-void Platform::RefreshNotifications() {
+void Platform::RefreshNotifications(bool notify) {
     const auto daily = static_cast<int>(NotificationType::DailyReward);
     const auto hint = static_cast<int>(NotificationType::HintLogin);
-    if (CFileData::bNotify) {
+    if (notify) {
         setNotification(daily, hasGetTodayBonus(), 0, GAME_TITLE, notification[daily]);
         setNotification(hint, false, HINT_LOGIN_DELAY_MS, GAME_TITLE, notification[hint]);
     } else {
@@ -266,13 +270,13 @@ void Platform::flurryEvent_CloseNotification() {
 bool Platform::OnMessage(const std::string& name, const std::string& argument) {
     const auto it = Messages().find(name);
     if (it == Messages().end()) return false;
-    it->second(argument);
+    it->second(*this, argument);
     return true;
 }
 
 void Platform::onAndroidCreate(const std::string&) {
     if (!bWaitFakeLoadingOver || !eng::Device::Get().IsAndroid()) return;
-    currentActivity = Locator()();
+    currentActivity = m_locator();
     createBilling();
     disableFakeLoading();
 }
@@ -282,71 +286,26 @@ void Platform::onPurcaseSuccess(const std::string& purchaseSku) {
     if (it == GOODS_ID.end()) return;
     const auto i = static_cast<std::size_t>(it - GOODS_ID.begin());
     if (i != 0) setAdFree(); // every pack but the first also ends advertisements
-    CFileData::SetCoinCount(COINS_ADD[i]);
-    UiHooks().RefreshCoinShop();
+    if (m_coinSink) m_coinSink(COINS_ADD[i]);
+    if (auto* hooks = uiHooks.TryGet()) hooks->RefreshCoinShop();
 }
 
 void Platform::onRefreshDailyReward() {}
 
 void Platform::onFullScreenSmallClosed() {
-    UiHooks().OnFullScreenSmallClosed();
+    if (auto* hooks = uiHooks.TryGet()) hooks->OnFullScreenSmallClosed();
 }
 
 void Platform::VideoReceiveSuccess() {
     g_bAdIsReady = IsAdReadyToDisplay();
-    if (g_bAdIsReady) UiHooks().RefreshVideoButtons();
+    if (auto* hooks = uiHooks.TryGet(); hooks && g_bAdIsReady) hooks->RefreshVideoButtons();
 }
 
 void Platform::VideoClosed() {
-    UiHooks().OpenVideoRewardDialog();
+    if (auto* hooks = uiHooks.TryGet()) hooks->OpenVideoRewardDialog();
 }
 
-Platform::Platform() {
-    for (const auto& [name, handler] : Messages())
-        RegisterMethod(std::string(name), [h = handler] { h(std::string()); });
-}
-
-void Platform::Awake() {
-    if (instance && instance.get() != this) {
-        eng::GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().SetName(OBJECT_NAME);
-    eng::GameObject::DontDestroyOnLoad(&gameObject());
-}
-
-void Platform::Update() {
-    if (instance.get() != this) return;
-    for (const auto& [name, argument] : PlatformMessageQueue::TakeAll())
-        OnMessage(name, argument);
-    VideoReceiveSuccess();
-}
-
-void Platform::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
-
-void Platform::OnApplicationFocus(bool focused) {
-    if (focused && instance.get() == this) UiHooks().PauseRunningRace();
-}
-
-Platform& Platform::CreateBridgeObject() {
+PlatformObject& Platform::CreateBridgeObject() {
     if (instance) return *instance;
-    return eng::GameObject::Create(OBJECT_NAME).AddComponent<Platform>();
-}
-
-void Platform::Reset() {
-    currentActivity.reset();
-    bInit = false;
-    lanuchWaitTime = 0.0f;
-    bWaitFakeLoadingOver = false;
-    lServerTime = 0;
-    bConnectNetwork = false;
-    g_bAdIsReady = false;
-    bDevelopmentBuild = false;
-    instance.reset();
-    SetActivityLocator(nullptr);
-    SetUiHooks(nullptr);
-    PlatformMessageQueue::Reset();
+    return eng::GameObject::Create(OBJECT_NAME).AddComponent<PlatformObject>(*this);
 }

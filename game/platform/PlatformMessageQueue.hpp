@@ -3,7 +3,7 @@
 //
 // The Java side may send from its own threads; the game touches its state only on the main thread.
 // The bridge object drains the queue once per frame, so messages arrive between other objects' work,
-// in the order sent.
+// in the order sent. The bridge service owns the one queue (Platform::messages).
 #include <mutex>
 #include <string>
 #include <utility>
@@ -11,12 +11,11 @@
 
 class PlatformMessageQueue {
 public:
-    static void Post(std::string name, std::string argument);
+    void Post(std::string name, std::string argument);
     // Takes every waiting message, oldest first.
-    static std::vector<std::pair<std::string, std::string>> TakeAll();
-    static void Reset();
+    std::vector<std::pair<std::string, std::string>> TakeAll();
 
 private:
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::pair<std::string, std::string>> s_messages;
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, std::string>> m_messages;
 };

@@ -15,13 +15,13 @@ const std::array<std::string, CDailyTask::TASK_COUNT> CDailyTask::arrTaskDesc = 
     "50 perfect jump rail",
 };
 
-bool CDailyTask::CheckDailyTaskState() {
-    CFileData::EnsureLoaded();
+bool CDailyTask::CheckDailyTaskState(CFileData& fileData) {
+    fileData.EnsureLoaded();
     bool anyMet = false;
     for (int t = 0; t < TASK_COUNT; ++t) {
-        int& state = CFileData::arrResultClaimTask[t];
+        int& state = fileData.arrResultClaimTask[t];
         if (state == STATE_OPEN &&
-            CFileData::GetValueOfTaskType(static_cast<int>(arrTaskType[t])) >= arrTaskParams[t])
+            fileData.GetValueOfTaskType(static_cast<int>(arrTaskType[t])) >= arrTaskParams[t])
             state = STATE_MET;
         anyMet = anyMet || state == STATE_MET;
     }

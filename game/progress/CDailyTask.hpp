@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+class CFileData;
+
 enum class EmTaskType : int {
     em_type_complete_level_count = 1,
     em_type_update_equip_times = 2,
@@ -26,5 +28,5 @@ public:
 
     // Marks every open task whose counter reached its target as met. True when any task is met and
     // waiting for its claim.
-    static bool CheckDailyTaskState();
+    static bool CheckDailyTaskState(CFileData& fileData);
 };

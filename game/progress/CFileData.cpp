@@ -2,7 +2,7 @@
 
 #include "platform/Platform.hpp"
 #include "progress/GameClock.hpp"
-#include "progress/SavedValue.hpp"
+#include "progress/LevelInformation.hpp"
 
 #include "engine/core/Device.hpp"
 #include "engine/store/Prefs.hpp"
@@ -16,11 +16,6 @@ template <std::size_t N> std::array<std::string, N> Numbered(const std::string& 
     for (std::size_t i = 0; i < N; ++i)
         keys[i] = prefix + std::to_string(i);
     return keys;
-}
-
-std::shared_ptr<IProgressUiHooks>& Hooks() {
-    static std::shared_ptr<IProgressUiHooks> hooks = std::make_shared<IProgressUiHooks>();
-    return hooks;
 }
 
 // A screen narrower than this starts with the music off.
@@ -58,14 +53,6 @@ const std::array<std::string, CFileData::CHAPTER_COUNT> CFileData::arrStrLastEnd
 const std::array<std::string, CFileData::LEVEL_COUNT> CFileData::arrStrFirstWonReward =
     Numbered<LEVEL_COUNT>("firstWonReward");
 
-void CFileData::SetUiHooks(std::shared_ptr<IProgressUiHooks> hooks) {
-    Hooks() = hooks ? std::move(hooks) : std::make_shared<IProgressUiHooks>();
-}
-
-IProgressUiHooks& CFileData::UiHooks() {
-    return *Hooks();
-}
-
 EuPhoneConfiguration CFileData::ComputePhoneConfiguration(int w, int g, int s) {
     using E = EuPhoneConfiguration;
     if (w <= 480) return g > 99 || s > 99 ? E::enum_config_medium : E::enum_config_smallphone;
@@ -74,16 +61,16 @@ EuPhoneConfiguration CFileData::ComputePhoneConfiguration(int w, int g, int s) {
 }
 
 void CFileData::EnsureLoaded() {
-    if (s_loaded || s_loading) return;
-    s_loading = true;
+    if (m_loaded || m_loading) return;
+    m_loading = true;
     try {
         Load();
     } catch (...) {
-        s_loading = false;
+        m_loading = false;
         throw;
     }
-    s_loading = false;
-    s_loaded = true;
+    m_loading = false;
+    m_loaded = true;
 }
 
 // The order matters: the bridge is up before coins are read, the first-start markers are settled
@@ -92,64 +79,64 @@ void CFileData::Load() {
     const auto& device = eng::Device::Get();
     euPhoneConfiguration =
         ComputePhoneConfiguration(device.ScreenWidth(), device.GraphicsMemoryMB(), device.SystemMemoryMB());
-    Platform::Init();
+    m_platform.Init();
     LoadFirstStartMarkers();
     LoadProgress();
     LoadSettings();
     LoadDailyTasks();
     LoadRewardLevelLocks();
     LoadOfferAndRest();
-    if (SavedValue::TakeRepaired()) eng::Prefs::Save();
+    if (m_saved.TakeRepaired()) eng::Prefs::Save();
 }
 
 void CFileData::LoadFirstStartMarkers() {
-    bShowDailyBonus = SavedValue::Int(SHOWDAILYBONUS, 0) != 0;
+    bShowDailyBonus = m_saved.Int(SHOWDAILYBONUS, 0) != 0;
     if (!bShowDailyBonus) {
         // No daily login offer on the very first start.
         SavedValue::WriteInt(SHOWDAILYBONUS, 1);
         eng::Prefs::Save();
     }
-    const int firstAwake = SavedValue::Int(FIRST_AWAKE_MORE_GAME, 0);
+    const int firstAwake = m_saved.Int(FIRST_AWAKE_MORE_GAME, 0);
     bFirstAwakeMoreGame = firstAwake == 1;
     if (firstAwake == 0) {
         SavedValue::WriteInt(FIRST_AWAKE_MORE_GAME, 1);
         RandomUserName();
         eng::Prefs::Save();
     }
-    bCompleteMoreGameClick = SavedValue::Flag(COMPLETE_MORE_GAME_CLICK, false);
-    bShowRateUI = SavedValue::Int(SHOW_RATE, 0) == 0;
-    if (SavedValue::Int(SET_START_TIME, 0) == 0) {
+    bCompleteMoreGameClick = m_saved.Flag(COMPLETE_MORE_GAME_CLICK, false);
+    bShowRateUI = m_saved.Int(SHOW_RATE, 0) == 0;
+    if (m_saved.Int(SET_START_TIME, 0) == 0) {
         // The horse offer starts at the first start.
         SavedValue::WriteInt(SET_START_TIME, 1);
         SavedValue::WriteInt64Text(START_OFFER_TIME, GameClock::NowTicks());
-        Platform::flurryEvent_ownHorseCount(1);
+        m_platform.flurryEvent_ownHorseCount(1);
         eng::Prefs::Save();
     }
 }
 
 void CFileData::LoadProgress() {
-    bCompleteBaseOperationOfTutorial = SavedValue::Flag(STUTORIAL, false);
-    bCompleteEquipUpTutorial = SavedValue::Flag(TUTORIAL_EQUIP_UP, false);
-    starCount = SavedValue::Int(STAR_COUNT, 0);
-    const int activityCoins = Platform::GetCoins();
-    coinCount = activityCoins == -1 ? SavedValue::Int(COIN_COUNT, 0) : activityCoins;
-    maxLevelNum = SavedValue::IntInRange(MAX_LEVEL_NUM, 1, 1, LEVEL_COUNT);
+    bCompleteBaseOperationOfTutorial = m_saved.Flag(STUTORIAL, false);
+    bCompleteEquipUpTutorial = m_saved.Flag(TUTORIAL_EQUIP_UP, false);
+    starCount = m_saved.Int(STAR_COUNT, 0);
+    const int activityCoins = m_platform.GetCoins();
+    coinCount = activityCoins == -1 ? m_saved.Int(COIN_COUNT, 0) : activityCoins;
+    maxLevelNum = m_saved.IntInRange(MAX_LEVEL_NUM, 1, 1, LEVEL_COUNT);
     for (int k = 0; k < LEVEL_COUNT; ++k)
-        arrLevelStar[k] = SavedValue::IntInRange(arrLevelNum[k], 0, 0, 3);
-    horseCount = SavedValue::Int(HORSE_COUNT_KEY, 1);
-    iToolAddSpeedCount = SavedValue::Int(TOOL_ADDSPEED_COUNT, 0);
-    iToolAutoJumpCount = SavedValue::Int(TOOL_AUTOJUMP_COUNT, 0);
-    iToolShieldCount = SavedValue::Int(TOOL_SHIELD_COUNT, 0);
+        arrLevelStar[k] = m_saved.IntInRange(arrLevelNum[k], 0, 0, 3);
+    horseCount = m_saved.Int(HORSE_COUNT_KEY, 1);
+    iToolAddSpeedCount = m_saved.Int(TOOL_ADDSPEED_COUNT, 0);
+    iToolAutoJumpCount = m_saved.Int(TOOL_AUTOJUMP_COUNT, 0);
+    iToolShieldCount = m_saved.Int(TOOL_SHIELD_COUNT, 0);
     for (int h = 0; h < HORSE_COUNT; ++h)
-        arrbHorseUnlock[h] = SavedValue::Flag(arrStrHorseUnlock[h], false);
+        arrbHorseUnlock[h] = m_saved.Flag(arrStrHorseUnlock[h], false);
     arrbHorseUnlock[0] = true; // horse 0 is always owned, whatever its key holds
     RepairHorseState();
     for (int c = 0; c < CHAPTER_COUNT; ++c)
         for (int s = 0; s < STEP_COUNT; ++s)
-            arrChapterStepRewardFlag[c][s] = SavedValue::Flag(arrChapterStepRewardName[c][s], false);
+            arrChapterStepRewardFlag[c][s] = m_saved.Flag(arrChapterStepRewardName[c][s], false);
     for (int h = 0; h < HORSE_COUNT; ++h)
         for (int e = 0; e < EQUIP_COUNT; ++e)
-            arrEuipLevelHorse[h][e] = SavedValue::IntInRange(arrEquipName[h][e], 0, 0, EQUIP_MAX_LEVEL);
+            arrEuipLevelHorse[h][e] = m_saved.IntInRange(arrEquipName[h][e], 0, 0, EQUIP_MAX_LEVEL);
 }
 
 // The number of horses owned indexes the stable: outside 1..6 it is rebuilt from the owned flags.
@@ -158,108 +145,55 @@ void CFileData::RepairHorseState() {
     horseCount = 0;
     for (bool owned : arrbHorseUnlock)
         horseCount += owned ? 1 : 0;
-    SavedValue::RepairInt(HORSE_COUNT_KEY, horseCount);
+    m_saved.RepairInt(HORSE_COUNT_KEY, horseCount);
 }
 
 void CFileData::LoadSettings() {
-    bGravity = SavedValue::Flag(ISGRAVITY, true);
-    bSound = SavedValue::Flag(SOUND, true);
-    bMusic = SavedValue::Flag(MUSIC, eng::Device::Get().ScreenWidth() >= kMusicScreenWidth);
-    bNotify = SavedValue::Int(NOTIFY, 1) == 1;
-    sens_width = SavedValue::Float(WIDTH, 0.714f);
+    bGravity = m_saved.Flag(ISGRAVITY, true);
+    bSound = m_saved.Flag(SOUND, true);
+    bMusic = m_saved.Flag(MUSIC, eng::Device::Get().ScreenWidth() >= kMusicScreenWidth);
+    bNotify = m_saved.Int(NOTIFY, 1) == 1;
+    sens_width = m_saved.Float(WIDTH, 0.714f);
     strUsername = eng::Prefs::GetString(USERNAME, "username");
 }
 
 void CFileData::LoadDailyTasks() {
-    yearOfTask = SavedValue::Int(YEAROFTASK, 2015);
-    monthOfTask = SavedValue::Int(MONTHOFTASK, 1);
-    dayOfTask = SavedValue::Int(DAYOFTASK, 1);
-    nTodayCompleteLevel = SavedValue::Int(TODAYCOMPLETELEVEL, 0);
-    nTodayUpdateEquipTimes = SavedValue::Int(TODAYUPDATEEQUIPTIMES, 0);
-    nTodayCollectCoin = SavedValue::Int(TODAYCOLLECTCOIN, 0);
-    nTodayPerfectJumpBarTimes = SavedValue::Int(TODAYPERFECTJUMPTIMES, 0);
-    nTodayGainStar = SavedValue::Int(TODAYGAINSTAR, 0);
+    yearOfTask = m_saved.Int(YEAROFTASK, 2015);
+    monthOfTask = m_saved.Int(MONTHOFTASK, 1);
+    dayOfTask = m_saved.Int(DAYOFTASK, 1);
+    nTodayCompleteLevel = m_saved.Int(TODAYCOMPLETELEVEL, 0);
+    nTodayUpdateEquipTimes = m_saved.Int(TODAYUPDATEEQUIPTIMES, 0);
+    nTodayCollectCoin = m_saved.Int(TODAYCOLLECTCOIN, 0);
+    nTodayPerfectJumpBarTimes = m_saved.Int(TODAYPERFECTJUMPTIMES, 0);
+    nTodayGainStar = m_saved.Int(TODAYGAINSTAR, 0);
     for (int t = 0; t < TASK_COUNT; ++t)
-        arrResultClaimTask[t] = SavedValue::Int(arrstrTaskNum[t], 0);
+        arrResultClaimTask[t] = m_saved.Int(arrstrTaskNum[t], 0);
     CheckResultCompleteTask();
 }
 
 void CFileData::LoadRewardLevelLocks() {
     for (int c = 0; c < CHAPTER_COUNT; ++c) {
-        arrIsFinishRewardLevelOnce[c] = SavedValue::Flag(arrStrFinishRewardLevelOnce[c], false);
-        arrLastEndRewardLevelTime[c] = SavedValue::Int64Text(arrStrLastEndRewardLevelTime[c], 0, 0);
+        arrIsFinishRewardLevelOnce[c] = m_saved.Flag(arrStrFinishRewardLevelOnce[c], false);
+        arrLastEndRewardLevelTime[c] = m_saved.Int64Text(arrStrLastEndRewardLevelTime[c], 0, 0);
     }
     RefreshData();
 }
 
 void CFileData::LoadOfferAndRest() {
-    bUnlockThirdHorse = SavedValue::Flag(UNLOCK_THIRD_HORSE, false);
+    bUnlockThirdHorse = m_saved.Flag(UNLOCK_THIRD_HORSE, false);
     if (bUnlockThirdHorse) {
         bShowOfferTime = false;
     } else {
         const int64_t now = GameClock::NowTicks();
-        startOfferTime = SavedValue::Int64Text(START_OFFER_TIME, now, now);
+        startOfferTime = m_saved.Int64Text(START_OFFER_TIME, now, now);
         CheckOfferTime();
     }
     for (int k = 0; k < LEVEL_COUNT; ++k)
-        arrFirstWonReward[k] = SavedValue::Flag(arrStrFirstWonReward[k], false);
-    bUseAddSpeedToolTutorial = SavedValue::Flag(USE_ADDSPEEDTOOL_TUTORIAL, false);
-    bOfferTimeTutorial = SavedValue::Flag(OFFERTIME_TUTORIAL, false);
-    iLastSelectHorseIndex = SavedValue::IntInRange(LASTSELECTHORSEINDEX, 0, 0, INT_MAX);
+        arrFirstWonReward[k] = m_saved.Flag(arrStrFirstWonReward[k], false);
+    bUseAddSpeedToolTutorial = m_saved.Flag(USE_ADDSPEEDTOOL_TUTORIAL, false);
+    bOfferTimeTutorial = m_saved.Flag(OFFERTIME_TUTORIAL, false);
+    iLastSelectHorseIndex = m_saved.IntInRange(LASTSELECTHORSEINDEX, 0, 0, INT_MAX);
     if (iLastSelectHorseIndex >= horseCount) iLastSelectHorseIndex = horseCount - 1; // memory only
-    bFlurryCloseNotify = SavedValue::Int(FLURRYCLOSENOFITY, 1) == 1;
+    bFlurryCloseNotify = m_saved.Int(FLURRYCLOSENOFITY, 1) == 1;
     CheckMaxLevelNum();
-}
-
-void CFileData::Reset() {
-    s_loaded = false;
-    s_loading = false;
-    bCompleteBaseOperationOfTutorial = false;
-    bCompleteEquipUpTutorial = false;
-    starCount = 0;
-    coinCount = 0;
-    maxLevelNum = 1;
-    horseCount = 1;
-    iToolAddSpeedCount = 0;
-    iToolAutoJumpCount = 0;
-    iToolShieldCount = 0;
-    bGravity = true;
-    bSound = true;
-    bMusic = true;
-    bNotify = true;
-    bFlurryCloseNotify = true;
-    sens_width = 0.714f;
-    strUsername = "username";
-    yearOfTask = 2015;
-    monthOfTask = 1;
-    dayOfTask = 1;
-    nTodayCompleteLevel = 0;
-    nTodayUpdateEquipTimes = 0;
-    nTodayCollectCoin = 0;
-    nTodayPerfectJumpBarTimes = 0;
-    nTodayGainStar = 0;
-    startOfferTime = 0;
-    bUnlockThirdHorse = false;
-    bFirstAwakeMoreGame = false;
-    bCompleteMoreGameClick = false;
-    bShowRateUI = true;
-    bUseAddSpeedToolTutorial = false;
-    bOfferTimeTutorial = false;
-    iLastSelectHorseIndex = 0;
-    bShowDailyBonus = false;
-    arrLevelStar = {};
-    arrbHorseUnlock = {true};
-    arrChapterStepRewardFlag = {};
-    arrEuipLevelHorse = {};
-    arrResultClaimTask = {};
-    arrIsFinishRewardLevelOnce = {};
-    arrLastEndRewardLevelTime = {};
-    arrFirstWonReward = {};
-    euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
-    g_euHorseSound = EuPlaySoundInStable::enum_horse_play_sound_yes;
-    bShowOfferTime = false;
-    arrUserName.clear();
-    bLoadUsernameDB = false;
-    SetUiHooks(nullptr);
-    SavedValue::TakeRepaired();
 }

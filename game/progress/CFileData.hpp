@@ -1,10 +1,12 @@
 #pragma once
 // The player's whole progress and every setting, mirrored at once to the saved-game store.
 //
-// Design: all state is class-wide, as there is only ever one saved game. Every operation changes the
-// field first and then writes its key(s), so memory and store agree. The store is loaded completely
-// on first use: every operation calls EnsureLoaded(), and readers of the fields call it once at start-up
-// (the menu scene's data initialisation does) - before loading the fields hold the first-start values.
+// Design: there is only ever one saved game, so this is one of the long-lived services
+// (game::Services().fileData); it holds the platform bridge it hands coins to and the level table its
+// race results read. Every operation changes the field first and then writes its key(s), so memory and
+// store agree. The store is loaded completely on first use: every operation calls EnsureLoaded(), and
+// readers of the fields call it once at start-up (the menu scene's data initialisation does) - before
+// loading the fields hold the first-start values.
 //
 // The key texts below are the saved-game format and must never change, odd spellings included
 // ("manLevelNum", "todayUpdateEquiTimes"). Saved flags are 1/0.
@@ -12,12 +14,13 @@
 // Corrupt saved values (a tick text that is not a number, a level count outside 1..60, an equipment
 // level outside 0..5, ...) are never produced by the game; when found at load they are repaired to
 // their default and the default is written back, so the next start reads a clean store.
+#include "common/Seam.hpp"
 #include "progress/Equip.hpp"
 #include "progress/IProgressUiHooks.hpp"
+#include "progress/SavedValue.hpp"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,9 @@ enum class EuPlaySoundInStable : int {
     enum_horse_play_sound_yes = 0,
     enum_horse_play_sound_no = 1,
 };
+
+class LevelInformation;
+class Platform;
 
 class CFileData {
 public:
@@ -92,132 +98,136 @@ public:
     static const std::array<std::string, EQUIP_COUNT> arrEquipKeyName;
 
     // Loaded values. The initialisers are the values of a first start.
-    static inline bool bCompleteBaseOperationOfTutorial = false;
-    static inline bool bCompleteEquipUpTutorial = false;
-    static inline int starCount = 0;
-    static inline int coinCount = 0;
-    static inline int maxLevelNum = 1;
-    static inline int horseCount = 1;
-    static inline int iToolAddSpeedCount = 0;
-    static inline int iToolAutoJumpCount = 0;
-    static inline int iToolShieldCount = 0;
-    static inline bool bGravity = true;
-    static inline bool bSound = true;
-    static inline bool bMusic = true;
-    static inline bool bNotify = true;
-    static inline bool bFlurryCloseNotify = true;
-    static inline float sens_width = 0.714f;
-    static inline std::string strUsername = "username";
-    static inline int yearOfTask = 2015;
-    static inline int monthOfTask = 1;
-    static inline int dayOfTask = 1;
-    static inline int nTodayCompleteLevel = 0;
-    static inline int nTodayUpdateEquipTimes = 0;
-    static inline int nTodayCollectCoin = 0;
-    static inline int nTodayPerfectJumpBarTimes = 0;
-    static inline int nTodayGainStar = 0;
-    static inline int64_t startOfferTime = 0;
-    static inline bool bUnlockThirdHorse = false;
-    static inline bool bFirstAwakeMoreGame = false;
-    static inline bool bCompleteMoreGameClick = false;
-    static inline bool bShowRateUI = true;
-    static inline bool bUseAddSpeedToolTutorial = false;
-    static inline bool bOfferTimeTutorial = false;
-    static inline int iLastSelectHorseIndex = 0;
-    static inline bool bShowDailyBonus = false;
+    bool bCompleteBaseOperationOfTutorial = false;
+    bool bCompleteEquipUpTutorial = false;
+    int starCount = 0;
+    int coinCount = 0;
+    int maxLevelNum = 1;
+    int horseCount = 1;
+    int iToolAddSpeedCount = 0;
+    int iToolAutoJumpCount = 0;
+    int iToolShieldCount = 0;
+    bool bGravity = true;
+    bool bSound = true;
+    bool bMusic = true;
+    bool bNotify = true;
+    bool bFlurryCloseNotify = true;
+    float sens_width = 0.714f;
+    std::string strUsername = "username";
+    int yearOfTask = 2015;
+    int monthOfTask = 1;
+    int dayOfTask = 1;
+    int nTodayCompleteLevel = 0;
+    int nTodayUpdateEquipTimes = 0;
+    int nTodayCollectCoin = 0;
+    int nTodayPerfectJumpBarTimes = 0;
+    int nTodayGainStar = 0;
+    int64_t startOfferTime = 0;
+    bool bUnlockThirdHorse = false;
+    bool bFirstAwakeMoreGame = false;
+    bool bCompleteMoreGameClick = false;
+    bool bShowRateUI = true;
+    bool bUseAddSpeedToolTutorial = false;
+    bool bOfferTimeTutorial = false;
+    int iLastSelectHorseIndex = 0;
+    bool bShowDailyBonus = false;
 
-    static inline std::array<int, LEVEL_COUNT> arrLevelStar{};
-    static inline std::array<bool, HORSE_COUNT> arrbHorseUnlock{true};
-    static inline std::array<std::array<bool, STEP_COUNT>, CHAPTER_COUNT> arrChapterStepRewardFlag{};
-    static inline std::array<std::array<int, EQUIP_COUNT>, HORSE_COUNT> arrEuipLevelHorse{};
+    std::array<int, LEVEL_COUNT> arrLevelStar{};
+    std::array<bool, HORSE_COUNT> arrbHorseUnlock{true};
+    std::array<std::array<bool, STEP_COUNT>, CHAPTER_COUNT> arrChapterStepRewardFlag{};
+    std::array<std::array<int, EQUIP_COUNT>, HORSE_COUNT> arrEuipLevelHorse{};
     // 0 open, 1 met and waiting for its claim (memory only), 2 claimed.
-    static inline std::array<int, TASK_COUNT> arrResultClaimTask{};
-    static inline std::array<bool, CHAPTER_COUNT> arrIsFinishRewardLevelOnce{};
-    static inline std::array<int64_t, CHAPTER_COUNT> arrLastEndRewardLevelTime{}; // seconds
-    static inline std::array<bool, LEVEL_COUNT> arrFirstWonReward{};
+    std::array<int, TASK_COUNT> arrResultClaimTask{};
+    std::array<bool, CHAPTER_COUNT> arrIsFinishRewardLevelOnce{};
+    std::array<int64_t, CHAPTER_COUNT> arrLastEndRewardLevelTime{}; // seconds
+    std::array<bool, LEVEL_COUNT> arrFirstWonReward{};
 
     // Computed at load, not saved.
-    static inline EuPhoneConfiguration euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
-    static inline EuPlaySoundInStable g_euHorseSound = EuPlaySoundInStable::enum_horse_play_sound_yes;
-    static inline bool bShowOfferTime = false;
-    static inline std::vector<std::string> arrUserName;
-    static inline bool bLoadUsernameDB = false;
+    EuPhoneConfiguration euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
+    EuPlaySoundInStable g_euHorseSound = EuPlaySoundInStable::enum_horse_play_sound_yes;
+    bool bShowOfferTime = false;
+    std::vector<std::string> arrUserName;
+    bool bLoadUsernameDB = false;
 
-    // Loads every value once per process (first use). Initialises the platform bridge first.
-    static void EnsureLoaded();
-    static bool IsLoaded() { return s_loaded; }
+    CFileData(Platform& platform, LevelInformation& levels) : m_platform(platform), m_levels(levels) {}
+    CFileData(const CFileData&) = delete;
+    CFileData& operator=(const CFileData&) = delete;
+
+    // Loads every value once (first use). Initialises the platform bridge first.
+    void EnsureLoaded();
+    bool IsLoaded() const { return m_loaded; }
     static EuPhoneConfiguration ComputePhoneConfiguration(int screenWidth, int graphicsMB, int systemMB);
 
     // Coins and race results.
-    static void SetCoinCount(int count);
-    static void SetLevelStarAndCoin(int levelNum, int star, int coin);
-    static void SetLevelNum();
-    static void CheckMaxLevelNum();
+    void SetCoinCount(int count);
+    void SetLevelStarAndCoin(int levelNum, int star, int coin);
+    void SetLevelNum();
+    void CheckMaxLevelNum();
 
     // Boosters.
-    static void SetAddSpeedCount(int count);
-    static void SetAutoJumpCount(int count);
-    static void SetShieldCount(int count);
-    static void SaveFirstWonReward(int tool, int count);
+    void SetAddSpeedCount(int count);
+    void SetAutoJumpCount(int count);
+    void SetShieldCount(int count);
+    void SaveFirstWonReward(int tool, int count);
 
     // Horses, equipment, chapter boxes.
-    static void SetEquipLevelOfHorse(int horseIndex, EQUIP_NAME equipName);
-    static void SetChapterStepRewardFlag(int chapter, int step);
-    static void SaveUnlockHorse(int index);
-    static void SaveLastSelectHorseIndex(int index);
+    void SetEquipLevelOfHorse(int horseIndex, EQUIP_NAME equipName);
+    void SetChapterStepRewardFlag(int chapter, int step);
+    void SaveUnlockHorse(int index);
+    void SaveLastSelectHorseIndex(int index);
 
     // Settings, tutorials and prompts.
-    static void SaveGameSet(float width);
-    static void SaveControlSelect();
-    static void SaveCompleteBaseOperationTutorial();
-    static void SaveCompleteEquipUpTutorial();
-    static void SaveUseAddSpeedToolTutorial();
-    static void SaveOfferTimeTutorial();
-    static void SetShowRateUI();
-    static void SetFlurryCloseNofity();
-    static void ClickMoreGame();
-    static void SetUnlockThirdHorse();
-    static void RandomUserName();
+    void SaveGameSet(float width);
+    void SaveControlSelect();
+    void SaveCompleteBaseOperationTutorial();
+    void SaveCompleteEquipUpTutorial();
+    void SaveUseAddSpeedToolTutorial();
+    void SaveOfferTimeTutorial();
+    void SetShowRateUI();
+    void SetFlurryCloseNofity();
+    void ClickMoreGame();
+    void SetUnlockThirdHorse();
+    void RandomUserName();
 
     // The 48-hour horse offer: countdown "hh:mm:ss", or empty once it is over.
-    static std::string OfferTime();
-    static std::string GetOfferTime() { return "Offer Time : " + OfferTime(); }
-    static std::string CheckOfferTime() { return "Offer " + OfferTime(); }
+    std::string OfferTime();
+    std::string GetOfferTime() { return "Offer Time : " + OfferTime(); }
+    std::string CheckOfferTime() { return "Offer " + OfferTime(); }
 
     // The 6-hour lock of a chapter's reward level after a win.
-    static void SaveEndRewardLevel(int index);
-    static std::string GetRewardLevelRemainTime(int id);
-    static void RefreshData();
+    void SaveEndRewardLevel(int index);
+    std::string GetRewardLevelRemainTime(int id);
+    void RefreshData();
 
     // Daily tasks. Each Save adds to its counter (saturating), writes it and flushes.
-    static int GetValueOfTaskType(int taskType);
-    static void SaveResultFinishClaimOfTask(int t);
-    static void SaveTodayCompleteLevel(int add = 1);
-    static void SaveTodayUpdateEquipTimes(int add = 1);
-    static void SaveTodayCollectCoin(int add);
-    static void SaveTodayJumpBarTimes(int add);
-    static void SaveTodayGainStar(int add);
-    static void CheckResultCompleteTask();
-    static void ClearTodayTaskData();
+    int GetValueOfTaskType(int taskType);
+    void SaveResultFinishClaimOfTask(int t);
+    void SaveTodayCompleteLevel(int add = 1);
+    void SaveTodayUpdateEquipTimes(int add = 1);
+    void SaveTodayCollectCoin(int add);
+    void SaveTodayJumpBarTimes(int add);
+    void SaveTodayGainStar(int add);
+    void CheckResultCompleteTask();
+    void ClearTodayTaskData();
 
-    static void SetUiHooks(std::shared_ptr<IProgressUiHooks> hooks);
-    static IProgressUiHooks& UiHooks();
-
-    // Back to the state before the first load: every field at its first-start value, nothing loaded,
-    // no user-name list, default hooks (tests).
-    static void Reset();
+    // What the saved state asks of the menu screens; the menu scene fills it. Before (or without) the
+    // menu there is no screen to tell, and the calls are skipped.
+    Seam<IProgressUiHooks> uiHooks{"IProgressUiHooks"};
 
 private:
-    static void Load();
-    static void LoadFirstStartMarkers();
-    static void LoadProgress();
-    static void LoadSettings();
-    static void LoadDailyTasks();
-    static void LoadRewardLevelLocks();
-    static void LoadOfferAndRest();
-    static void RepairHorseState();
-    static void AddCoins(int count, bool writeWithoutActivity);
+    void Load();
+    void LoadFirstStartMarkers();
+    void LoadProgress();
+    void LoadSettings();
+    void LoadDailyTasks();
+    void LoadRewardLevelLocks();
+    void LoadOfferAndRest();
+    void RepairHorseState();
+    void AddCoins(int count, bool writeWithoutActivity);
 
-    static inline bool s_loaded = false;
-    static inline bool s_loading = false;
+    Platform& m_platform;
+    LevelInformation& m_levels;
+    SavedValue m_saved;
+    bool m_loaded = false;
+    bool m_loading = false;
 };

@@ -13,7 +13,7 @@
 // While the activity is reachable it keeps the balance and the key is only a fallback.
 void CFileData::AddCoins(int count, bool writeWithoutActivity) {
     coinCount = SavedValue::AddSaturated(coinCount, count);
-    if (Platform::SetCoins(coinCount) || !writeWithoutActivity) return;
+    if (m_platform.SetCoins(coinCount) || !writeWithoutActivity) return;
     SavedValue::WriteInt(COIN_COUNT, coinCount);
     eng::Prefs::Save();
 }
@@ -28,22 +28,23 @@ void CFileData::SetCoinCount(int count) {
 void CFileData::SetLevelStarAndCoin(int levelNum, int star, int coin) {
     EnsureLoaded();
     if (star > 3 || star < 0 || coin < 0 || levelNum < 0 || levelNum >= LEVEL_COUNT) return;
-    LevelInformation::EnsureLoaded(); // a missing table fails here, before anything has changed
+    m_levels.EnsureLoaded(); // a missing table fails here, before anything has changed
     AddCoins(coin, true);
     if (star > 0) SaveTodayCompleteLevel(1);
     const int old = arrLevelStar[levelNum];
     if (star > old) {
-        const Level& level = LevelInformation::arrLevel[levelNum];
+        const Level& level = m_levels.arrLevel[levelNum];
         if (!arrFirstWonReward[levelNum]) {
-            if (level.sToolCount > 0) UiHooks().ShowFirstWonReward(level.euFirstWinTool, level.sToolCount);
+            if (auto* hooks = uiHooks.TryGet(); hooks && level.sToolCount > 0)
+                hooks->ShowFirstWonReward(level.euFirstWinTool, level.sToolCount);
             arrFirstWonReward[levelNum] = true;
             SavedValue::WriteFlag(arrStrFirstWonReward[levelNum], true);
         }
-        Platform::flurryEvent_TodayLevelWonWithStarCount(levelNum + 1, star);
+        m_platform.flurryEvent_TodayLevelWonWithStarCount(levelNum + 1, star);
         SaveTodayGainStar(star - old);
-        starCount += star - old;
+        starCount = SavedValue::AddSaturated(starCount, star - old);
         SavedValue::WriteInt(STAR_COUNT, starCount);
-        Platform::flurryEvent_TotalStar(starCount);
+        m_platform.flurryEvent_TotalStar(starCount);
         arrLevelStar[levelNum] = star;
         SavedValue::WriteInt(arrLevelNum[levelNum], star);
         SetLevelNum();
@@ -54,11 +55,11 @@ void CFileData::SetLevelStarAndCoin(int levelNum, int star, int coin) {
 // At most one level opens per call.
 void CFileData::SetLevelNum() {
     EnsureLoaded();
-    LevelInformation::EnsureLoaded();
+    m_levels.EnsureLoaded();
     const int n = maxLevelNum;
     if (n >= LEVEL_COUNT) return;
-    if (n >= 1 && starCount >= LevelInformation::arrLevel[n].sUnlockStarCount && arrLevelStar[n - 1] >= 1) {
-        Platform::flurryEvent_LevelUnlock(n);
+    if (n >= 1 && starCount >= m_levels.arrLevel[n].sUnlockStarCount && arrLevelStar[n - 1] >= 1) {
+        m_platform.flurryEvent_LevelUnlock(n);
         maxLevelNum = n + 1;
     }
     maxLevelNum = std::min(maxLevelNum, LEVEL_COUNT);
@@ -139,8 +140,8 @@ void CFileData::SaveUnlockHorse(int index) {
     SavedValue::WriteInt(HORSE_COUNT_KEY, horseCount);
     arrbHorseUnlock[index] = true;
     SavedValue::WriteFlag(arrStrHorseUnlock[index], true);
-    Platform::flurryEvent_unlockHorse(index + 1);
-    Platform::flurryEvent_ownHorseCount(horseCount);
+    m_platform.flurryEvent_unlockHorse(index + 1);
+    m_platform.flurryEvent_ownHorseCount(horseCount);
     eng::Prefs::Save();
 }
 

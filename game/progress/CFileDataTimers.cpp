@@ -32,7 +32,7 @@ std::string CFileData::OfferTime() {
             startOfferTime = 0;
             SavedValue::WriteInt64Text(START_OFFER_TIME, 0);
             eng::Prefs::Save();
-            UiHooks().OnOfferTimeEnded();
+            if (auto* hooks = uiHooks.TryGet()) hooks->OnOfferTimeEnded();
         }
         return {};
     }

@@ -18,26 +18,21 @@ constexpr int kOfferHorse = 2;
 
 } // namespace
 
-CGameData& CGameData::GetInstance() {
-    static CGameData instance;
-    return instance;
-}
-
 int CGameData::iTotalCoinCount() const {
-    CFileData::EnsureLoaded();
-    return CFileData::coinCount;
+    m_fileData.EnsureLoaded();
+    return m_fileData.coinCount;
 }
 int CGameData::iTotalStarCount() const {
-    CFileData::EnsureLoaded();
-    return CFileData::starCount;
+    m_fileData.EnsureLoaded();
+    return m_fileData.starCount;
 }
 int CGameData::iTotalHorseCount() const {
-    CFileData::EnsureLoaded();
-    return CFileData::horseCount;
+    m_fileData.EnsureLoaded();
+    return m_fileData.horseCount;
 }
 int CGameData::iMaxLevelNum() const {
-    CFileData::EnsureLoaded();
-    return CFileData::maxLevelNum;
+    m_fileData.EnsureLoaded();
+    return m_fileData.maxLevelNum;
 }
 
 std::string CGameData::ShowCoin() const {
@@ -50,8 +45,8 @@ std::string CGameData::ShowStar() const {
 
 int CGameData::GetEquipLevelOfHorse(int horseNum, EQUIP_NAME equipName) const {
     if (!ValidPiece(horseNum, equipName)) return 0;
-    CFileData::EnsureLoaded();
-    return CFileData::arrEuipLevelHorse[horseNum][static_cast<int>(equipName)];
+    m_fileData.EnsureLoaded();
+    return m_fileData.arrEuipLevelHorse[horseNum][static_cast<int>(equipName)];
 }
 
 int CGameData::SumEquipLevelsOfHorse(int horseNum) const {
@@ -63,44 +58,44 @@ int CGameData::SumEquipLevelsOfHorse(int horseNum) const {
 
 void CGameData::UpdateEquipOfHorse(int horseNum, EQUIP_NAME equipName, int iCoinCount) {
     if (!ValidPiece(horseNum, equipName)) return;
-    CFileData::EnsureLoaded();
-    CFileData::arrEuipLevelHorse[horseNum][static_cast<int>(equipName)] += 1;
-    CFileData::SetEquipLevelOfHorse(horseNum, equipName);
-    CFileData::SetCoinCount(-iCoinCount);
-    Platform::flurryEvent_EquipLevelOfHorse(horseNum + 1, SumEquipLevelsOfHorse(horseNum));
+    m_fileData.EnsureLoaded();
+    m_fileData.arrEuipLevelHorse[horseNum][static_cast<int>(equipName)] += 1;
+    m_fileData.SetEquipLevelOfHorse(horseNum, equipName);
+    m_fileData.SetCoinCount(-iCoinCount);
+    m_platform.flurryEvent_EquipLevelOfHorse(horseNum + 1, SumEquipLevelsOfHorse(horseNum));
     // The coins may already be gone on the activity's side; the level they paid for must not wait for
     // some later flush to reach the disk.
     eng::Prefs::Save();
 }
 
 void CGameData::unlockHorseComplete(int horseIndex, int iCoinCount) {
-    CFileData::SaveUnlockHorse(horseIndex);
-    CFileData::SetCoinCount(-iCoinCount);
+    m_fileData.SaveUnlockHorse(horseIndex);
+    m_fileData.SetCoinCount(-iCoinCount);
 }
 
 std::optional<int> CGameData::GetUpgradePrice(int horseNum, EQUIP_NAME equipName) const {
     if (!ValidPiece(horseNum, equipName)) return std::nullopt;
     const int level = GetEquipLevelOfHorse(horseNum, equipName);
     if (level < 0 || level >= EQUIP_MAX_LEVEL) return std::nullopt;
-    PlayerHorseData::EnsureLoaded();
-    return PlayerHorseData::arrHorseInformation[horseNum].GetEquip(equipName).arisePrice[level];
+    m_horses.EnsureLoaded();
+    return m_horses.arrHorseInformation[horseNum].GetEquip(equipName).arisePrice[level];
 }
 
 int CGameData::GetHorsePrice(int horseIndex) const {
     if (horseIndex < 0 || horseIndex >= PlayerHorseData::HORSE_COUNT) return 0;
-    PlayerHorseData::EnsureLoaded();
-    CFileData::EnsureLoaded();
-    const int price = PlayerHorseData::arrHorseInformation[horseIndex].iPrice;
-    return horseIndex == kOfferHorse && CFileData::bShowOfferTime ? price / 2 : price;
+    m_horses.EnsureLoaded();
+    m_fileData.EnsureLoaded();
+    const int price = m_horses.arrHorseInformation[horseIndex].iPrice;
+    return horseIndex == kOfferHorse && m_fileData.bShowOfferTime ? price / 2 : price;
 }
 
 bool CGameData::CanBuyHorse(int horseIndex) const {
     if (horseIndex < 0 || horseIndex >= PlayerHorseData::HORSE_COUNT) return false;
-    PlayerHorseData::EnsureLoaded();
-    CFileData::EnsureLoaded();
-    if (CFileData::arrbHorseUnlock[horseIndex]) return false;
-    const bool offer = horseIndex == kOfferHorse && CFileData::bShowOfferTime;
-    const int needLevels = PlayerHorseData::arrHorseInformation[horseIndex].iUnlockLevelCount;
-    if (!offer && CFileData::maxLevelNum < needLevels) return false;
-    return CFileData::coinCount >= GetHorsePrice(horseIndex);
+    m_horses.EnsureLoaded();
+    m_fileData.EnsureLoaded();
+    if (m_fileData.arrbHorseUnlock[horseIndex]) return false;
+    const bool offer = horseIndex == kOfferHorse && m_fileData.bShowOfferTime;
+    const int needLevels = m_horses.arrHorseInformation[horseIndex].iUnlockLevelCount;
+    if (!offer && m_fileData.maxLevelNum < needLevels) return false;
+    return m_fileData.coinCount >= GetHorsePrice(horseIndex);
 }

@@ -1,16 +1,24 @@
 #pragma once
 // The menu screens' facade over the saved state: totals, purchases, equipment levels and the horse
-// economy rules. It holds no state of its own.
+// economy rules. It holds no state of its own: it is one of the long-lived services
+// (game::Services().gameData) and works on the saved state and the horse table it is given.
 #include "progress/Equip.hpp"
 
 #include <optional>
 #include <string>
 
+class CFileData;
+class Platform;
+class PlayerHorseData;
+
 class CGameData {
 public:
     static constexpr int MAX_STAR_COUNT = 180; // 60 levels x 3 stars
 
-    static CGameData& GetInstance();
+    CGameData(CFileData& fileData, PlayerHorseData& horses, Platform& platform)
+        : m_fileData(fileData), m_horses(horses), m_platform(platform) {}
+    CGameData(const CGameData&) = delete;
+    CGameData& operator=(const CGameData&) = delete;
 
     int iTotalCoinCount() const;
     int iTotalStarCount() const;
@@ -38,5 +46,7 @@ public:
     bool CanBuyHorse(int horseIndex) const;
 
 private:
-    CGameData() = default;
+    CFileData& m_fileData;
+    PlayerHorseData& m_horses;
+    Platform& m_platform;
 };

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-HorseInformation::HorseInformation(int id_, const HorseRow& row, const HorseEquips& equips)
+HorseInformation::HorseInformation(int id_, const HorseRow& row, const HorseEquips& equips,
+                                   CGameData& gameData)
     : fMaxSpeed(row.fMaxSpeed), fInitSpeed(row.fInitSpeed), fMaxStamina(row.fMaxStamina),
       fInitStamina(row.fInitStamina), fInitPower(row.fInitPower), iStarCount(row.iStarCount),
       iPrice(row.iPrice), iUnlockLevelCount(row.iUnlockLevelCount), strName(row.strName),
       horseRein(equips[static_cast<int>(EQUIP_NAME::enum_equip_rein)]),
       horseShoe(equips[static_cast<int>(EQUIP_NAME::enum_equip_shoe)]),
       horseSaddle(equips[static_cast<int>(EQUIP_NAME::enum_equip_saddle)]),
-      horseWhip(equips[static_cast<int>(EQUIP_NAME::enum_equip_whip)]),
-      objGameData(&CGameData::GetInstance()), id(id_) {
+      horseWhip(equips[static_cast<int>(EQUIP_NAME::enum_equip_whip)]), objGameData(&gameData), id(id_) {
     CompoundEquipProperty();
 }
 
@@ -31,7 +31,7 @@ const Equip& HorseInformation::GetEquip(EQUIP_NAME e) const {
 }
 
 void HorseInformation::CompoundEquipProperty() {
-    if (!objGameData) objGameData = &CGameData::GetInstance();
+    if (!objGameData) return;
     for (int i = 0; i < EQUIP_COUNT; ++i) {
         const auto e = static_cast<EQUIP_NAME>(i);
         const Equip& piece = GetEquip(e);

@@ -1,6 +1,6 @@
 #pragma once
-// What the saved state asks of screens that are built elsewhere. Every hook does nothing by default;
-// the menu scene installs its own implementation once its screens exist.
+// What the saved state asks of screens that are built elsewhere. The menu scene fills the saved state's
+// seam (CFileData::uiHooks) with its implementation; until then the saved state skips these calls.
 #include "progress/Level.hpp"
 
 class IProgressUiHooks {

@@ -5,8 +5,6 @@
 #include "engine/core/Device.hpp"
 #include "engine/resources/Resources.hpp"
 
-std::vector<Level> LevelInformation::arrLevel;
-
 const std::array<std::string, LevelInformation::TASK_TEXT_COUNT> LevelInformation::arrTaskDesc = {
     "Complete a full race",    "Across the barriers ",          "Collect coins  ",
     "Gain speed up tools ",    "Complete the race within ",     "Get the top ",
@@ -26,13 +24,13 @@ bool HasText(EuTaskType task) {
     return v >= 0 && v < LevelInformation::TASK_TEXT_COUNT;
 }
 
-const Level* Find(int levelNum) {
-    if (!LevelInformation::IsValidLevel(levelNum)) return nullptr;
-    LevelInformation::EnsureLoaded();
-    return &LevelInformation::arrLevel[levelNum];
-}
-
 } // namespace
+
+const Level* LevelInformation::Find(int levelNum) {
+    if (!IsValidLevel(levelNum)) return nullptr;
+    EnsureLoaded();
+    return &arrLevel[levelNum];
+}
 
 void LevelInformation::Init() {
     const std::string text = eng::Resources::LoadText(RESOURCE);
@@ -45,10 +43,6 @@ void LevelInformation::InitFromText(std::string_view text, int screenWidth, std:
 
 void LevelInformation::EnsureLoaded() {
     if (!IsLoaded()) Init();
-}
-
-void LevelInformation::Reset() {
-    arrLevel.clear();
 }
 
 std::optional<std::string> LevelInformation::TaskDesc(EuTaskType task, int param) {

@@ -6,11 +6,8 @@
 
 #include <string>
 
-std::vector<int32_t> LevelStepRewardBox::listStarChapterStep;
-std::vector<int32_t> LevelStepRewardBox::listRewardChapterStep;
-
 void LevelStepRewardBox::EnsureLoaded() {
-    if (s_loaded) return;
+    if (m_loaded) return;
     const std::string text = eng::Resources::LoadText(RESOURCE);
     LoadFromText(text, RESOURCE);
 }
@@ -19,7 +16,7 @@ void LevelStepRewardBox::LoadFromText(std::string_view text, std::string_view fi
     StepBoxTable table = StepBoxFormat::Parse(text, file);
     listStarChapterStep = std::move(table.stars);
     listRewardChapterStep = std::move(table.rewards);
-    s_loaded = true;
+    m_loaded = true;
 }
 
 int LevelStepRewardBox::Entry(const std::vector<int32_t>& list, int chapter, int step) {
@@ -35,10 +32,4 @@ int LevelStepRewardBox::GetRewardOfCurStep(int chapter, int step) {
 
 int LevelStepRewardBox::GetStarOfCurStep(int chapter, int step) {
     return Entry(listStarChapterStep, chapter, step);
-}
-
-void LevelStepRewardBox::Reset() {
-    listStarChapterStep.clear();
-    listRewardChapterStep.clear();
-    s_loaded = false;
 }

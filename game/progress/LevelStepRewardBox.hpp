@@ -1,5 +1,7 @@
 #pragma once
 // The three step reward boxes of each chapter: the chapter stars at which each opens and its coins.
+//
+// One of the long-lived services (game::Services().levelStepRewardBox).
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -10,23 +12,21 @@ public:
     static constexpr int CHAPTER_COUNT = 10;
     static constexpr const char* RESOURCE = "Data/stepBox";
 
-    // Entry chapter * totalStep + step. Filled on the first use of the class, never reloaded.
-    static std::vector<int32_t> listStarChapterStep;
-    static std::vector<int32_t> listRewardChapterStep;
+    // Entry chapter * totalStep + step. Filled on the first use, never reloaded.
+    std::vector<int32_t> listStarChapterStep;
+    std::vector<int32_t> listRewardChapterStep;
 
-    static void EnsureLoaded();
+    void EnsureLoaded();
     // Loads from text instead of the resource (tests, tools).
-    static void LoadFromText(std::string_view text, std::string_view file = RESOURCE);
-    static bool IsLoaded() { return s_loaded; }
+    void LoadFromText(std::string_view text, std::string_view file = RESOURCE);
+    bool IsLoaded() const { return m_loaded; }
 
     // Coins of a box; 0 outside chapter 0..9, step 0..2, or past the end of the table.
-    static int GetRewardOfCurStep(int chapter, int step);
+    int GetRewardOfCurStep(int chapter, int step);
     // Star threshold of a box, with the same bounds (the third step's also sizes the progress bar).
-    static int GetStarOfCurStep(int chapter, int step);
-
-    static void Reset();
+    int GetStarOfCurStep(int chapter, int step);
 
 private:
-    static int Entry(const std::vector<int32_t>& list, int chapter, int step);
-    static inline bool s_loaded = false;
+    int Entry(const std::vector<int32_t>& list, int chapter, int step);
+    bool m_loaded = false;
 };

@@ -5,8 +5,6 @@
 
 #include "engine/resources/Resources.hpp"
 
-std::vector<HorseInformation> PlayerHorseData::arrHorseInformation;
-
 void PlayerHorseData::Init() {
     const std::string horses = eng::Resources::LoadText(HORSE_RESOURCE);
     const std::string equips = eng::Resources::LoadText(EQUIP_RESOURCE);
@@ -17,17 +15,13 @@ void PlayerHorseData::InitFromText(std::string_view horseText, std::string_view 
     const auto rows = HorseTableFormat::ParseHorses(horseText, HORSE_RESOURCE);
     const auto equips =
         HorseTableFormat::ParseEquips(equipText, static_cast<int>(rows.size()), EQUIP_RESOURCE);
-    CFileData::EnsureLoaded(); // the equipment levels come from the saved state
+    m_fileData.EnsureLoaded(); // the equipment levels come from the saved state
     std::vector<HorseInformation> records(HORSE_COUNT);
     for (std::size_t h = 0; h < rows.size(); ++h)
-        records[h] = HorseInformation(static_cast<int>(h), rows[h], equips[h]);
+        records[h] = HorseInformation(static_cast<int>(h), rows[h], equips[h], m_gameData);
     arrHorseInformation = std::move(records);
 }
 
 void PlayerHorseData::EnsureLoaded() {
     if (!IsLoaded()) Init();
-}
-
-void PlayerHorseData::Reset() {
-    arrHorseInformation.clear();
 }

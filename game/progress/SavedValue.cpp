@@ -24,14 +24,14 @@ int SavedValue::IntInRange(const std::string& key, int def, int lo, int hi) {
 
 void SavedValue::RepairInt(const std::string& key, int value) {
     eng::Prefs::SetInt(key, value);
-    s_repaired = true;
+    m_repaired = true;
 }
 
 float SavedValue::Float(const std::string& key, float def) {
     const float v = eng::Prefs::GetFloat(key, def);
     if (std::isfinite(v)) return v;
     eng::Prefs::SetFloat(key, def);
-    s_repaired = true;
+    m_repaired = true;
     return def;
 }
 
@@ -39,7 +39,7 @@ int64_t SavedValue::Int64Text(const std::string& key, int64_t absent, int64_t re
     if (!eng::Prefs::HasKey(key)) return absent;
     if (auto v = GameClock::ParseInt64(eng::Prefs::GetString(key, ""))) return *v;
     WriteInt64Text(key, repair);
-    s_repaired = true;
+    m_repaired = true;
     return repair;
 }
 
@@ -56,8 +56,8 @@ void SavedValue::WriteInt64Text(const std::string& key, int64_t value) {
 }
 
 bool SavedValue::TakeRepaired() {
-    const bool r = s_repaired;
-    s_repaired = false;
+    const bool r = m_repaired;
+    m_repaired = false;
     return r;
 }
 

@@ -4,12 +4,13 @@
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelHorse.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/HourseMaterial.hpp"
 #include "race/IAiHorseActor.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 
@@ -22,16 +23,16 @@ namespace {
 constexpr int kTextureCycle = 6;
 
 const Level* ChosenLevel() {
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (n < 0 || n >= static_cast<int>(LevelInformation::arrLevel.size())) return nullptr;
-    return &LevelInformation::arrLevel[static_cast<size_t>(n)];
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (n < 0 || n >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return nullptr;
+    return &game::Services().levelInformation.arrLevel[static_cast<size_t>(n)];
 }
 
 const LevelHorse* ChosenLevelAiHorses() {
-    LevelOfAiHorse::EnsureLoaded();
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (n < 0 || n >= static_cast<int>(LevelOfAiHorse::arrLevelHorse.size())) return nullptr;
-    return &LevelOfAiHorse::arrLevelHorse[static_cast<size_t>(n)];
+    game::Services().levelOfAiHorse.EnsureLoaded();
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (n < 0 || n >= static_cast<int>(game::Services().levelOfAiHorse.arrLevelHorse.size())) return nullptr;
+    return &game::Services().levelOfAiHorse.arrLevelHorse[static_cast<size_t>(n)];
 }
 
 bool IsStraightTrack(const Level* level) {

@@ -3,18 +3,19 @@
 #include "engine/core/Time.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/PlayerHorseData.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
+#include "services/GameServices.hpp"
 
 namespace {
 
 bool ChosenLevelIsStraight() {
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (n < 0 || n >= static_cast<int>(LevelInformation::arrLevel.size())) return false;
-    const EuSiteType site = LevelInformation::arrLevel[static_cast<size_t>(n)].euSite;
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (n < 0 || n >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return false;
+    const EuSiteType site = game::Services().levelInformation.arrLevel[static_cast<size_t>(n)].euSite;
     return site == EuSiteType::enum_sitetype_line || site == EuSiteType::enum_sitetype_lineAI;
 }
 
@@ -27,8 +28,9 @@ CLanePlayer::CLanePlayer() {
 
 CLanePlayer::Stats CLanePlayer::PlayerStats() {
     if (s_oStats) return *s_oStats;
-    if (PlayerHorseData::IsLoaded() && !PlayerHorseData::arrHorseInformation.empty()) {
-        const HorseInformation& h = PlayerHorseData::arrHorseInformation.front();
+    if (game::Services().playerHorseData.IsLoaded() &&
+        !game::Services().playerHorseData.arrHorseInformation.empty()) {
+        const HorseInformation& h = game::Services().playerHorseData.arrHorseInformation.front();
         if (h.fInitSpeed > 0.0f) return {h.fInitSpeed, h.fInitPower, h.fInitStamina, h.fMaxStamina};
     }
     return Stats{};

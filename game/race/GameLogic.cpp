@@ -6,15 +6,16 @@
 #include "horse/CHorse.hpp"
 #include "platform/Platform.hpp"
 #include "progress/CFileData.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/IAiHorseActor.hpp"
 #include "race/ICoursePool.hpp"
 #include "race/IRaceOverlays.hpp"
 #include "race/IRacePlayer.hpp"
 #include "race/IRaceSounds.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,9 @@ bool Backwards(float yaw) {
 }
 
 const Level* ChosenLevel() {
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (n < 0 || n >= static_cast<int>(LevelInformation::arrLevel.size())) return nullptr;
-    return &LevelInformation::arrLevel[static_cast<size_t>(n)];
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (n < 0 || n >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return nullptr;
+    return &game::Services().levelInformation.arrLevel[static_cast<size_t>(n)];
 }
 
 } // namespace
@@ -58,11 +59,11 @@ const Level* ChosenLevel() {
 
 void GameLogic::Awake() {
     instance = eng::Handle<GameLogic>(this);
-    if (CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone)
+    if (game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone)
         bDisableEffect = true;
-    if (!LevelInformation::IsLoaded()) {
-        ChooseLevelState::m_iLevelNum = kLevelWithoutMenus;
-        LevelInformation::Init();
+    if (!game::Services().levelInformation.IsLoaded()) {
+        game::Services().chooseLevel.m_iLevelNum = kLevelWithoutMenus;
+        game::Services().levelInformation.Init();
     }
     ShuffleTextures();
     eng::Input::SetMultiTouchEnabled(true);
@@ -81,7 +82,8 @@ void GameLogic::Awake() {
         else if (m_euMatchSite == EuMatchSite::enum_line_site)
             delegateRefreshTool = &GameLogic::RefreshToolLine;
     }
-    Platform::flurryEvent_TodayEntryLevelAndRestart(ChooseLevelState::m_iLevelNum + 1);
+    game::Services().platform.flurryEvent_TodayEntryLevelAndRestart(game::Services().chooseLevel.m_iLevelNum +
+                                                                    1);
 }
 
 void GameLogic::ShuffleTextures() {
@@ -133,7 +135,7 @@ void GameLogic::Update() {
         return;
     }
     if (delegateRefreshTool) (this->*delegateRefreshTool)();
-    if (CFileData::bSound) {
+    if (game::Services().fileData.bSound) {
         PlayHorseRunSound();
         SetRunSoundVolume();
     }

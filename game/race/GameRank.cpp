@@ -4,10 +4,11 @@
 #include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -16,9 +17,9 @@
 namespace {
 
 bool IsStraightLevel() {
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (n < 0 || n >= static_cast<int>(LevelInformation::arrLevel.size())) return false;
-    const EuSiteType site = LevelInformation::arrLevel[static_cast<size_t>(n)].euSite;
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (n < 0 || n >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return false;
+    const EuSiteType site = game::Services().levelInformation.arrLevel[static_cast<size_t>(n)].euSite;
     return site == EuSiteType::enum_sitetype_line || site == EuSiteType::enum_sitetype_lineAI;
 }
 

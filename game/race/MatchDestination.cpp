@@ -4,12 +4,13 @@
 #include "course/Quar.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
 #include "race/IRaceSounds.hpp"
+#include "services/GameServices.hpp"
 
 #include <cmath>
 
@@ -25,9 +26,9 @@ constexpr int kValuesPerRow = 12;
 constexpr float kCurveStartZ = CommonData::m_fHalfStraFieldLen;
 
 const Level* ChosenLevel() {
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (n < 0 || n >= static_cast<int>(LevelInformation::arrLevel.size())) return nullptr;
-    return &LevelInformation::arrLevel[static_cast<size_t>(n)];
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (n < 0 || n >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return nullptr;
+    return &game::Services().levelInformation.arrLevel[static_cast<size_t>(n)];
 }
 
 bool IsStraight(const Level& level) {

@@ -3,12 +3,13 @@
 #include "engine/core/SceneManager.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/GameLogicState.hpp"
 #include "race/ICoursePool.hpp"
 #include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 
 #include <stdexcept>
 
@@ -27,11 +28,13 @@ std::string SceneNameOf(EuSiteType site) {
 }
 
 void LoadChosenRace() {
-    LevelInformation::EnsureLoaded();
-    const int n = ChooseLevelState::m_iLevelNum;
-    if (!LevelInformation::IsValidLevel(n) || n >= static_cast<int>(LevelInformation::arrLevel.size()))
+    game::Services().levelInformation.EnsureLoaded();
+    const int n = game::Services().chooseLevel.m_iLevelNum;
+    if (!LevelInformation::IsValidLevel(n) ||
+        n >= static_cast<int>(game::Services().levelInformation.arrLevel.size()))
         throw std::invalid_argument("no level " + std::to_string(n));
-    const std::string name = SceneNameOf(LevelInformation::arrLevel[static_cast<size_t>(n)].euSite);
+    const std::string name =
+        SceneNameOf(game::Services().levelInformation.arrLevel[static_cast<size_t>(n)].euSite);
     if (name.empty()) throw std::invalid_argument("level " + std::to_string(n + 1) + " has no race track");
     RegisterScenes();
     eng::SceneManager::LoadScene(name);

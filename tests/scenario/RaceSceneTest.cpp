@@ -16,6 +16,7 @@
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
 #include "scenes/HeadlessRace.hpp"
+#include "services/GameServices.hpp"
 
 #include <cmath>
 #include <set>
@@ -78,8 +79,9 @@ TEST_F(RaceSceneTest, BothScenesHoldTheRaceObjects) {
         SCOPED_TRACE(static_cast<int>(site));
         ResetWorld();
         // Three AI records for the first level.
-        LevelOfAiHorse::InitFromText("1,0,0,17,80,3,8.5,3,0.62,0.8,0.55|1,0,0,17,80,3,8.4,3,0.62,0.8,0.55|"
-                                     "1,0,0,17,80,3,8.3,3,0.62,0.8,0.55|");
+        game::Services().levelOfAiHorse.InitFromText(
+            "1,0,0,17,80,3,8.5,3,0.62,0.8,0.55|1,0,0,17,80,3,8.4,3,0.62,0.8,0.55|"
+            "1,0,0,17,80,3,8.3,3,0.62,0.8,0.55|");
         Load(site, 4);
         EXPECT_EQ(eng::SceneManager::ActiveName(),
                   site == EuSiteType::enum_sitetype_ring ? "GameScence" : "DirectFarmScence");

@@ -5,6 +5,7 @@
 
 #include "race/CLaneAiHorse.hpp"
 #include "scenes/HeadlessRace.hpp"
+#include "services/GameServices.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -34,14 +35,15 @@ TEST_F(SteadyFrames, ARunningRaceAllocatesNothing) {
     for (EuSiteType site : {EuSiteType::enum_sitetype_ring, EuSiteType::enum_sitetype_line}) {
         SCOPED_TRACE(static_cast<int>(site));
         ResetWorld();
-        LevelInformation::Init();
+        game::Services().levelInformation.Init();
         int level = -1;
         for (int n = 0; n < LevelInformation::LEVEL_COUNT && level < 0; ++n)
-            if (LevelInformation::arrLevel[static_cast<size_t>(n)].sPersonCount == 7) level = n;
+            if (game::Services().levelInformation.arrLevel[static_cast<size_t>(n)].sPersonCount == 7)
+                level = n;
         ASSERT_GE(level, 0);
-        LevelInformation::arrLevel[static_cast<size_t>(level)].euSite = site;
-        LevelInformation::arrLevel[static_cast<size_t>(level)].sMatchLength = 2400;
-        ChooseLevelState::m_iLevelNum = level;
+        game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].euSite = site;
+        game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sMatchLength = 2400;
+        game::Services().chooseLevel.m_iLevelNum = level;
         CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
         headless_race::LoadChosenRace();
         headless_race::UseEmptyCourse();

@@ -13,6 +13,7 @@
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
 #include "scenes/HeadlessRace.hpp"
+#include "services/GameServices.hpp"
 
 #include <algorithm>
 #include <map>
@@ -24,13 +25,13 @@ constexpr int kMaxRaceFrames = 60 * 60 * 15;
 
 // The first shipped level that races `horses` horses, turned into a race of `length` on `site`.
 int ChooseShippedLevel(int horses, EuSiteType site, int length) {
-    LevelInformation::Init();
+    game::Services().levelInformation.Init();
     for (int n = 0; n < LevelInformation::LEVEL_COUNT; ++n) {
-        Level& l = LevelInformation::arrLevel[static_cast<size_t>(n)];
+        Level& l = game::Services().levelInformation.arrLevel[static_cast<size_t>(n)];
         if (l.sPersonCount != horses) continue;
         l.euSite = site;
         l.sMatchLength = static_cast<int16_t>(length);
-        ChooseLevelState::m_iLevelNum = n;
+        game::Services().chooseLevel.m_iLevelNum = n;
         return n;
     }
     return -1;

@@ -25,6 +25,7 @@
 #include "race/GameLogic.hpp"
 #include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 
 #include <cmath>
 #include <map>
@@ -126,7 +127,7 @@ protected:
             eng::JsonFields(f, "CLanePlayer").RejectUnknown();
             o.AddComponent<CourseRider>();
         });
-        LevelInformation::Init();
+        game::Services().levelInformation.Init();
     }
     void TearDown() override {
         race_test::RaceTest::TearDown();
@@ -143,7 +144,8 @@ protected:
         const auto lists = CCourseTable::Parse(eng::Resources::LoadText(res), line, res);
         CPosSet& pos = CPosSet::GetInstance();
         pos.InitData(line ? 1 : 0);
-        const int length = LevelInformation::arrLevel[static_cast<size_t>(level)].sMatchLength;
+        const int length =
+            game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sMatchLength;
         std::vector<Planned> out;
         for (int lap = 0; lap < CCourseTable::LAP_COUNT; ++lap)
             for (const Node& n : lists[static_cast<size_t>(lap)]) {
@@ -164,8 +166,9 @@ protected:
     }
 
     void RunLevel(int level, const char* scene, bool line) {
-        ChooseLevelState::m_iLevelNum = level;
-        LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount = 1; // the one horse
+        game::Services().chooseLevel.m_iLevelNum = level;
+        game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sPersonCount =
+            1; // the one horse
         eng::SceneManager::LoadScene(scene);
         eng::GameObject::Create("effects").AddComponent<CloneToolParticleEffect>();
         Step(2);

@@ -6,12 +6,16 @@
 #include "platform/Platform.hpp"
 #include "platform/PlatformMessageQueue.hpp"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 namespace {
 
 JavaVM* g_vm = nullptr;
+// Java calls nativeSendMessage with no context of ours, on its own threads: the one queue it reaches is
+// published here by the bridge service.
+std::atomic<PlatformMessageQueue*> g_messages{nullptr};
 jclass g_playerClass = nullptr; // global reference
 
 // The env of the calling thread, attaching it when needed (the game's main thread is a native one).
@@ -157,13 +161,17 @@ float JniAndroidActivity::CallFloat(std::string_view method, const ActivityArgs&
                        });
 }
 
+void JniAndroidActivity::SetMessageQueue(PlatformMessageQueue* queue) {
+    g_messages.store(queue);
+}
+
 // Messages from the activity, sent on its own thread: they wait in the queue for the main thread.
 extern "C" JNIEXPORT void JNICALL Java_org_trotvale_engine_GamePlayer_nativeSendMessage(JNIEnv* env, jclass,
                                                                                         jstring object,
                                                                                         jstring method,
                                                                                         jstring argument) {
     if (ToString(env, object) != Platform::OBJECT_NAME) return;
-    PlatformMessageQueue::Post(ToString(env, method), ToString(env, argument));
+    if (auto* queue = g_messages.load()) queue->Post(ToString(env, method), ToString(env, argument));
 }
 
 #endif // __ANDROID__

@@ -8,6 +8,8 @@
 #include <jni.h>
 #include <memory>
 
+class PlatformMessageQueue;
+
 class JniAndroidActivity : public IAndroidActivity {
 public:
     // Java class of the engine's player, whose static field `currentActivity` holds the activity, and
@@ -17,6 +19,9 @@ public:
     // Called once by the Android start-up (JNI_OnLoad of the app), with the player class found on the
     // Java side's class loader: FindClass from a native thread sees only system classes.
     static void SetJavaVM(JavaVM* vm, jclass playerClass);
+    // Where the activity's messages wait for the main thread: the bridge service's queue, set while the
+    // service exists (null drops them).
+    static void SetMessageQueue(PlatformMessageQueue* queue);
     // The activity the player class holds now; none when the VM or the field is not available.
     static std::shared_ptr<IAndroidActivity> FetchCurrent();
 

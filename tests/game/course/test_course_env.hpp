@@ -19,13 +19,15 @@
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "horse/CHorseSkill.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
 #include "race/IAiHorseActor.hpp"
 #include "race/IRacePlayer.hpp"
+#include "services/GameServices.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -117,6 +120,7 @@ protected:
     void TearDown() override {
         eng::ResetEngine();
         ResetAll();
+        services.reset();
         eng::Resources::SetRoot(m_shippedRoot);
         if (!m_tempRoot.empty()) fs::remove_all(m_tempRoot);
     }
@@ -134,15 +138,16 @@ protected:
         eng::ResetEngine();
         ResetAll();
         eng::Resources::SetRoot(m_shippedRoot);
-        LevelInformation::arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
+        services.emplace();
+        game::Services().levelInformation.arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
         sounds = std::make_shared<RecordingCourseSounds>();
         ICourseSounds::SetInstance(sounds);
         RegisterCourseComponents();
     }
 
     static void UseLevel(const Level& level, int index = 0) {
-        LevelInformation::arrLevel[static_cast<size_t>(index)] = level;
-        ChooseLevelState::m_iLevelNum = index;
+        game::Services().levelInformation.arrLevel[static_cast<size_t>(index)] = level;
+        game::Services().chooseLevel.m_iLevelNum = index;
     }
 
     // Serves `table` as the course table of level `index` (zero-based); shipped resources stay reachable.
@@ -210,6 +215,7 @@ protected:
     }
 
     CHorseLineUp lineUp;
+    std::optional<TestServices> services;
     std::shared_ptr<RecordingCourseSounds> sounds;
     std::string m_shippedRoot;
     std::string m_tempRoot;

@@ -10,6 +10,7 @@
 #include "horse/CHorseHooks.hpp"
 #include "progress/CFileData.hpp"
 #include "race/GameLogic.hpp"
+#include "services/GameServices.hpp"
 
 #include <cmath>
 
@@ -283,7 +284,7 @@ TEST_F(Pickups, CoversShowOnlyWhileSeenAndGoWhenEffectsAreOff) {
 }
 
 TEST_F(Pickups, ASmallPhoneHasNoEffectCopies) {
-    CFileData::euPhoneConfiguration = EuPhoneConfiguration::enum_config_smallphone;
+    game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_smallphone;
     MakeEffects();
     CloneToolParticleEffect& fx = *CloneToolParticleEffect::instance;
     EXPECT_FALSE(fx.bEnableParticleEffect);

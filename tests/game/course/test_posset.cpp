@@ -4,8 +4,10 @@
 #include "course/Quar.hpp"
 #include "course/RingPos.hpp"
 #include "engine/resources/Resources.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
+#include "services/GameServices.hpp"
+#include "support/TestServices.hpp"
 
 #include "support/TempDir.hpp"
 
@@ -35,6 +37,7 @@ void ExpectEntries(const std::vector<float>& table, const std::vector<Entry>& en
 
 class PosSetTest : public ::testing::Test {
 protected:
+    TestServices services;
     void SetUp() override {
         CPosSet::Reset();
         m_root = eng::Resources::Root();
@@ -203,16 +206,16 @@ TEST_F(PosSetTest, ChosenLevelPicksTheTableOfItsTrackKind) {
     std::string table;
     for (int site : {0, 1, 2})
         table += "0,A,B,1,1,2,1," + std::to_string(site) + ",1200,1,1,0,1,0,1,0,10,10,10,0,0,0.2|";
-    LevelInformation::InitFromText(table, 800);
+    game::Services().levelInformation.InitFromText(table, 800);
     const std::vector<std::pair<int, size_t>> cases = {{0, 2880}, {1, 17280}, {2, 17280},
                                                        {3, 2880}, {-1, 2880}, {60, 2880}};
     for (const auto& [level, size] : cases) {
-        ChooseLevelState::m_iLevelNum = level;
+        game::Services().chooseLevel.m_iLevelNum = level;
         CPosSet::GetInstance().InitData();
         EXPECT_EQ(CPosSet::GetInstance().arrToolPos.size(), size) << "level index " << level;
     }
-    ChooseLevelState::Reset();
-    LevelInformation::Reset();
+    game::Services().chooseLevel.m_iLevelNum = 0;
+    game::Services().levelInformation.arrLevel.clear();
 }
 
 TEST_F(PosSetTest, OneTablePerProcessUntilReset) {

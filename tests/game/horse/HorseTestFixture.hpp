@@ -15,6 +15,7 @@
 #include "progress/CFileData.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,9 @@ protected:
     }
 
     eng::Scene& scene() { return eng::SceneManager::Active(); }
+
+    // A horse model reads the steering sensitivity from the saved settings.
+    TestServices services;
 
     // A scene object on a layer at a world position, facing `yaw` degrees.
     eng::GameObject& Object(const std::string& name, int layer, eng::Vector3 pos = {0, 0, 0},

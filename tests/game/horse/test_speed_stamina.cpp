@@ -1,5 +1,6 @@
 // Target and actual speed, pushes, brakes, self-acceleration, decay bands, stamina and the race clock.
 #include "HorseTestFixture.hpp"
+#include "services/GameServices.hpp"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ TEST_F(SpeedTest, ConstructionCopiesTheRecord) {
     EXPECT_FLOAT_EQ(horse.FACTOR_S, 10.0f);
     EXPECT_FLOAT_EQ(horse.FACTOR_P, 10.0f);
     EXPECT_FLOAT_EQ(horse.FACTOR_N, 2.0f);
-    EXPECT_FLOAT_EQ(horse.m_fRotateDamp, 2.0f * CFileData::sens_width + 8.0f);
+    EXPECT_FLOAT_EQ(horse.m_fRotateDamp, 2.0f * game::Services().fileData.sens_width + 8.0f);
     EXPECT_EQ(horse.m_euRaceState, EuRaceState::raceBefore);
     EXPECT_EQ(horse.m_iPart, 1);
     EXPECT_EQ(horse.m_oCheckLapCount.nLen, 4);

@@ -1,9 +1,8 @@
 #include "../progress/ProgressTestEnv.hpp"
 
-#include "platform/PlatformMessageQueue.hpp"
-
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -27,7 +26,7 @@ protected:
         eng::SceneManager::Register("B", [](eng::Scene&) {});
         eng::SceneManager::LoadScene("A");
         hooks = std::make_shared<FocusHooks>();
-        Platform::SetUiHooks(hooks);
+        game::Services().platform.uiHooks.Fill(hooks);
     }
     void TearDown() override {
         eng::SceneManager::Reset();
@@ -37,70 +36,70 @@ protected:
 };
 
 TEST_F(PlatformObjectTest, OneBridgeObjectNamedPlatformSurvivesSceneLoads) {
-    auto& first = eng::GameObject::Create("bridge").AddComponent<Platform>();
-    EXPECT_EQ(Platform::instance.get(), &first);
+    auto& first = eng::GameObject::Create("bridge").AddComponent<PlatformObject>(game::Services().platform);
+    EXPECT_EQ(game::Services().platform.instance.get(), &first);
     EXPECT_EQ(first.gameObject().name(), "Platform");
     EXPECT_TRUE(first.gameObject().dontDestroyOnLoad());
 
     // A second bridge destroys itself and leaves the first in place.
     eng::GameObject& second = eng::GameObject::Create("another");
-    second.AddComponent<Platform>();
+    second.AddComponent<PlatformObject>(game::Services().platform);
     eng::SceneManager::Step();
-    EXPECT_EQ(Platform::instance.get(), &first);
+    EXPECT_EQ(game::Services().platform.instance.get(), &first);
     EXPECT_EQ(eng::GameObject::Find("another"), nullptr);
 
     eng::SceneManager::LoadScene("B");
-    EXPECT_EQ(Platform::instance.get(), &first);
+    EXPECT_EQ(game::Services().platform.instance.get(), &first);
     EXPECT_EQ(eng::GameObject::Find("Platform"), &first.gameObject());
-    EXPECT_EQ(&Platform::CreateBridgeObject(), &first);
+    EXPECT_EQ(&game::Services().platform.CreateBridgeObject(), &first);
 
     eng::SceneManager::Active().DestroyImmediate(first.gameObject());
-    EXPECT_FALSE(Platform::instance);
+    EXPECT_FALSE(game::Services().platform.instance);
 }
 
 TEST_F(PlatformObjectTest, QueuedMessagesAreDeliveredOnTheMainThreadEachFrame) {
     UseActivity();
-    Platform::Init();
-    CFileData::EnsureLoaded();
-    Platform::CreateBridgeObject();
-    PlatformMessageQueue::Post("onPurcaseSuccess", "product_1");
-    PlatformMessageQueue::Post("onPurcaseSuccess", "product_2");
-    EXPECT_EQ(CFileData::coinCount, 0);
+    game::Services().platform.Init();
+    game::Services().fileData.EnsureLoaded();
+    game::Services().platform.CreateBridgeObject();
+    game::Services().platform.messages.Post("onPurcaseSuccess", "product_1");
+    game::Services().platform.messages.Post("onPurcaseSuccess", "product_2");
+    EXPECT_EQ(game::Services().fileData.coinCount, 0);
     eng::SceneManager::Step();
-    EXPECT_EQ(CFileData::coinCount, 18800);
+    EXPECT_EQ(game::Services().fileData.coinCount, 18800);
     eng::SceneManager::Step();
-    EXPECT_EQ(CFileData::coinCount, 18800);
+    EXPECT_EQ(game::Services().fileData.coinCount, 18800);
 }
 
 TEST_F(PlatformObjectTest, AdReadinessIsPolledEveryFrame) {
     UseActivity();
-    Platform::Init();
-    Platform::CreateBridgeObject();
+    game::Services().platform.Init();
+    game::Services().platform.CreateBridgeObject();
     eng::SceneManager::Step();
-    EXPECT_FALSE(Platform::g_bAdIsReady);
+    EXPECT_FALSE(game::Services().platform.g_bAdIsReady);
     activity->SetResult("isAdReadyToDisplay", true);
     eng::SceneManager::Step();
     eng::SceneManager::Step();
-    EXPECT_TRUE(Platform::g_bAdIsReady);
+    EXPECT_TRUE(game::Services().platform.g_bAdIsReady);
     EXPECT_EQ(hooks->videoRefreshes, 2);
     EXPECT_EQ(activity->CountOf("isAdReadyToDisplay"), 3);
 }
 
 TEST_F(PlatformObjectTest, MessagesAreMethodsOfTheComponent) {
-    Platform& bridge = Platform::CreateBridgeObject();
+    PlatformObject& bridge = game::Services().platform.CreateBridgeObject();
     for (const char* name : {"onAndroidCreate", "onPurcaseSuccess", "onRefreshDailyReward",
                              "onFullScreenSmallClosed", "VideoReceiveSuccess", "VideoClosed"})
         EXPECT_TRUE(bridge.HasMethod(name)) << name;
     UseActivity();
-    Platform::Init();
+    game::Services().platform.Init();
     activity->SetResult("isAdReadyToDisplay", true);
     bridge.CallMethod("VideoReceiveSuccess");
-    EXPECT_TRUE(Platform::g_bAdIsReady);
+    EXPECT_TRUE(game::Services().platform.g_bAdIsReady);
     EXPECT_EQ(hooks->videoRefreshes, 1);
 }
 
 TEST_F(PlatformObjectTest, RegainingFocusAsksToPauseTheRace) {
-    Platform::CreateBridgeObject();
+    game::Services().platform.CreateBridgeObject();
     eng::SceneManager::Active().SendApplicationFocus(false);
     EXPECT_EQ(hooks->pauses, 0);
     eng::SceneManager::Active().SendApplicationFocus(true);

@@ -1,8 +1,9 @@
 #include "../progress/ProgressTestEnv.hpp"
 
 #include "platform/NoActivity.hpp"
-#include "platform/PlatformMessageQueue.hpp"
+#include "services/GameServices.hpp"
 
+#include <cmath>
 #include <functional>
 
 using namespace progress_test;
@@ -27,56 +28,56 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         hooks = std::make_shared<RecordingUiHooks>();
-        Platform::SetUiHooks(hooks);
+        game::Services().platform.uiHooks.Fill(hooks);
     }
     void Connect() {
         UseActivity();
-        Platform::Init();
+        game::Services().platform.Init();
         activity->ClearCalls();
     }
     std::shared_ptr<RecordingUiHooks> hooks;
 };
 
 TEST_F(PlatformTest, WithoutAnActivityEveryOperationHasItsDefault) {
-    Platform::Init(); // the desktop: NoActivity fails its connection test
-    EXPECT_FALSE(Platform::IsReachable());
-    EXPECT_FLOAT_EQ(Platform::lanuchWaitTime, 0.1f);
-    EXPECT_EQ(Platform::GetCoins(), -1);
-    EXPECT_FALSE(Platform::SetCoins(100));
-    EXPECT_FALSE(Platform::isFullScreenSmallShowing());
-    EXPECT_FALSE(Platform::isFullScreenSmallReady());
-    EXPECT_FALSE(Platform::getAdFree());
-    EXPECT_FALSE(Platform::willShowFullScreenSamll());
-    EXPECT_FALSE(Platform::canShowDailyBonus());
-    EXPECT_EQ(Platform::getDailyBonusDay(), -1);
-    EXPECT_FALSE(Platform::hasGetTodayBonus());
+    game::Services().platform.Init(); // the desktop: NoActivity fails its connection test
+    EXPECT_FALSE(game::Services().platform.IsReachable());
+    EXPECT_FLOAT_EQ(game::Services().platform.lanuchWaitTime, 0.1f);
+    EXPECT_EQ(game::Services().platform.GetCoins(), -1);
+    EXPECT_FALSE(game::Services().platform.SetCoins(100));
+    EXPECT_FALSE(game::Services().platform.isFullScreenSmallShowing());
+    EXPECT_FALSE(game::Services().platform.isFullScreenSmallReady());
+    EXPECT_FALSE(game::Services().platform.getAdFree());
+    EXPECT_FALSE(game::Services().platform.willShowFullScreenSamll());
+    EXPECT_FALSE(game::Services().platform.canShowDailyBonus());
+    EXPECT_EQ(game::Services().platform.getDailyBonusDay(), -1);
+    EXPECT_FALSE(game::Services().platform.hasGetTodayBonus());
     for (int id = -1; id <= 6; ++id)
-        EXPECT_FALSE(Platform::callBilling(id)) << id;
-    Platform::lServerTime = 77;
-    EXPECT_EQ(Platform::GetServerTime(), 77); // unchanged
-    EXPECT_FALSE(Platform::IsConnectNetwork());
-    EXPECT_FALSE(Platform::bConnectNetwork);
-    EXPECT_FALSE(Platform::IsAdReadyToDisplay());
-    EXPECT_EQ(Platform::GetSDKVersion(), 12);
-    EXPECT_TRUE(Platform::IsShowVideoBtn());
-    Platform::VideoReceiveSuccess();
-    EXPECT_FALSE(Platform::g_bAdIsReady);
+        EXPECT_FALSE(game::Services().platform.callBilling(id)) << id;
+    game::Services().platform.lServerTime = 77;
+    EXPECT_EQ(game::Services().platform.GetServerTime(), 77); // unchanged
+    EXPECT_FALSE(game::Services().platform.IsConnectNetwork());
+    EXPECT_FALSE(game::Services().platform.bConnectNetwork);
+    EXPECT_FALSE(game::Services().platform.IsAdReadyToDisplay());
+    EXPECT_EQ(game::Services().platform.GetSDKVersion(), 12);
+    EXPECT_TRUE(game::Services().platform.IsShowVideoBtn());
+    game::Services().platform.VideoReceiveSuccess();
+    EXPECT_FALSE(game::Services().platform.g_bAdIsReady);
     // The rest are simply not called; none of them may fail.
-    Platform::createBilling();
-    Platform::disableFakeLoading();
-    Platform::showFullScreenSmall();
-    Platform::showFullScreenSmallExit();
-    Platform::hideFullScreenSmall();
-    Platform::showFeatureView(FeatureViewPosType::LEFT);
-    Platform::hideFeatureView();
-    Platform::setNotification(1, true, 0, "t", "m");
-    Platform::cancelNotification(1);
-    Platform::showMoreGames();
-    Platform::rating();
-    Platform::setAdFree();
-    Platform::setDailyBonusDay();
-    Platform::PlayAd();
-    Platform::flurryEvent_TotalStar(3);
+    game::Services().platform.createBilling();
+    game::Services().platform.disableFakeLoading();
+    game::Services().platform.showFullScreenSmall();
+    game::Services().platform.showFullScreenSmallExit();
+    game::Services().platform.hideFullScreenSmall();
+    game::Services().platform.showFeatureView(FeatureViewPosType::LEFT);
+    game::Services().platform.hideFeatureView();
+    game::Services().platform.setNotification(1, true, 0, "t", "m");
+    game::Services().platform.cancelNotification(1);
+    game::Services().platform.showMoreGames();
+    game::Services().platform.rating();
+    game::Services().platform.setAdFree();
+    game::Services().platform.setDailyBonusDay();
+    game::Services().platform.PlayAd();
+    game::Services().platform.flurryEvent_TotalStar(3);
     EXPECT_EQ(hooks->calls, std::vector<std::string>{"KeepScreenAwake"});
 }
 
@@ -85,41 +86,44 @@ TEST_F(PlatformTest, NoActivityIsForgottenByItsFailedConnectionTest) {
     EXPECT_FALSE(none.CallBool("isVexaAndroidConnectSuccess", {}));
     activity->SetResult("isVexaAndroidConnectSuccess", false);
     UseActivity();
-    Platform::Init();
-    EXPECT_FALSE(Platform::IsReachable());
+    game::Services().platform.Init();
+    EXPECT_FALSE(game::Services().platform.IsReachable());
     // Billing is created before the test, as the activity expects.
     EXPECT_EQ(activity->MethodNames(),
               (std::vector<std::string>{"creatBilling", "isVexaAndroidConnectSuccess"}));
 }
 
 TEST_F(PlatformTest, ADevelopmentBuildForgetsTheActivity) {
-    Platform::bDevelopmentBuild = true;
+    game::Services().platform.bDevelopmentBuild = true;
     UseActivity();
-    Platform::Init();
-    EXPECT_FALSE(Platform::IsReachable());
+    game::Services().platform.Init();
+    EXPECT_FALSE(game::Services().platform.IsReachable());
     EXPECT_EQ(activity->CountOf("isVexaAndroidConnectSuccess"), 0);
 }
 
+// The wait is 5 s less what the host has left, never below 0.1 s, and nothing else: a host that reports
+// a negative time left waits longer than 5 s, and one that reports no number waits the shortest time.
 TEST_F(PlatformTest, InitRunsOnceAndSetsTheLoadingWait) {
     struct Case {
         float leftMs;
         float wait;
     };
-    const Case cases[] = {{1500, 3.5f}, {6000, 0.1f}, {4950, 0.1f}, {0, 5.0f}, {-3000, 5.0f}};
+    const Case cases[] = {{1500, 3.5f}, {6000, 0.1f}, {4950, 0.1f}, {4899, 0.101f}, {4900, 0.1f},
+                          {4901, 0.1f}, {0, 5.0f},    {-1, 5.001f}, {-3000, 8.0f},  {std::nanf(""), 0.1f}};
     for (const auto& c : cases) {
-        Platform::Reset();
+        services.emplace();
         activity = std::make_shared<ScriptedActivity>();
         activity->SetResult("internalGetLeftTime", c.leftMs);
         UseActivity();
-        Platform::Init();
-        EXPECT_FLOAT_EQ(Platform::lanuchWaitTime, c.wait) << c.leftMs;
+        game::Services().platform.Init();
+        EXPECT_NEAR(game::Services().platform.lanuchWaitTime, c.wait, 1e-5f) << c.leftMs;
     }
-    EXPECT_TRUE(Platform::bInit);
-    EXPECT_TRUE(Platform::IsReachable());
+    EXPECT_TRUE(game::Services().platform.bInit);
+    EXPECT_TRUE(game::Services().platform.IsReachable());
     EXPECT_EQ(activity->MethodNames(),
               (std::vector<std::string>{"creatBilling", "isVexaAndroidConnectSuccess", "internalGetLeftTime",
                                         "internalGetRemainLimitedTime"}));
-    Platform::Init();
+    game::Services().platform.Init();
     EXPECT_EQ(activity->calls().size(), 4u);
 }
 
@@ -131,50 +135,60 @@ TEST_F(PlatformTest, OperationsCallTheirActivityMethods) {
         ActivityArgs args;
     };
     const Case cases[] = {
-        {Platform::createBilling, "creatBilling", {}},
-        {Platform::disableFakeLoading, "internalHideFakeLoading", {}},
-        {Platform::showFullScreenSmall, "internalShowFullScreenSmall", {}},
-        {Platform::showFullScreenSmallExit, "internalShowFullScreenExitSmall", {}},
-        {Platform::hideFullScreenSmall, "internalHideFullScreenSmall", {}},
-        {[] { Platform::isFullScreenSmallShowing(); }, "internalIsFullScreenSmallShowing", {}},
-        {[] { Platform::isFullScreenSmallReady(); }, "internalIsFulScreenSmallReady", {}},
-        {[] { Platform::getAdFree(); }, "internalGetAdFree", {}},
-        {[] { Platform::showFeatureView(FeatureViewPosType::MIDDLE_LONG); }, "internalShowFeatureView", {3}},
-        {Platform::hideFeatureView, "internalHideFeatureView", {}},
-        {[] { Platform::setNotification(2, false, 259200000, "T", "M"); },
+        {[] { game::Services().platform.createBilling(); }, "creatBilling", {}},
+        {[] { game::Services().platform.disableFakeLoading(); }, "internalHideFakeLoading", {}},
+        {[] { game::Services().platform.showFullScreenSmall(); }, "internalShowFullScreenSmall", {}},
+        {[] { game::Services().platform.showFullScreenSmallExit(); }, "internalShowFullScreenExitSmall", {}},
+        {[] { game::Services().platform.hideFullScreenSmall(); }, "internalHideFullScreenSmall", {}},
+        {[] { game::Services().platform.isFullScreenSmallShowing(); },
+         "internalIsFullScreenSmallShowing",
+         {}},
+        {[] { game::Services().platform.isFullScreenSmallReady(); }, "internalIsFulScreenSmallReady", {}},
+        {[] { game::Services().platform.getAdFree(); }, "internalGetAdFree", {}},
+        {[] { game::Services().platform.showFeatureView(FeatureViewPosType::MIDDLE_LONG); },
+         "internalShowFeatureView",
+         {3}},
+        {[] { game::Services().platform.hideFeatureView(); }, "internalHideFeatureView", {}},
+        {[] { game::Services().platform.setNotification(2, false, 259200000, "T", "M"); },
          "internalSetNotification",
          {2, false, int64_t{259200000}, std::string("T"), std::string("M")}},
-        {[] { Platform::cancelNotification(1); }, "internalCancelNotification", {1}},
-        {Platform::showMoreGames, "internalMoreGames", {}},
-        {Platform::rating, "internalDirectToMarket", {}},
-        {[] { Platform::GetCoins(); }, "internalGetGoldAmounts", {}},
-        {[] { Platform::SetCoins(640); }, "internalSaveGoldAmounts", {640}},
-        {[] { Platform::canShowDailyBonus(); }, "internalCanShowBonus", {}},
-        {Platform::setDailyBonusDay, "internalSaveDailyBonus", {}},
-        {[] { Platform::getDailyBonusDay(); }, "internalGetDailyBonusDay", {}},
-        {[] { Platform::hasGetTodayBonus(); }, "internalReadHasGetTodayBonus", {}},
-        {[] { Platform::callBilling(3); }, "callBilling", {3}},
-        {[] { Platform::GetServerTime(); }, "GetServerTime", {}},
-        {Platform::PlayAd, "playRewarded", {}},
-        {[] { Platform::IsAdReadyToDisplay(); }, "isAdReadyToDisplay", {}},
-        {[] { Platform::GetSDKVersion(); }, "GetSDKVersion", {}},
-        {[] { Platform::flurryEvent_TodayEntryLevelAndRestart(4); },
+        {[] { game::Services().platform.cancelNotification(1); }, "internalCancelNotification", {1}},
+        {[] { game::Services().platform.showMoreGames(); }, "internalMoreGames", {}},
+        {[] { game::Services().platform.rating(); }, "internalDirectToMarket", {}},
+        {[] { game::Services().platform.GetCoins(); }, "internalGetGoldAmounts", {}},
+        {[] { game::Services().platform.SetCoins(640); }, "internalSaveGoldAmounts", {640}},
+        {[] { game::Services().platform.canShowDailyBonus(); }, "internalCanShowBonus", {}},
+        {[] { game::Services().platform.setDailyBonusDay(); }, "internalSaveDailyBonus", {}},
+        {[] { game::Services().platform.getDailyBonusDay(); }, "internalGetDailyBonusDay", {}},
+        {[] { game::Services().platform.hasGetTodayBonus(); }, "internalReadHasGetTodayBonus", {}},
+        {[] { game::Services().platform.callBilling(3); }, "callBilling", {3}},
+        {[] { game::Services().platform.GetServerTime(); }, "GetServerTime", {}},
+        {[] { game::Services().platform.PlayAd(); }, "playRewarded", {}},
+        {[] { game::Services().platform.IsAdReadyToDisplay(); }, "isAdReadyToDisplay", {}},
+        {[] { game::Services().platform.GetSDKVersion(); }, "GetSDKVersion", {}},
+        {[] { game::Services().platform.flurryEvent_TodayEntryLevelAndRestart(4); },
          "flurryEvent_TodayEntryLevelAndRestart",
          {4}},
-        {[] { Platform::flurryEvent_TodayLevelWonWithStarCount(4, 2); },
+        {[] { game::Services().platform.flurryEvent_TodayLevelWonWithStarCount(4, 2); },
          "flurryEvent_TodayLevelWonWithStarCount",
          {4, 2}},
-        {[] { Platform::flurryEvent_TodayLevelWonTime(9); }, "flurryEvent_TodayLevelWonTime", {9}},
-        {[] { Platform::flurryEvent_TodayQuitOrRestartOnPause(9); },
+        {[] { game::Services().platform.flurryEvent_TodayLevelWonTime(9); },
+         "flurryEvent_TodayLevelWonTime",
+         {9}},
+        {[] { game::Services().platform.flurryEvent_TodayQuitOrRestartOnPause(9); },
          "flurryEvent_TodayQuitOrRestartOnPause",
          {9}},
-        {[] { Platform::flurryEvent_TotalStar(33); }, "flurryEvent_TotalStar", {33}},
-        {[] { Platform::flurryEvent_LevelUnlock(6); }, "flurryEvent_LevelUnlock", {6}},
-        {[] { Platform::flurryEvent_unlockHorse(3); }, "flurryEvent_unlockHorse", {3}},
-        {[] { Platform::flurryEvent_ownHorseCount(2); }, "flurryEvent_ownHorseCount", {2}},
-        {[] { Platform::flurryEvent_EquipLevelOfHorse(1, 7); }, "flurryEvent_EquipLevelOfHorse", {1, 7}},
-        {[] { Platform::flurryEvent_BuyTool(2); }, "flurryEvent_onIterm", {2}},
-        {Platform::flurryEvent_CloseNotification, "flurryEvent_CloseNotification", {}},
+        {[] { game::Services().platform.flurryEvent_TotalStar(33); }, "flurryEvent_TotalStar", {33}},
+        {[] { game::Services().platform.flurryEvent_LevelUnlock(6); }, "flurryEvent_LevelUnlock", {6}},
+        {[] { game::Services().platform.flurryEvent_unlockHorse(3); }, "flurryEvent_unlockHorse", {3}},
+        {[] { game::Services().platform.flurryEvent_ownHorseCount(2); }, "flurryEvent_ownHorseCount", {2}},
+        {[] { game::Services().platform.flurryEvent_EquipLevelOfHorse(1, 7); },
+         "flurryEvent_EquipLevelOfHorse",
+         {1, 7}},
+        {[] { game::Services().platform.flurryEvent_BuyTool(2); }, "flurryEvent_onIterm", {2}},
+        {[] { game::Services().platform.flurryEvent_CloseNotification(); },
+         "flurryEvent_CloseNotification",
+         {}},
     };
     for (const auto& c : cases) {
         activity->ClearCalls();
@@ -192,26 +206,26 @@ TEST_F(PlatformTest, ResultsComeFromTheActivity) {
     activity->SetResult("internalIsFulScreenSmallReady", true);
     activity->SetResult("internalIsFullScreenSmallShowing", true);
     Connect();
-    EXPECT_TRUE(Platform::SetCoins(5));
-    EXPECT_EQ(Platform::GetCoins(), 4321);
-    EXPECT_EQ(Platform::getDailyBonusDay(), 3);
-    EXPECT_FALSE(Platform::IsShowVideoBtn());
-    EXPECT_TRUE(Platform::isFullScreenSmallShowing());
-    EXPECT_TRUE(Platform::willShowFullScreenSamll());
+    EXPECT_TRUE(game::Services().platform.SetCoins(5));
+    EXPECT_EQ(game::Services().platform.GetCoins(), 4321);
+    EXPECT_EQ(game::Services().platform.getDailyBonusDay(), 3);
+    EXPECT_FALSE(game::Services().platform.IsShowVideoBtn());
+    EXPECT_TRUE(game::Services().platform.isFullScreenSmallShowing());
+    EXPECT_TRUE(game::Services().platform.willShowFullScreenSamll());
     activity->SetResult("internalGetAdFree", true);
-    EXPECT_FALSE(Platform::willShowFullScreenSamll());
+    EXPECT_FALSE(game::Services().platform.willShowFullScreenSamll());
     activity->SetResult("GetSDKVersion", 9);
-    EXPECT_TRUE(Platform::IsShowVideoBtn());
+    EXPECT_TRUE(game::Services().platform.IsShowVideoBtn());
 }
 
 TEST_F(PlatformTest, NetworkCountsAsReachableOnceTheServerTimeIsKnown) {
     Connect();
-    EXPECT_FALSE(Platform::IsConnectNetwork()); // server time 0: none received
-    EXPECT_FALSE(Platform::bConnectNetwork);
+    EXPECT_FALSE(game::Services().platform.IsConnectNetwork()); // server time 0: none received
+    EXPECT_FALSE(game::Services().platform.bConnectNetwork);
     activity->SetResult("GetServerTime", int64_t{1767225600});
-    EXPECT_TRUE(Platform::IsConnectNetwork());
-    EXPECT_TRUE(Platform::bConnectNetwork);
-    EXPECT_EQ(Platform::lServerTime, 1767225600);
+    EXPECT_TRUE(game::Services().platform.IsConnectNetwork());
+    EXPECT_TRUE(game::Services().platform.bConnectNetwork);
+    EXPECT_EQ(game::Services().platform.lServerTime, 1767225600);
 }
 
 TEST_F(PlatformTest, CoinPacks) {
@@ -226,17 +240,16 @@ TEST_F(PlatformTest, CoinPacks) {
                           {"product_7", 0, false},     {"", 0, false},
                           {"PRODUCT_1", 0, false}};
     for (const auto& c : cases) {
-        eng::Prefs::DeleteAll();
-        ResetAll();
-        Platform::SetUiHooks(hooks);
+        services.emplace();
+        game::Services().platform.uiHooks.Fill(hooks);
         hooks->calls.clear();
         activity = std::make_shared<ScriptedActivity>();
         Connect();
-        CFileData::EnsureLoaded();
+        game::Services().fileData.EnsureLoaded();
         activity->ClearCalls();
         hooks->calls.clear();
         EXPECT_TRUE(activity->SendMessage("onPurcaseSuccess", c.sku));
-        EXPECT_EQ(CFileData::coinCount, c.coins) << c.sku;
+        EXPECT_EQ(game::Services().fileData.coinCount, c.coins) << c.sku;
         const bool known = c.coins > 0;
         EXPECT_EQ(activity->CountOf("internalSaveGoldAmounts"), known ? 1 : 0) << c.sku;
         if (known) {
@@ -257,22 +270,22 @@ TEST_F(PlatformTest, CoinPacks) {
 }
 
 TEST_F(PlatformTest, APurchaseWithoutTheActivityIsSavedInTheStore) {
-    Platform::Init();
-    CFileData::EnsureLoaded();
-    Platform::onPurcaseSuccess("product_3");
+    game::Services().platform.Init();
+    game::Services().fileData.EnsureLoaded();
+    game::Services().platform.onPurcaseSuccess("product_3");
     EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 30000);
 }
 
 TEST_F(PlatformTest, BillingBounds) {
     Connect();
     for (int id : {-1, 6, 100, INT_MIN}) {
-        EXPECT_FALSE(Platform::callBilling(id)) << id;
+        EXPECT_FALSE(game::Services().platform.callBilling(id)) << id;
     }
     EXPECT_EQ(activity->calls().size(), 0u);
     EXPECT_TRUE(hooks->calls.empty() || hooks->calls == std::vector<std::string>{"KeepScreenAwake"});
     hooks->calls.clear();
     for (int id = 0; id < 6; ++id)
-        EXPECT_TRUE(Platform::callBilling(id)) << id;
+        EXPECT_TRUE(game::Services().platform.callBilling(id)) << id;
     ASSERT_EQ(activity->CountOf("callBilling"), 6);
     EXPECT_EQ(activity->CallsOf("callBilling")[5].args, ActivityArgs{5});
     EXPECT_EQ(hooks->calls, std::vector<std::string>(6, "PlayGainCoinSound"));
@@ -287,10 +300,10 @@ TEST_F(PlatformTest, Messages) {
     EXPECT_TRUE(activity->SendMessage("onFullScreenSmallClosed"));
     EXPECT_TRUE(activity->SendMessage("VideoClosed"));
     EXPECT_TRUE(activity->SendMessage("VideoReceiveSuccess"));
-    EXPECT_FALSE(Platform::g_bAdIsReady);
+    EXPECT_FALSE(game::Services().platform.g_bAdIsReady);
     activity->SetResult("isAdReadyToDisplay", true);
     EXPECT_TRUE(activity->SendMessage("VideoReceiveSuccess"));
-    EXPECT_TRUE(Platform::g_bAdIsReady);
+    EXPECT_TRUE(game::Services().platform.g_bAdIsReady);
     EXPECT_EQ(hooks->calls, (std::vector<std::string>{"OnFullScreenSmallClosed", "OpenVideoRewardDialog",
                                                       "RefreshVideoButtons"}));
 }
@@ -304,13 +317,13 @@ TEST_F(PlatformTest, AndroidCreateRebindsOnlyAfterTheLoadingWaitOnAndroid) {
     const Case cases[] = {
         {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
     for (const auto& c : cases) {
-        Platform::Reset();
-        Platform::bWaitFakeLoadingOver = c.waitOver;
+        services.emplace();
+        game::Services().platform.bWaitFakeLoadingOver = c.waitOver;
         device->isAndroid = c.android;
         activity->ClearCalls();
         UseActivity();
         EXPECT_TRUE(activity->SendMessage("onAndroidCreate", "ignored"));
-        EXPECT_EQ(Platform::IsReachable(), c.rebinds);
+        EXPECT_EQ(game::Services().platform.IsReachable(), c.rebinds);
         EXPECT_EQ(activity->MethodNames(),
                   c.rebinds ? (std::vector<std::string>{"creatBilling", "internalHideFakeLoading"})
                             : std::vector<std::string>{});
@@ -320,8 +333,8 @@ TEST_F(PlatformTest, AndroidCreateRebindsOnlyAfterTheLoadingWaitOnAndroid) {
 TEST_F(PlatformTest, NotificationsFollowTheSetting) {
     activity->SetResult("internalReadHasGetTodayBonus", true);
     Connect();
-    CFileData::bNotify = true;
-    Platform::RefreshNotifications();
+    game::Services().fileData.bNotify = true;
+    game::Services().platform.RefreshNotifications(game::Services().fileData.bNotify);
     const auto set = activity->CallsOf("internalSetNotification");
     ASSERT_EQ(set.size(), 2u);
     EXPECT_EQ(set[0].args, (ActivityArgs{1, true, int64_t{0}, std::string("Trotvale"),
@@ -331,8 +344,8 @@ TEST_F(PlatformTest, NotificationsFollowTheSetting) {
         (ActivityArgs{2, false, int64_t{259200000}, std::string("Trotvale"),
                       std::string("Your horse is in the superb form now, come and take a competition.")}));
     activity->ClearCalls();
-    CFileData::bNotify = false;
-    Platform::RefreshNotifications();
+    game::Services().fileData.bNotify = false;
+    game::Services().platform.RefreshNotifications(game::Services().fileData.bNotify);
     EXPECT_EQ(activity->MethodNames(),
               (std::vector<std::string>{"internalCancelNotification", "internalCancelNotification"}));
     EXPECT_EQ(activity->calls()[0].args, ActivityArgs{2});
@@ -342,9 +355,9 @@ TEST_F(PlatformTest, NotificationsFollowTheSetting) {
 TEST_F(PlatformTest, TheSavedStateInitialisesTheBridgeBeforeReadingCoins) {
     activity->SetResult("internalGetGoldAmounts", 77);
     UseActivity();
-    CFileData::EnsureLoaded();
-    EXPECT_TRUE(Platform::bInit);
-    EXPECT_EQ(CFileData::coinCount, 77);
+    game::Services().fileData.EnsureLoaded();
+    EXPECT_TRUE(game::Services().platform.bInit);
+    EXPECT_EQ(game::Services().fileData.coinCount, 77);
     const auto names = activity->MethodNames();
     const auto connect = std::find(names.begin(), names.end(), "isVexaAndroidConnectSuccess");
     const auto coins = std::find(names.begin(), names.end(), "internalGetGoldAmounts");

@@ -1,6 +1,7 @@
 #include "ProgressTestEnv.hpp"
 
 #include "progress/CDailyTask.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -11,7 +12,7 @@ protected:
         device->now = {2026, 3, 2, 18, 0, 0, 0};
         Load();
     }
-    static std::array<int, 5> States() { return CFileData::arrResultClaimTask; }
+    static std::array<int, 5> States() { return game::Services().fileData.arrResultClaimTask; }
 };
 
 TEST_F(DailyTaskTest, TheTaskTable) {
@@ -22,15 +23,15 @@ TEST_F(DailyTaskTest, TheTaskTable) {
 }
 
 TEST_F(DailyTaskTest, CountersByTaskType) {
-    CFileData::SaveTodayCompleteLevel();
-    CFileData::SaveTodayUpdateEquipTimes();
-    CFileData::SaveTodayUpdateEquipTimes();
-    CFileData::SaveTodayGainStar(3);
-    CFileData::SaveTodayCollectCoin(40);
-    CFileData::SaveTodayJumpBarTimes(7);
+    game::Services().fileData.SaveTodayCompleteLevel();
+    game::Services().fileData.SaveTodayUpdateEquipTimes();
+    game::Services().fileData.SaveTodayUpdateEquipTimes();
+    game::Services().fileData.SaveTodayGainStar(3);
+    game::Services().fileData.SaveTodayCollectCoin(40);
+    game::Services().fileData.SaveTodayJumpBarTimes(7);
     const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 40}, {5, 7}, {0, 0}, {6, 0}, {-1, 0}};
     for (const auto& [type, value] : cases)
-        EXPECT_EQ(CFileData::GetValueOfTaskType(type), value) << type;
+        EXPECT_EQ(game::Services().fileData.GetValueOfTaskType(type), value) << type;
     EXPECT_EQ(eng::Prefs::GetInt("todayUpdateEquiTimes"), 2);
     EXPECT_EQ(eng::Prefs::GetInt("todayCollectCoin"), 40);
     EXPECT_EQ(eng::Prefs::GetInt("todayPerfectJumpBarTimes"), 7);
@@ -39,53 +40,53 @@ TEST_F(DailyTaskTest, CountersByTaskType) {
 
 TEST_F(DailyTaskTest, FourWinsAndOneLossLeaveTaskZeroOpen) {
     for (int level = 0; level < 4; ++level)
-        CFileData::SetLevelStarAndCoin(level, 1, 0);
-    CFileData::SetLevelStarAndCoin(4, 0, 0);
-    EXPECT_EQ(CFileData::nTodayCompleteLevel, 4);
-    CDailyTask::CheckDailyTaskState();
+        game::Services().fileData.SetLevelStarAndCoin(level, 1, 0);
+    game::Services().fileData.SetLevelStarAndCoin(4, 0, 0);
+    EXPECT_EQ(game::Services().fileData.nTodayCompleteLevel, 4);
+    CDailyTask::CheckDailyTaskState(game::Services().fileData);
     EXPECT_EQ(States()[0], CDailyTask::STATE_OPEN);
-    CFileData::SetLevelStarAndCoin(0, 1, 0); // a fifth win, on a level already won
-    EXPECT_TRUE(CDailyTask::CheckDailyTaskState());
+    game::Services().fileData.SetLevelStarAndCoin(0, 1, 0); // a fifth win, on a level already won
+    EXPECT_TRUE(CDailyTask::CheckDailyTaskState(game::Services().fileData));
     EXPECT_EQ(States()[0], CDailyTask::STATE_MET);
 }
 
 TEST_F(DailyTaskTest, ImprovingALevelMeetsTheStarTask) {
-    CFileData::SetLevelStarAndCoin(7, 2, 0);
-    EXPECT_EQ(CFileData::nTodayGainStar, 2);
-    EXPECT_TRUE(CDailyTask::CheckDailyTaskState());
+    game::Services().fileData.SetLevelStarAndCoin(7, 2, 0);
+    EXPECT_EQ(game::Services().fileData.nTodayGainStar, 2);
+    EXPECT_TRUE(CDailyTask::CheckDailyTaskState(game::Services().fileData));
     EXPECT_EQ(States(), (std::array<int, 5>{0, 0, 1, 0, 0}));
 }
 
 TEST_F(DailyTaskTest, CoinsKeepCountingPastTheTarget) {
-    CFileData::SaveTodayCollectCoin(120);
-    EXPECT_TRUE(CDailyTask::CheckDailyTaskState());
+    game::Services().fileData.SaveTodayCollectCoin(120);
+    EXPECT_TRUE(CDailyTask::CheckDailyTaskState(game::Services().fileData));
     EXPECT_EQ(States()[3], CDailyTask::STATE_MET);
-    CFileData::SaveTodayCollectCoin(30);
-    EXPECT_EQ(CFileData::nTodayCollectCoin, 150);
+    game::Services().fileData.SaveTodayCollectCoin(30);
+    EXPECT_EQ(game::Services().fileData.nTodayCollectCoin, 150);
 }
 
 TEST_F(DailyTaskTest, ClaimedTasksStayClaimedAndMetIsMemoryOnly) {
-    CFileData::SaveTodayUpdateEquipTimes();
-    CFileData::SaveTodayJumpBarTimes(50);
-    EXPECT_TRUE(CDailyTask::CheckDailyTaskState());
+    game::Services().fileData.SaveTodayUpdateEquipTimes();
+    game::Services().fileData.SaveTodayJumpBarTimes(50);
+    EXPECT_TRUE(CDailyTask::CheckDailyTaskState(game::Services().fileData));
     EXPECT_EQ(eng::Prefs::GetInt("taskNum1"), 0); // met is not saved
-    CFileData::SaveResultFinishClaimOfTask(1);
+    game::Services().fileData.SaveResultFinishClaimOfTask(1);
     EXPECT_EQ(eng::Prefs::GetInt("taskNum1"), 2);
-    EXPECT_TRUE(CDailyTask::CheckDailyTaskState()); // task 4 still waits
-    CFileData::SaveResultFinishClaimOfTask(4);
-    EXPECT_FALSE(CDailyTask::CheckDailyTaskState());
+    EXPECT_TRUE(CDailyTask::CheckDailyTaskState(game::Services().fileData)); // task 4 still waits
+    game::Services().fileData.SaveResultFinishClaimOfTask(4);
+    EXPECT_FALSE(CDailyTask::CheckDailyTaskState(game::Services().fileData));
     EXPECT_EQ(States(), (std::array<int, 5>{0, 2, 0, 0, 2}));
 
-    CFileData::SaveResultFinishClaimOfTask(5); // ignored
-    CFileData::SaveResultFinishClaimOfTask(-1);
+    game::Services().fileData.SaveResultFinishClaimOfTask(5); // ignored
+    game::Services().fileData.SaveResultFinishClaimOfTask(-1);
     EXPECT_FALSE(eng::Prefs::HasKey("taskNum5"));
 
     // A met task that was never claimed is open after a restart the same day, and met again when checked.
-    CFileData::SaveTodayCollectCoin(100);
-    CDailyTask::CheckDailyTaskState();
+    game::Services().fileData.SaveTodayCollectCoin(100);
+    CDailyTask::CheckDailyTaskState(game::Services().fileData);
     Restart();
     EXPECT_EQ(States(), (std::array<int, 5>{0, 2, 0, 0, 2}));
-    EXPECT_TRUE(CDailyTask::CheckDailyTaskState());
+    EXPECT_TRUE(CDailyTask::CheckDailyTaskState(game::Services().fileData));
     EXPECT_EQ(States(), (std::array<int, 5>{0, 2, 0, 1, 2}));
 }
 
@@ -106,41 +107,41 @@ TEST_F(DailyTaskTest, DayRollOver) {
         eng::Prefs::DeleteAll();
         device->now = {2026, 3, 2, 18, 0, 0, 0};
         Restart();
-        CFileData::SaveTodayCompleteLevel(3);
-        CFileData::SaveTodayGainStar(1);
-        CDailyTask::CheckDailyTaskState();
-        CFileData::SaveResultFinishClaimOfTask(2);
+        game::Services().fileData.SaveTodayCompleteLevel(3);
+        game::Services().fileData.SaveTodayGainStar(1);
+        CDailyTask::CheckDailyTaskState(game::Services().fileData);
+        game::Services().fileData.SaveResultFinishClaimOfTask(2);
         device->now = c.next;
         Restart();
-        EXPECT_EQ(CFileData::nTodayCompleteLevel, c.cleared ? 0 : 3) << c.what;
-        EXPECT_EQ(CFileData::nTodayGainStar, c.cleared ? 0 : 1) << c.what;
-        EXPECT_EQ(CFileData::arrResultClaimTask[2], c.cleared ? 0 : 2) << c.what;
+        EXPECT_EQ(game::Services().fileData.nTodayCompleteLevel, c.cleared ? 0 : 3) << c.what;
+        EXPECT_EQ(game::Services().fileData.nTodayGainStar, c.cleared ? 0 : 1) << c.what;
+        EXPECT_EQ(game::Services().fileData.arrResultClaimTask[2], c.cleared ? 0 : 2) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("taskNum2"), c.cleared ? 0 : 2) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("todayCompleteLevel"), c.cleared ? 0 : 3) << c.what;
-        EXPECT_EQ(CFileData::dayOfTask, c.next.day) << c.what;
+        EXPECT_EQ(game::Services().fileData.dayOfTask, c.next.day) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("monthOfTask"), c.next.month) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("yearOfTask"), c.next.year) << c.what;
     }
 }
 
 TEST_F(DailyTaskTest, NoRollOverWhileTheGameKeepsRunning) {
-    CFileData::SaveTodayCompleteLevel(2);
+    game::Services().fileData.SaveTodayCompleteLevel(2);
     device->now = {2026, 3, 3, 1, 0, 0, 0};
-    CFileData::SaveTodayCompleteLevel(1);
-    EXPECT_EQ(CFileData::nTodayCompleteLevel, 3);
+    game::Services().fileData.SaveTodayCompleteLevel(1);
+    EXPECT_EQ(game::Services().fileData.nTodayCompleteLevel, 3);
 }
 
 TEST_F(DailyTaskTest, ClearTodayTaskDataWritesEveryCounterAndState) {
-    CFileData::SaveTodayCompleteLevel(2);
-    CFileData::SaveTodayUpdateEquipTimes(2);
-    CFileData::SaveTodayCollectCoin(2);
-    CFileData::SaveTodayJumpBarTimes(2);
-    CFileData::SaveTodayGainStar(2);
-    CFileData::SaveResultFinishClaimOfTask(0);
-    CFileData::ClearTodayTaskData();
+    game::Services().fileData.SaveTodayCompleteLevel(2);
+    game::Services().fileData.SaveTodayUpdateEquipTimes(2);
+    game::Services().fileData.SaveTodayCollectCoin(2);
+    game::Services().fileData.SaveTodayJumpBarTimes(2);
+    game::Services().fileData.SaveTodayGainStar(2);
+    game::Services().fileData.SaveResultFinishClaimOfTask(0);
+    game::Services().fileData.ClearTodayTaskData();
     for (const char* key : {"todayCompleteLevel", "todayUpdateEquiTimes", "todayCollectCoin",
                             "todayPerfectJumpBarTimes", "todayGainStar", "taskNum0"})
         EXPECT_EQ(eng::Prefs::GetInt(key, -1), 0) << key;
     for (int type = 1; type <= 5; ++type)
-        EXPECT_EQ(CFileData::GetValueOfTaskType(type), 0);
+        EXPECT_EQ(game::Services().fileData.GetValueOfTaskType(type), 0);
 }

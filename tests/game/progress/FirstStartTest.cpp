@@ -1,6 +1,7 @@
 #include "ProgressTestEnv.hpp"
 
 #include "progress/GameClock.hpp"
+#include "services/GameServices.hpp"
 
 #include <map>
 #include <set>
@@ -81,27 +82,27 @@ TEST_F(FirstStartTest, OnTheDefaultTaskDateTheRollOverWritesNothing) {
 
 TEST_F(FirstStartTest, StartsWithTheFirstStartValues) {
     Load();
-    EXPECT_EQ(CFileData::horseCount, 1);
-    EXPECT_TRUE(CFileData::arrbHorseUnlock[0]);
-    EXPECT_FALSE(CFileData::arrbHorseUnlock[1]);
-    EXPECT_EQ(CFileData::maxLevelNum, 1);
-    EXPECT_EQ(CFileData::coinCount, 0);
-    EXPECT_EQ(CFileData::starCount, 0);
-    EXPECT_FLOAT_EQ(CFileData::sens_width, 0.714f);
-    EXPECT_TRUE(CFileData::bGravity);
-    EXPECT_TRUE(CFileData::bSound);
-    EXPECT_TRUE(CFileData::bNotify);
-    EXPECT_TRUE(CFileData::bFlurryCloseNotify);
-    EXPECT_TRUE(CFileData::bShowRateUI);
-    EXPECT_FALSE(CFileData::bShowDailyBonus); // no daily login offer on the very first start
-    EXPECT_FALSE(CFileData::bFirstAwakeMoreGame);
-    EXPECT_TRUE(CFileData::bShowOfferTime); // the horse offer starts now
-    EXPECT_EQ(CFileData::startOfferTime, GameClock::NowTicks());
+    EXPECT_EQ(game::Services().fileData.horseCount, 1);
+    EXPECT_TRUE(game::Services().fileData.arrbHorseUnlock[0]);
+    EXPECT_FALSE(game::Services().fileData.arrbHorseUnlock[1]);
+    EXPECT_EQ(game::Services().fileData.maxLevelNum, 1);
+    EXPECT_EQ(game::Services().fileData.coinCount, 0);
+    EXPECT_EQ(game::Services().fileData.starCount, 0);
+    EXPECT_FLOAT_EQ(game::Services().fileData.sens_width, 0.714f);
+    EXPECT_TRUE(game::Services().fileData.bGravity);
+    EXPECT_TRUE(game::Services().fileData.bSound);
+    EXPECT_TRUE(game::Services().fileData.bNotify);
+    EXPECT_TRUE(game::Services().fileData.bFlurryCloseNotify);
+    EXPECT_TRUE(game::Services().fileData.bShowRateUI);
+    EXPECT_FALSE(game::Services().fileData.bShowDailyBonus); // no daily login offer on the very first start
+    EXPECT_FALSE(game::Services().fileData.bFirstAwakeMoreGame);
+    EXPECT_TRUE(game::Services().fileData.bShowOfferTime); // the horse offer starts now
+    EXPECT_EQ(game::Services().fileData.startOfferTime, GameClock::NowTicks());
     const std::set<std::string> names = {"Ann Rider", "Ben Trot", "Cora Gallop"};
-    EXPECT_TRUE(names.count(CFileData::strUsername)) << CFileData::strUsername;
-    EXPECT_EQ(eng::Prefs::GetString("username"), CFileData::strUsername);
-    EXPECT_EQ(CFileData::arrUserName.size(), 3u); // the line feed at the end is no name
-    EXPECT_EQ(CFileData::CheckOfferTime(), "Offer 47:59:59");
+    EXPECT_TRUE(names.count(game::Services().fileData.strUsername)) << game::Services().fileData.strUsername;
+    EXPECT_EQ(eng::Prefs::GetString("username"), game::Services().fileData.strUsername);
+    EXPECT_EQ(game::Services().fileData.arrUserName.size(), 3u); // the line feed at the end is no name
+    EXPECT_EQ(game::Services().fileData.CheckOfferTime(), "Offer 47:59:59");
 }
 
 TEST_F(FirstStartTest, MusicStartsOnlyOnWideScreens) {
@@ -110,7 +111,7 @@ TEST_F(FirstStartTest, MusicStartsOnlyOnWideScreens) {
         eng::Prefs::DeleteAll();
         device->screenWidth = width;
         Restart();
-        EXPECT_EQ(CFileData::bMusic, music) << width;
+        EXPECT_EQ(game::Services().fileData.bMusic, music) << width;
     }
 }
 
@@ -118,26 +119,26 @@ TEST_F(FirstStartTest, CoinsComeFromTheActivityWhenItIsReachable) {
     eng::Prefs::SetInt("coinCount", 99);
     activity->SetResult("internalGetGoldAmounts", 250);
     Restart(true);
-    EXPECT_EQ(CFileData::coinCount, 250);
+    EXPECT_EQ(game::Services().fileData.coinCount, 250);
     EXPECT_EQ(activity->CountOf("flurryEvent_ownHorseCount"), 1);
     EXPECT_EQ(activity->CallsOf("flurryEvent_ownHorseCount")[0].args, ActivityArgs{1});
 
     Restart(); // no activity
-    EXPECT_EQ(CFileData::coinCount, 99);
+    EXPECT_EQ(game::Services().fileData.coinCount, 99);
 }
 
 TEST_F(FirstStartTest, LaterStartsKeepTheFirstStartChoices) {
     Load();
-    const std::string name = CFileData::strUsername;
+    const std::string name = game::Services().fileData.strUsername;
     const std::string offer = eng::Prefs::GetString("startOfferTime");
     device->now.hour += 1;
     Restart(true);
-    EXPECT_TRUE(CFileData::bShowDailyBonus);
-    EXPECT_TRUE(CFileData::bFirstAwakeMoreGame);
-    EXPECT_EQ(CFileData::strUsername, name);
+    EXPECT_TRUE(game::Services().fileData.bShowDailyBonus);
+    EXPECT_TRUE(game::Services().fileData.bFirstAwakeMoreGame);
+    EXPECT_EQ(game::Services().fileData.strUsername, name);
     EXPECT_EQ(eng::Prefs::GetString("startOfferTime"), offer);
     EXPECT_EQ(activity->CountOf("flurryEvent_ownHorseCount"), 0);
-    EXPECT_EQ(CFileData::CheckOfferTime(), "Offer 46:59:59");
+    EXPECT_EQ(game::Services().fileData.CheckOfferTime(), "Offer 46:59:59");
 }
 
 TEST(PhoneConfiguration, ByScreenWidthAndMemory) {

@@ -4,6 +4,7 @@
 #include "progress/HorseTableFormat.hpp"
 #include "progress/LevelHorse.hpp"
 #include "progress/TableError.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -105,10 +106,10 @@ class HorseDataTest : public ProgressTest {};
 
 TEST_F(HorseDataTest, EquipmentLevelsAreCompoundedAtLoad) {
     Load();
-    CFileData::arrEuipLevelHorse[1][0] = 2; // rein
-    CFileData::arrEuipLevelHorse[1][3] = 1; // whip
-    PlayerHorseData::Init();
-    const HorseInformation& h = PlayerHorseData::arrHorseInformation[1];
+    game::Services().fileData.arrEuipLevelHorse[1][0] = 2; // rein
+    game::Services().fileData.arrEuipLevelHorse[1][3] = 1; // whip
+    game::Services().playerHorseData.Init();
+    const HorseInformation& h = game::Services().playerHorseData.arrHorseInformation[1];
     // Rein speed gain 0.5 at level 2 adds 1; the whip adds one more level of each gain.
     EXPECT_FLOAT_EQ(h.fInitSpeed, 11.0f + 1.0f + 0.5f);
     EXPECT_FLOAT_EQ(h.fMaxStamina, 110.0f + 2 * 3.0f + 3.0f);
@@ -117,38 +118,38 @@ TEST_F(HorseDataTest, EquipmentLevelsAreCompoundedAtLoad) {
     EXPECT_FLOAT_EQ(h.fMaxSpeed, 20.0f);
     EXPECT_EQ(h.GetId(), 1);
     EXPECT_EQ(h.strName, "Horse 1");
-    const HorseInformation& plain = PlayerHorseData::arrHorseInformation[0];
+    const HorseInformation& plain = game::Services().playerHorseData.arrHorseInformation[0];
     EXPECT_FLOAT_EQ(plain.fInitSpeed, 10.0f);
 }
 
 TEST_F(HorseDataTest, FewerHorsesLeaveZeroRecords) {
     WriteAsset("Data/unlockHorseInfo", "20,100,5,10,80,3,1,0,Solo|");
-    PlayerHorseData::Init();
-    ASSERT_EQ(PlayerHorseData::arrHorseInformation.size(), 6u);
-    EXPECT_EQ(PlayerHorseData::arrHorseInformation[0].strName, "Solo");
-    EXPECT_EQ(PlayerHorseData::arrHorseInformation[3].iPrice, 0);
-    EXPECT_FLOAT_EQ(PlayerHorseData::arrHorseInformation[5].fInitSpeed, 0.0f);
+    game::Services().playerHorseData.Init();
+    ASSERT_EQ(game::Services().playerHorseData.arrHorseInformation.size(), 6u);
+    EXPECT_EQ(game::Services().playerHorseData.arrHorseInformation[0].strName, "Solo");
+    EXPECT_EQ(game::Services().playerHorseData.arrHorseInformation[3].iPrice, 0);
+    EXPECT_FLOAT_EQ(game::Services().playerHorseData.arrHorseInformation[5].fInitSpeed, 0.0f);
 }
 
 TEST_F(HorseDataTest, AMalformedTableKeepsThePreviousRecords) {
-    PlayerHorseData::Init();
+    game::Services().playerHorseData.Init();
     WriteAsset("Data/equipData", "0.2,0.5,3|");
-    EXPECT_THROW(PlayerHorseData::Init(), TableError);
-    EXPECT_EQ(PlayerHorseData::arrHorseInformation[5].strName, "Horse 5");
+    EXPECT_THROW(game::Services().playerHorseData.Init(), TableError);
+    EXPECT_EQ(game::Services().playerHorseData.arrHorseInformation[5].strName, "Horse 5");
 }
 
 TEST_F(HorseDataTest, UpgradeBuysOneLevelAndTheCallerAddsTheRoundedGain) {
     Load();
-    CFileData::SetCoinCount(1000);
-    auto& data = CGameData::GetInstance();
+    game::Services().fileData.SetCoinCount(1000);
+    auto& data = game::Services().gameData;
     EXPECT_EQ(data.GetUpgradePrice(0, EQUIP_NAME::enum_equip_saddle), 100);
     data.UpdateEquipOfHorse(0, EQUIP_NAME::enum_equip_saddle, 100);
     EXPECT_EQ(data.GetEquipLevelOfHorse(0, EQUIP_NAME::enum_equip_saddle), 1);
     EXPECT_EQ(eng::Prefs::GetInt("0_saddle"), 1);
-    EXPECT_EQ(CFileData::coinCount, 900);
+    EXPECT_EQ(game::Services().fileData.coinCount, 900);
     EXPECT_EQ(data.GetUpgradePrice(0, EQUIP_NAME::enum_equip_saddle), 200);
 
-    HorseInformation& h = PlayerHorseData::arrHorseInformation[0];
+    HorseInformation& h = game::Services().playerHorseData.arrHorseInformation[0];
     h.AddUpgradeGain(EQUIP_NAME::enum_equip_saddle);
     EXPECT_FLOAT_EQ(h.fInitSpeed, 10.5f);
     EXPECT_FLOAT_EQ(h.fInitPower, 5.2f);
@@ -158,8 +159,8 @@ TEST_F(HorseDataTest, UpgradeBuysOneLevelAndTheCallerAddsTheRoundedGain) {
 TEST_F(HorseDataTest, UpgradeReportsTheSumOfTheHorsesLevels) {
     UseActivity();
     Load();
-    CFileData::arrEuipLevelHorse[3] = {2, 1, 0, 4};
-    CGameData::GetInstance().UpdateEquipOfHorse(3, EQUIP_NAME::enum_equip_shoe, 10);
+    game::Services().fileData.arrEuipLevelHorse[3] = {2, 1, 0, 4};
+    game::Services().gameData.UpdateEquipOfHorse(3, EQUIP_NAME::enum_equip_shoe, 10);
     const auto events = activity->CallsOf("flurryEvent_EquipLevelOfHorse");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].args, (ActivityArgs{4, 8}));
@@ -167,21 +168,21 @@ TEST_F(HorseDataTest, UpgradeReportsTheSumOfTheHorsesLevels) {
 
 TEST_F(HorseDataTest, LevelFiveIsTheLastUpgrade) {
     Load();
-    CFileData::arrEuipLevelHorse[0][1] = 4;
-    auto& data = CGameData::GetInstance();
+    game::Services().fileData.arrEuipLevelHorse[0][1] = 4;
+    auto& data = game::Services().gameData;
     EXPECT_EQ(data.GetUpgradePrice(0, EQUIP_NAME::enum_equip_saddle), 500);
     data.UpdateEquipOfHorse(0, EQUIP_NAME::enum_equip_saddle, 500);
     EXPECT_EQ(data.GetUpgradePrice(0, EQUIP_NAME::enum_equip_saddle), std::nullopt);
     EXPECT_EQ(eng::Prefs::GetInt("0_saddle"), 5);
     // A caller that upgrades past 5 raises memory only; the saved level stays 5.
     data.UpdateEquipOfHorse(0, EQUIP_NAME::enum_equip_saddle, 0);
-    EXPECT_EQ(CFileData::arrEuipLevelHorse[0][1], 6);
+    EXPECT_EQ(game::Services().fileData.arrEuipLevelHorse[0][1], 6);
     EXPECT_EQ(eng::Prefs::GetInt("0_saddle"), 5);
 }
 
 TEST_F(HorseDataTest, HorsePriceAndWhoMayBuy) {
     Load();
-    auto& data = CGameData::GetInstance();
+    auto& data = game::Services().gameData;
     struct Case {
         const char* what;
         int horse;
@@ -203,9 +204,9 @@ TEST_F(HorseDataTest, HorsePriceAndWhoMayBuy) {
         {"the offer is only for horse 2", 3, true, 17, 9000, 3001, false},
     };
     for (const auto& c : cases) {
-        CFileData::bShowOfferTime = c.offer;
-        CFileData::maxLevelNum = c.levels;
-        CFileData::coinCount = c.coins;
+        game::Services().fileData.bShowOfferTime = c.offer;
+        game::Services().fileData.maxLevelNum = c.levels;
+        game::Services().fileData.coinCount = c.coins;
         EXPECT_EQ(data.GetHorsePrice(c.horse), c.price) << c.what;
         EXPECT_EQ(data.CanBuyHorse(c.horse), c.canBuy) << c.what;
     }
@@ -214,26 +215,26 @@ TEST_F(HorseDataTest, HorsePriceAndWhoMayBuy) {
 
 TEST_F(HorseDataTest, BuyingAHorse) {
     Load();
-    CFileData::SetCoinCount(5000);
-    CGameData::GetInstance().unlockHorseComplete(1, 1001);
-    EXPECT_TRUE(CFileData::arrbHorseUnlock[1]);
-    EXPECT_EQ(CFileData::horseCount, 2);
-    EXPECT_EQ(CFileData::coinCount, 3999);
+    game::Services().fileData.SetCoinCount(5000);
+    game::Services().gameData.unlockHorseComplete(1, 1001);
+    EXPECT_TRUE(game::Services().fileData.arrbHorseUnlock[1]);
+    EXPECT_EQ(game::Services().fileData.horseCount, 2);
+    EXPECT_EQ(game::Services().fileData.coinCount, 3999);
     EXPECT_EQ(eng::Prefs::GetInt("horseUnlock1"), 1);
     EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 3999);
 }
 
 TEST_F(HorseDataTest, Totals) {
     Load();
-    auto& data = CGameData::GetInstance();
+    auto& data = game::Services().gameData;
     EXPECT_EQ(data.ShowStar(), "0/180");
-    CFileData::starCount = 42;
-    CFileData::coinCount = 12345;
+    game::Services().fileData.starCount = 42;
+    game::Services().fileData.coinCount = 12345;
     EXPECT_EQ(data.ShowStar(), "42/180");
     EXPECT_EQ(data.ShowCoin(), "12345");
     EXPECT_EQ(data.iTotalHorseCount(), 1);
     EXPECT_EQ(data.iMaxLevelNum(), 1);
-    EXPECT_EQ(&data, &CGameData::GetInstance());
+    EXPECT_EQ(&data, &game::Services().gameData);
 }
 
 TEST(LevelHorse, AddHorseCopiesAndCounts) {

@@ -2,6 +2,7 @@
 
 #include "progress/LevelTableFormat.hpp"
 #include "progress/TableError.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -184,27 +185,27 @@ class LevelInformationTest : public ProgressTest {};
 TEST_F(LevelInformationTest, InitLoadsTheResourceWithTheScreenWidthOfNow) {
     WriteAsset("Data/LevelTaskInfo", LevelTable({LevelRow().Set(9, "6")}));
     device->screenWidth = 480;
-    EXPECT_FALSE(LevelInformation::IsLoaded());
-    LevelInformation::Init();
-    ASSERT_EQ(LevelInformation::arrLevel.size(), 60u);
-    EXPECT_EQ(LevelInformation::arrLevel[0].sPersonCount, 3);
+    EXPECT_FALSE(game::Services().levelInformation.IsLoaded());
+    game::Services().levelInformation.Init();
+    ASSERT_EQ(game::Services().levelInformation.arrLevel.size(), 60u);
+    EXPECT_EQ(game::Services().levelInformation.arrLevel[0].sPersonCount, 3);
     device->screenWidth = 800;
-    LevelInformation::Init(); // rebuilds
-    EXPECT_EQ(LevelInformation::arrLevel[0].sPersonCount, 6);
+    game::Services().levelInformation.Init(); // rebuilds
+    EXPECT_EQ(game::Services().levelInformation.arrLevel[0].sPersonCount, 6);
 }
 
 TEST_F(LevelInformationTest, AMalformedTableKeepsThePreviousOne) {
-    LevelInformation::Init();
+    game::Services().levelInformation.Init();
     WriteAsset("Data/LevelTaskInfo", LevelTable({LevelRow().Set(8, "far")}));
-    EXPECT_THROW(LevelInformation::Init(), TableError);
-    EXPECT_EQ(LevelInformation::arrLevel.size(), 60u);
-    EXPECT_EQ(LevelInformation::arrLevel[0].sMatchLength, 1200);
+    EXPECT_THROW(game::Services().levelInformation.Init(), TableError);
+    EXPECT_EQ(game::Services().levelInformation.arrLevel.size(), 60u);
+    EXPECT_EQ(game::Services().levelInformation.arrLevel[0].sMatchLength, 1200);
 }
 
 TEST_F(LevelInformationTest, AMissingTableNamesItsPath) {
     std::filesystem::remove(root() / "Data/LevelTaskInfo.txt");
     try {
-        LevelInformation::Init();
+        game::Services().levelInformation.Init();
         ADD_FAILURE();
     } catch (const eng::ResourceError& e) {
         EXPECT_NE(std::string(e.what()).find("Data/LevelTaskInfo"), std::string::npos);
@@ -234,16 +235,17 @@ TEST_F(LevelInformationTest, TaskTexts) {
         {"-4", "7", std::nullopt, ""},
     };
     for (const auto& c : cases) {
-        LevelInformation::InitFromText(LevelTable({LevelRow().Set(14, c.task).Set(15, c.param)}), 800);
-        EXPECT_EQ(LevelInformation::GetTaskThreeDesc(0), c.longText) << "task " << c.task;
-        EXPECT_EQ(LevelInformation::GetTaskThree(0), c.shortText) << "task " << c.task;
+        game::Services().levelInformation.InitFromText(
+            LevelTable({LevelRow().Set(14, c.task).Set(15, c.param)}), 800);
+        EXPECT_EQ(game::Services().levelInformation.GetTaskThreeDesc(0), c.longText) << "task " << c.task;
+        EXPECT_EQ(game::Services().levelInformation.GetTaskThree(0), c.shortText) << "task " << c.task;
     }
-    LevelInformation::InitFromText(LevelTable({LevelRow()}), 800);
-    EXPECT_EQ(LevelInformation::GetTaskOneDesc(0), "Complete a full race");
-    EXPECT_EQ(LevelInformation::GetTaskTwoDesc(0), "Across the barriers 5");
-    EXPECT_EQ(LevelInformation::GetTaskTwo(0), "Cross barriers ");
-    EXPECT_EQ(LevelInformation::GetTaskOneDesc(60), std::nullopt);
-    EXPECT_EQ(LevelInformation::GetTaskOne(-1), "");
+    game::Services().levelInformation.InitFromText(LevelTable({LevelRow()}), 800);
+    EXPECT_EQ(game::Services().levelInformation.GetTaskOneDesc(0), "Complete a full race");
+    EXPECT_EQ(game::Services().levelInformation.GetTaskTwoDesc(0), "Across the barriers 5");
+    EXPECT_EQ(game::Services().levelInformation.GetTaskTwo(0), "Cross barriers ");
+    EXPECT_EQ(game::Services().levelInformation.GetTaskOneDesc(60), std::nullopt);
+    EXPECT_EQ(game::Services().levelInformation.GetTaskOne(-1), "");
 }
 
 TEST(LevelInformation, RewardLevelsAreTheSixthOfEachChapter) {

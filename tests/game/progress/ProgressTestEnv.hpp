@@ -1,17 +1,15 @@
 #pragma once
-// A clean world for progress and platform tests: an empty in-memory store, a settable device, a
-// folder of small shipped tables, no activity, and every class-wide state reset.
-#include "platform/Platform.hpp"
-#include "platform/ScriptedActivity.hpp"
-#include "progress/CFileData.hpp"
-#include "progress/LevelInformation.hpp"
-#include "progress/LevelStepRewardBox.hpp"
-#include "progress/PlayerHorseData.hpp"
+// A clean world for progress and platform tests: fresh services over an empty store file of their
+// own, a settable device, a folder of small shipped tables and no activity.
+#include "services/GameServices.hpp"
+#include "support/ScriptedActivity.hpp"
+#include "support/TestServices.hpp"
 
 #include "engine/core/Device.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/store/Prefs.hpp"
+#include "services/GameServices.hpp"
 
 #include "support/TempDir.hpp"
 
@@ -21,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -94,14 +93,6 @@ inline std::string StepTable() {
     return Join(records);
 }
 
-inline void ResetAll() {
-    CFileData::Reset();
-    Platform::Reset();
-    LevelInformation::Reset();
-    LevelStepRewardBox::Reset();
-    PlayerHorseData::Reset();
-}
-
 class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,18 +106,15 @@ protected:
         WriteAsset("Data/stepBox", StepTable());
         WriteAsset("Data/unlockHorseInfo", HorseTable());
         WriteAsset("Data/equipData", EquipTable());
-        eng::Prefs::OpenInMemory();
-        eng::Prefs::DeleteAll();
         device = std::make_shared<eng::TestDevice>();
         eng::Device::Set(device);
         eng::Random::InitState(7);
-        ResetAll();
+        services.emplace();
         activity = std::make_shared<ScriptedActivity>();
     }
 
     void TearDown() override {
-        ResetAll();
-        eng::Prefs::OpenInMemory();
+        services.reset();
         eng::Device::Reset();
         eng::Resources::SetRoot(m_oldRoot);
         m_tmp.reset();
@@ -136,22 +124,26 @@ protected:
         std::ofstream(m_root / (path + ".txt"), std::ios::binary) << text;
     }
 
-    // The next Platform::Init binds the scripted activity.
+    // The next game::Services().platform.Init binds the scripted activity.
     void UseActivity() {
-        Platform::SetActivityLocator([a = activity] { return a; });
+        game::Services().platform.SetActivityLocator([a = activity] { return a; });
     }
 
-    // A later start of the game on the same store.
+    // A later start of the game on the same store: what was flushed survives, nothing else.
     void Restart(bool withActivity = false) {
-        ResetAll();
+        services->Restart();
         if (withActivity) UseActivity();
-        CFileData::EnsureLoaded();
+        fileData().EnsureLoaded();
     }
 
-    void Load() { CFileData::EnsureLoaded(); }
+    void Load() { fileData().EnsureLoaded(); }
+
+    CFileData& fileData() { return services->get().fileData; }
+    Platform& platform() { return services->get().platform; }
 
     std::filesystem::path root() const { return m_root; }
 
+    std::optional<TestServices> services;
     std::shared_ptr<eng::TestDevice> device;
     std::shared_ptr<ScriptedActivity> activity;
 

@@ -1,4 +1,5 @@
 #include "ProgressTestEnv.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -20,7 +21,7 @@ protected:
         ProgressTest::SetUp();
         Load();
         hooks = std::make_shared<RecordingHooks>();
-        CFileData::SetUiHooks(hooks);
+        game::Services().fileData.uiHooks.Fill(hooks);
     }
     std::shared_ptr<RecordingHooks> hooks;
 };
@@ -48,45 +49,47 @@ TEST_F(RaceResultTest, ResultsTable) {
         eng::Prefs::SetInt("levelNum3", c.before);
         eng::Prefs::SetInt("starCount", c.before);
         Restart();
-        CFileData::SetLevelStarAndCoin(3, c.star, c.coin);
-        EXPECT_EQ(CFileData::coinCount, c.coins) << c.what;
+        game::Services().fileData.SetLevelStarAndCoin(3, c.star, c.coin);
+        EXPECT_EQ(game::Services().fileData.coinCount, c.coins) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("coinCount", 0), c.coins) << c.what;
-        EXPECT_EQ(CFileData::starCount, c.stars) << c.what;
+        EXPECT_EQ(game::Services().fileData.starCount, c.stars) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("starCount"), c.stars) << c.what;
-        EXPECT_EQ(CFileData::nTodayCompleteLevel, c.completed) << c.what;
+        EXPECT_EQ(game::Services().fileData.nTodayCompleteLevel, c.completed) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("todayCompleteLevel"), c.completed) << c.what;
-        EXPECT_EQ(CFileData::nTodayGainStar, c.gained) << c.what;
+        EXPECT_EQ(game::Services().fileData.nTodayGainStar, c.gained) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("todayGainStar"), c.gained) << c.what;
-        EXPECT_EQ(CFileData::arrLevelStar[3], c.levelStars) << c.what;
+        EXPECT_EQ(game::Services().fileData.arrLevelStar[3], c.levelStars) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("levelNum3"), c.levelStars) << c.what;
     }
 }
 
 TEST_F(RaceResultTest, FirstWinBoosterIsGrantedOnce) {
-    CFileData::SetLevelStarAndCoin(1, 1, 0); // level 1 gives 2 shields on its first win
+    game::Services().fileData.SetLevelStarAndCoin(1, 1, 0); // level 1 gives 2 shields on its first win
     ASSERT_EQ(hooks->firstWins.size(), 1u);
     EXPECT_EQ(hooks->firstWins[0], std::make_pair(EuFirstWinTool::enum_tool_shield, 2));
-    EXPECT_TRUE(CFileData::arrFirstWonReward[1]);
+    EXPECT_TRUE(game::Services().fileData.arrFirstWonReward[1]);
     EXPECT_EQ(eng::Prefs::GetInt("firstWonReward1"), 1);
-    CFileData::SetLevelStarAndCoin(1, 3, 0);
+    game::Services().fileData.SetLevelStarAndCoin(1, 3, 0);
     EXPECT_EQ(hooks->firstWins.size(), 1u);
 
     // A level without a first-win booster is still marked, and never shows one.
-    CFileData::SetLevelStarAndCoin(0, 1, 0);
+    game::Services().fileData.SetLevelStarAndCoin(0, 1, 0);
     EXPECT_EQ(hooks->firstWins.size(), 1u);
     EXPECT_EQ(eng::Prefs::GetInt("firstWonReward0"), 1);
 
     // The screen grants the booster through SaveFirstWonReward.
-    CFileData::SaveFirstWonReward(static_cast<int>(EuFirstWinTool::enum_tool_shield), 2);
-    EXPECT_EQ(CFileData::iToolShieldCount, 2);
-    CFileData::SaveFirstWonReward(-1, 2);
-    CFileData::SaveFirstWonReward(3, 2);
-    EXPECT_EQ(CFileData::iToolShieldCount + CFileData::iToolAddSpeedCount + CFileData::iToolAutoJumpCount, 2);
+    game::Services().fileData.SaveFirstWonReward(static_cast<int>(EuFirstWinTool::enum_tool_shield), 2);
+    EXPECT_EQ(game::Services().fileData.iToolShieldCount, 2);
+    game::Services().fileData.SaveFirstWonReward(-1, 2);
+    game::Services().fileData.SaveFirstWonReward(3, 2);
+    EXPECT_EQ(game::Services().fileData.iToolShieldCount + game::Services().fileData.iToolAddSpeedCount +
+                  game::Services().fileData.iToolAutoJumpCount,
+              2);
 }
 
 TEST_F(RaceResultTest, AnalyticsOfAnImprovedResult) {
     Restart(true);
-    CFileData::SetLevelStarAndCoin(0, 2, 0);
+    game::Services().fileData.SetLevelStarAndCoin(0, 2, 0);
     const auto won = activity->CallsOf("flurryEvent_TodayLevelWonWithStarCount");
     ASSERT_EQ(won.size(), 1u);
     EXPECT_EQ(won[0].args, (ActivityArgs{1, 2}));
@@ -95,14 +98,14 @@ TEST_F(RaceResultTest, AnalyticsOfAnImprovedResult) {
     // Level 1 needs 1 star and level 0 is won: it opens.
     ASSERT_EQ(activity->CountOf("flurryEvent_LevelUnlock"), 1);
     EXPECT_EQ(activity->CallsOf("flurryEvent_LevelUnlock")[0].args, ActivityArgs{1});
-    EXPECT_EQ(CFileData::maxLevelNum, 2);
+    EXPECT_EQ(game::Services().fileData.maxLevelNum, 2);
 }
 
 TEST_F(RaceResultTest, CoinsGoToTheActivityWhileItIsReachable) {
     activity->SetResult("internalGetGoldAmounts", 500);
     Restart(true);
-    CFileData::SetCoinCount(-200);
-    CFileData::SetLevelStarAndCoin(0, 1, 30);
+    game::Services().fileData.SetCoinCount(-200);
+    game::Services().fileData.SetLevelStarAndCoin(0, 1, 30);
     const auto saves = activity->CallsOf("internalSaveGoldAmounts");
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[0].args, ActivityArgs{300});
@@ -113,25 +116,25 @@ TEST_F(RaceResultTest, CoinsGoToTheActivityWhileItIsReachable) {
 TEST_F(RaceResultTest, WithoutTheActivityCoinsAreSavedEvenOnAndroid) {
     device->isAndroid = true;
     Restart();
-    CFileData::SetLevelStarAndCoin(0, 1, 30);
+    game::Services().fileData.SetLevelStarAndCoin(0, 1, 30);
     EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 30);
     Restart();
-    EXPECT_EQ(CFileData::coinCount, 30);
+    EXPECT_EQ(game::Services().fileData.coinCount, 30);
 }
 
 TEST_F(RaceResultTest, TheBalanceIsNotClampedButNeverOverflows) {
-    CFileData::SetCoinCount(-50);
-    EXPECT_EQ(CFileData::coinCount, -50);
-    CFileData::SetCoinCount(INT_MAX);
-    CFileData::SetCoinCount(INT_MAX);
-    EXPECT_EQ(CFileData::coinCount, INT_MAX);
+    game::Services().fileData.SetCoinCount(-50);
+    EXPECT_EQ(game::Services().fileData.coinCount, -50);
+    game::Services().fileData.SetCoinCount(INT_MAX);
+    game::Services().fileData.SetCoinCount(INT_MAX);
+    EXPECT_EQ(game::Services().fileData.coinCount, INT_MAX);
 }
 
 TEST_F(RaceResultTest, InvalidLevelsAreIgnored) {
-    CFileData::SetLevelStarAndCoin(60, 3, 100);
-    CFileData::SetLevelStarAndCoin(-1, 3, 100);
-    EXPECT_EQ(CFileData::coinCount, 0);
-    EXPECT_EQ(CFileData::starCount, 0);
+    game::Services().fileData.SetLevelStarAndCoin(60, 3, 100);
+    game::Services().fileData.SetLevelStarAndCoin(-1, 3, 100);
+    EXPECT_EQ(game::Services().fileData.coinCount, 0);
+    EXPECT_EQ(game::Services().fileData.starCount, 0);
 }
 
 TEST_F(RaceResultTest, LevelUnlocking) {
@@ -150,15 +153,15 @@ TEST_F(RaceResultTest, LevelUnlocking) {
         {"first level", 1, 1, true, 2},
     };
     for (const auto& c : cases) {
-        CFileData::maxLevelNum = c.maxLevel;
-        CFileData::starCount = c.stars;
-        CFileData::arrLevelStar[c.maxLevel - 1] = c.previousWon ? 1 : 0;
+        game::Services().fileData.maxLevelNum = c.maxLevel;
+        game::Services().fileData.starCount = c.stars;
+        game::Services().fileData.arrLevelStar[c.maxLevel - 1] = c.previousWon ? 1 : 0;
         eng::Prefs::DeleteKey("manLevelNum");
-        CFileData::SetLevelNum();
-        EXPECT_EQ(CFileData::maxLevelNum, c.expected) << c.what;
+        game::Services().fileData.SetLevelNum();
+        EXPECT_EQ(game::Services().fileData.maxLevelNum, c.expected) << c.what;
         // Written whenever a level could still open.
         EXPECT_EQ(eng::Prefs::GetInt("manLevelNum", -1), c.maxLevel >= 60 ? -1 : c.expected) << c.what;
-        CFileData::arrLevelStar[c.maxLevel - 1] = 0;
+        game::Services().fileData.arrLevelStar[c.maxLevel - 1] = 0;
     }
 }
 
@@ -178,36 +181,36 @@ TEST_F(RaceResultTest, ANewChapterOpensAtTheNextStart) {
         eng::Prefs::SetInt("starCount", c.stars);
         eng::Prefs::SetInt("levelNum" + std::to_string(c.maxLevel - 1), c.lastWon ? 1 : 0);
         Restart();
-        EXPECT_EQ(CFileData::maxLevelNum, c.expected) << c.maxLevel << "/" << c.stars;
+        EXPECT_EQ(game::Services().fileData.maxLevelNum, c.expected) << c.maxLevel << "/" << c.stars;
     }
 }
 
 TEST_F(RaceResultTest, HorsePurchase) {
     Restart(true);
-    CFileData::SaveUnlockHorse(6);
-    CFileData::SaveUnlockHorse(-1);
-    CFileData::SaveUnlockHorse(0); // owned from the start
-    EXPECT_EQ(CFileData::horseCount, 1);
+    game::Services().fileData.SaveUnlockHorse(6);
+    game::Services().fileData.SaveUnlockHorse(-1);
+    game::Services().fileData.SaveUnlockHorse(0); // owned from the start
+    EXPECT_EQ(game::Services().fileData.horseCount, 1);
     EXPECT_EQ(activity->CountOf("flurryEvent_unlockHorse"), 0);
 
-    CFileData::SaveUnlockHorse(2); // the offer's horse ends the offer
-    EXPECT_EQ(CFileData::horseCount, 2);
+    game::Services().fileData.SaveUnlockHorse(2); // the offer's horse ends the offer
+    EXPECT_EQ(game::Services().fileData.horseCount, 2);
     EXPECT_EQ(eng::Prefs::GetInt("horseCount"), 2);
     EXPECT_EQ(eng::Prefs::GetInt("horseUnlock2"), 1);
     EXPECT_EQ(eng::Prefs::GetString("startOfferTime"), "0");
-    EXPECT_EQ(CFileData::startOfferTime, 0);
+    EXPECT_EQ(game::Services().fileData.startOfferTime, 0);
     EXPECT_EQ(activity->CallsOf("flurryEvent_unlockHorse")[0].args, ActivityArgs{3});
     EXPECT_EQ(activity->CallsOf("flurryEvent_ownHorseCount").back().args, ActivityArgs{2});
-    EXPECT_EQ(CFileData::CheckOfferTime(), "Offer ");
-    EXPECT_FALSE(CFileData::bShowOfferTime);
+    EXPECT_EQ(game::Services().fileData.CheckOfferTime(), "Offer ");
+    EXPECT_FALSE(game::Services().fileData.bShowOfferTime);
 
-    CFileData::SaveUnlockHorse(2);
-    EXPECT_EQ(CFileData::horseCount, 2);
-    CFileData::SaveUnlockHorse(4);
+    game::Services().fileData.SaveUnlockHorse(2);
+    EXPECT_EQ(game::Services().fileData.horseCount, 2);
+    game::Services().fileData.SaveUnlockHorse(4);
     Restart();
-    EXPECT_EQ(CFileData::horseCount, 3);
-    EXPECT_TRUE(CFileData::arrbHorseUnlock[4]);
-    EXPECT_FALSE(CFileData::bShowOfferTime);
+    EXPECT_EQ(game::Services().fileData.horseCount, 3);
+    EXPECT_TRUE(game::Services().fileData.arrbHorseUnlock[4]);
+    EXPECT_FALSE(game::Services().fileData.bShowOfferTime);
 }
 
 TEST_F(RaceResultTest, LastSelectedHorse) {
@@ -215,89 +218,89 @@ TEST_F(RaceResultTest, LastSelectedHorse) {
     eng::Prefs::SetInt("horseCount", 2);
     eng::Prefs::SetInt("horseUnlock1", 1);
     Restart();
-    EXPECT_EQ(CFileData::iLastSelectHorseIndex, 1);
+    EXPECT_EQ(game::Services().fileData.iLastSelectHorseIndex, 1);
     EXPECT_EQ(eng::Prefs::GetInt("LastSelectHorseIndex"), 4); // in memory only
 
-    CFileData::SaveLastSelectHorseIndex(5);
-    EXPECT_EQ(CFileData::iLastSelectHorseIndex, 1);
+    game::Services().fileData.SaveLastSelectHorseIndex(5);
+    EXPECT_EQ(game::Services().fileData.iLastSelectHorseIndex, 1);
     EXPECT_EQ(eng::Prefs::GetInt("LastSelectHorseIndex"), 1);
-    CFileData::SaveLastSelectHorseIndex(-3);
-    EXPECT_EQ(CFileData::iLastSelectHorseIndex, 1);
-    CFileData::SaveLastSelectHorseIndex(0);
+    game::Services().fileData.SaveLastSelectHorseIndex(-3);
+    EXPECT_EQ(game::Services().fileData.iLastSelectHorseIndex, 1);
+    game::Services().fileData.SaveLastSelectHorseIndex(0);
     EXPECT_EQ(eng::Prefs::GetInt("LastSelectHorseIndex"), 0);
 }
 
 TEST_F(RaceResultTest, EquipmentAndStepBoxIndicesOutsideTheirRangesChangeNothing) {
-    CFileData::arrEuipLevelHorse[1][2] = 6;
-    CFileData::SetEquipLevelOfHorse(1, EQUIP_NAME::enum_equip_shoe);
+    game::Services().fileData.arrEuipLevelHorse[1][2] = 6;
+    game::Services().fileData.SetEquipLevelOfHorse(1, EQUIP_NAME::enum_equip_shoe);
     EXPECT_FALSE(eng::Prefs::HasKey("1_shoe"));
-    CFileData::arrEuipLevelHorse[1][2] = 3;
-    CFileData::SetEquipLevelOfHorse(1, EQUIP_NAME::enum_equip_shoe);
+    game::Services().fileData.arrEuipLevelHorse[1][2] = 3;
+    game::Services().fileData.SetEquipLevelOfHorse(1, EQUIP_NAME::enum_equip_shoe);
     EXPECT_EQ(eng::Prefs::GetInt("1_shoe"), 3);
-    CFileData::SetEquipLevelOfHorse(6, EQUIP_NAME::enum_equip_shoe);
-    CFileData::SetEquipLevelOfHorse(0, static_cast<EQUIP_NAME>(4));
+    game::Services().fileData.SetEquipLevelOfHorse(6, EQUIP_NAME::enum_equip_shoe);
+    game::Services().fileData.SetEquipLevelOfHorse(0, static_cast<EQUIP_NAME>(4));
 
-    CFileData::SetChapterStepRewardFlag(10, 0);
-    CFileData::SetChapterStepRewardFlag(0, 3);
-    CFileData::SetChapterStepRewardFlag(-1, 0);
-    CFileData::SetChapterStepRewardFlag(9, 2);
-    EXPECT_TRUE(CFileData::arrChapterStepRewardFlag[9][2]);
+    game::Services().fileData.SetChapterStepRewardFlag(10, 0);
+    game::Services().fileData.SetChapterStepRewardFlag(0, 3);
+    game::Services().fileData.SetChapterStepRewardFlag(-1, 0);
+    game::Services().fileData.SetChapterStepRewardFlag(9, 2);
+    EXPECT_TRUE(game::Services().fileData.arrChapterStepRewardFlag[9][2]);
     EXPECT_EQ(eng::Prefs::GetInt("step9_2"), 1);
     Restart();
     int flags = 0;
-    for (const auto& chapter : CFileData::arrChapterStepRewardFlag)
+    for (const auto& chapter : game::Services().fileData.arrChapterStepRewardFlag)
         for (bool f : chapter)
             flags += f;
     EXPECT_EQ(flags, 1);
-    EXPECT_EQ(CFileData::arrEuipLevelHorse[1][2], 3);
+    EXPECT_EQ(game::Services().fileData.arrEuipLevelHorse[1][2], 3);
 }
 
 TEST_F(RaceResultTest, BoosterStock) {
-    CFileData::SetAddSpeedCount(1);
-    CFileData::SetAddSpeedCount(1);
-    CFileData::SetAddSpeedCount(-1);
-    CFileData::SetAutoJumpCount(3);
-    CFileData::SetShieldCount(2);
+    game::Services().fileData.SetAddSpeedCount(1);
+    game::Services().fileData.SetAddSpeedCount(1);
+    game::Services().fileData.SetAddSpeedCount(-1);
+    game::Services().fileData.SetAutoJumpCount(3);
+    game::Services().fileData.SetShieldCount(2);
     Restart();
-    EXPECT_EQ(CFileData::iToolAddSpeedCount, 1);
-    EXPECT_EQ(CFileData::iToolAutoJumpCount, 3);
-    EXPECT_EQ(CFileData::iToolShieldCount, 2);
+    EXPECT_EQ(game::Services().fileData.iToolAddSpeedCount, 1);
+    EXPECT_EQ(game::Services().fileData.iToolAutoJumpCount, 3);
+    EXPECT_EQ(game::Services().fileData.iToolShieldCount, 2);
     EXPECT_EQ(eng::Prefs::GetInt("toolAddSpeedCount"), 1);
     EXPECT_EQ(eng::Prefs::GetInt("toolAutoJumpCount"), 3);
     EXPECT_EQ(eng::Prefs::GetInt("toolShieldCount"), 2);
 }
 
 TEST_F(RaceResultTest, SettingsAndFlags) {
-    CFileData::bSound = false;
-    CFileData::bMusic = false;
-    CFileData::bNotify = false;
-    CFileData::bGravity = false;
-    CFileData::strUsername = "Dora";
-    CFileData::SaveGameSet(0.5f);
-    CFileData::SaveCompleteBaseOperationTutorial();
-    CFileData::SaveCompleteEquipUpTutorial();
-    CFileData::SaveUseAddSpeedToolTutorial();
-    CFileData::SaveOfferTimeTutorial();
-    CFileData::SetShowRateUI();
-    CFileData::SetFlurryCloseNofity();
+    game::Services().fileData.bSound = false;
+    game::Services().fileData.bMusic = false;
+    game::Services().fileData.bNotify = false;
+    game::Services().fileData.bGravity = false;
+    game::Services().fileData.strUsername = "Dora";
+    game::Services().fileData.SaveGameSet(0.5f);
+    game::Services().fileData.SaveCompleteBaseOperationTutorial();
+    game::Services().fileData.SaveCompleteEquipUpTutorial();
+    game::Services().fileData.SaveUseAddSpeedToolTutorial();
+    game::Services().fileData.SaveOfferTimeTutorial();
+    game::Services().fileData.SetShowRateUI();
+    game::Services().fileData.SetFlurryCloseNofity();
     Restart();
-    EXPECT_FALSE(CFileData::bSound);
-    EXPECT_FALSE(CFileData::bMusic);
-    EXPECT_FALSE(CFileData::bNotify);
-    EXPECT_FALSE(CFileData::bGravity);
-    EXPECT_EQ(CFileData::strUsername, "Dora");
-    EXPECT_FLOAT_EQ(CFileData::sens_width, 0.5f);
-    EXPECT_TRUE(CFileData::bCompleteBaseOperationOfTutorial);
-    EXPECT_TRUE(CFileData::bCompleteEquipUpTutorial);
-    EXPECT_TRUE(CFileData::bUseAddSpeedToolTutorial);
-    EXPECT_TRUE(CFileData::bOfferTimeTutorial);
-    EXPECT_FALSE(CFileData::bShowRateUI);
+    EXPECT_FALSE(game::Services().fileData.bSound);
+    EXPECT_FALSE(game::Services().fileData.bMusic);
+    EXPECT_FALSE(game::Services().fileData.bNotify);
+    EXPECT_FALSE(game::Services().fileData.bGravity);
+    EXPECT_EQ(game::Services().fileData.strUsername, "Dora");
+    EXPECT_FLOAT_EQ(game::Services().fileData.sens_width, 0.5f);
+    EXPECT_TRUE(game::Services().fileData.bCompleteBaseOperationOfTutorial);
+    EXPECT_TRUE(game::Services().fileData.bCompleteEquipUpTutorial);
+    EXPECT_TRUE(game::Services().fileData.bUseAddSpeedToolTutorial);
+    EXPECT_TRUE(game::Services().fileData.bOfferTimeTutorial);
+    EXPECT_FALSE(game::Services().fileData.bShowRateUI);
     EXPECT_EQ(eng::Prefs::GetInt("showRateUI"), 1);
-    EXPECT_FALSE(CFileData::bFlurryCloseNotify);
+    EXPECT_FALSE(game::Services().fileData.bFlurryCloseNotify);
     EXPECT_EQ(eng::Prefs::GetInt("flurryCloseNotify"), 0);
 
-    CFileData::bGravity = true;
-    CFileData::SaveControlSelect();
+    game::Services().fileData.bGravity = true;
+    game::Services().fileData.SaveControlSelect();
     EXPECT_EQ(eng::Prefs::GetInt("isgravity"), 1);
 }
 
@@ -307,45 +310,45 @@ TEST_F(RaceResultTest, OnlyExactlyOneReadsTrueForTheNotifyFlags) {
         eng::Prefs::SetInt("notify", stored);
         eng::Prefs::SetInt("flurryCloseNotify", stored);
         Restart();
-        EXPECT_EQ(CFileData::bNotify, on) << stored;
-        EXPECT_EQ(CFileData::bFlurryCloseNotify, on) << stored;
+        EXPECT_EQ(game::Services().fileData.bNotify, on) << stored;
+        EXPECT_EQ(game::Services().fileData.bFlurryCloseNotify, on) << stored;
     }
 }
 
 TEST_F(RaceResultTest, MoreGamesClick) {
-    CFileData::ClickMoreGame(); // first start: not yet
+    game::Services().fileData.ClickMoreGame(); // first start: not yet
     EXPECT_FALSE(eng::Prefs::HasKey("CompleteMoreGameClick"));
     Restart();
-    EXPECT_TRUE(CFileData::bFirstAwakeMoreGame);
-    CFileData::ClickMoreGame();
-    EXPECT_TRUE(CFileData::bCompleteMoreGameClick);
+    EXPECT_TRUE(game::Services().fileData.bFirstAwakeMoreGame);
+    game::Services().fileData.ClickMoreGame();
+    EXPECT_TRUE(game::Services().fileData.bCompleteMoreGameClick);
     EXPECT_EQ(eng::Prefs::GetInt("firstAwakeMoreGame"), 3);
     EXPECT_EQ(eng::Prefs::GetInt("CompleteMoreGameClick"), 1);
     Restart();
-    EXPECT_FALSE(CFileData::bFirstAwakeMoreGame);
-    EXPECT_TRUE(CFileData::bCompleteMoreGameClick);
+    EXPECT_FALSE(game::Services().fileData.bFirstAwakeMoreGame);
+    EXPECT_TRUE(game::Services().fileData.bCompleteMoreGameClick);
 }
 
 TEST_F(RaceResultTest, UserNames) {
     WriteAsset("Data/username", "Solo Rider\r\n\n\nSolo Rider\r\n");
-    CFileData::arrUserName.clear();
-    CFileData::bLoadUsernameDB = false;
-    CFileData::RandomUserName();
-    EXPECT_EQ(CFileData::arrUserName.size(), 2u);
-    EXPECT_EQ(CFileData::strUsername, "Solo Rider\r"); // nothing trimmed
+    game::Services().fileData.arrUserName.clear();
+    game::Services().fileData.bLoadUsernameDB = false;
+    game::Services().fileData.RandomUserName();
+    EXPECT_EQ(game::Services().fileData.arrUserName.size(), 2u);
+    EXPECT_EQ(game::Services().fileData.strUsername, "Solo Rider\r"); // nothing trimmed
     EXPECT_EQ(eng::Prefs::GetString("username"), "Solo Rider\r");
 
     // The list is loaded once per process.
     WriteAsset("Data/username", "Other\n");
-    CFileData::RandomUserName();
-    EXPECT_EQ(CFileData::strUsername, "Solo Rider\r");
+    game::Services().fileData.RandomUserName();
+    EXPECT_EQ(game::Services().fileData.strUsername, "Solo Rider\r");
 }
 
 TEST_F(RaceResultTest, UserNamesArePickedUniformly) {
     std::map<std::string, int> seen;
     for (int i = 0; i < 300; ++i) {
-        CFileData::RandomUserName();
-        ++seen[CFileData::strUsername];
+        game::Services().fileData.RandomUserName();
+        ++seen[game::Services().fileData.strUsername];
     }
     ASSERT_EQ(seen.size(), 3u);
     for (const auto& [name, count] : seen)
@@ -354,9 +357,9 @@ TEST_F(RaceResultTest, UserNamesArePickedUniformly) {
 
 TEST_F(RaceResultTest, AnEmptyNameListKeepsTheName) {
     WriteAsset("Data/username", "\n\n");
-    CFileData::arrUserName.clear();
-    CFileData::bLoadUsernameDB = false;
-    CFileData::strUsername = "Kept";
-    CFileData::RandomUserName();
-    EXPECT_EQ(CFileData::strUsername, "Kept");
+    game::Services().fileData.arrUserName.clear();
+    game::Services().fileData.bLoadUsernameDB = false;
+    game::Services().fileData.strUsername = "Kept";
+    game::Services().fileData.RandomUserName();
+    EXPECT_EQ(game::Services().fileData.strUsername, "Kept");
 }

@@ -2,6 +2,7 @@
 
 #include "progress/StepBoxFormat.hpp"
 #include "progress/TableError.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -47,24 +48,24 @@ TEST_F(LevelStepRewardBoxTest, RewardsByChapterAndStep) {
     const Case cases[] = {{0, 0, 100}, {0, 2, 300}, {1, 0, 400}, {9, 2, 3000},
                           {10, 0, 0},  {0, 3, 0},   {-1, 0, 0},  {0, -1, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(LevelStepRewardBox::GetRewardOfCurStep(c.chapter, c.step), c.reward)
+        EXPECT_EQ(game::Services().levelStepRewardBox.GetRewardOfCurStep(c.chapter, c.step), c.reward)
             << c.chapter << "/" << c.step;
-    EXPECT_EQ(LevelStepRewardBox::listStarChapterStep.size(), 30u);
-    EXPECT_EQ(LevelStepRewardBox::GetStarOfCurStep(3, 2), 11);
+    EXPECT_EQ(game::Services().levelStepRewardBox.listStarChapterStep.size(), 30u);
+    EXPECT_EQ(game::Services().levelStepRewardBox.GetStarOfCurStep(3, 2), 11);
 }
 
 TEST_F(LevelStepRewardBoxTest, AnEmptyEleventhRecordStopsAfterTen) {
     std::string text;
     for (int i = 0; i < 30; ++i)
         text += (i == 10 ? std::string() : "5," + std::to_string(i)) + "|";
-    LevelStepRewardBox::LoadFromText(text);
-    EXPECT_EQ(LevelStepRewardBox::listRewardChapterStep.size(), 10u);
+    game::Services().levelStepRewardBox.LoadFromText(text);
+    EXPECT_EQ(game::Services().levelStepRewardBox.listRewardChapterStep.size(), 10u);
     // Boxes past the table's end pay nothing rather than reading past it.
-    EXPECT_EQ(LevelStepRewardBox::GetRewardOfCurStep(5, 0), 0);
+    EXPECT_EQ(game::Services().levelStepRewardBox.GetRewardOfCurStep(5, 0), 0);
 }
 
 TEST_F(LevelStepRewardBoxTest, LoadedOnceOnFirstUse) {
-    EXPECT_EQ(LevelStepRewardBox::GetRewardOfCurStep(0, 0), 100);
+    EXPECT_EQ(game::Services().levelStepRewardBox.GetRewardOfCurStep(0, 0), 100);
     WriteAsset("Data/stepBox", "1,1|");
-    EXPECT_EQ(LevelStepRewardBox::GetRewardOfCurStep(0, 0), 100);
+    EXPECT_EQ(game::Services().levelStepRewardBox.GetRewardOfCurStep(0, 0), 100);
 }

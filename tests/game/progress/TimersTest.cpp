@@ -3,6 +3,7 @@
 #include "progress/GameClock.hpp"
 
 #include "engine/store/KeyValueStore.hpp"
+#include "services/GameServices.hpp"
 
 using namespace progress_test;
 
@@ -49,7 +50,7 @@ protected:
         device->now = {2026, 3, 2, 20, 0, 0, 0};
         Load();
         hooks = std::make_shared<OfferHooks>();
-        CFileData::SetUiHooks(hooks);
+        game::Services().fileData.uiHooks.Fill(hooks);
     }
     std::shared_ptr<OfferHooks> hooks;
 };
@@ -86,46 +87,46 @@ TEST_F(TimersTest, OfferCountdown) {
     for (const auto& c : cases) {
         device->now = start;
         Advance(*device, c.elapsed);
-        EXPECT_EQ(CFileData::OfferTime(), c.text) << c.elapsed;
-        EXPECT_EQ(CFileData::GetOfferTime(), std::string("Offer Time : ") + c.text);
-        EXPECT_EQ(CFileData::CheckOfferTime(), std::string("Offer ") + c.text);
-        EXPECT_TRUE(CFileData::bShowOfferTime);
+        EXPECT_EQ(game::Services().fileData.OfferTime(), c.text) << c.elapsed;
+        EXPECT_EQ(game::Services().fileData.GetOfferTime(), std::string("Offer Time : ") + c.text);
+        EXPECT_EQ(game::Services().fileData.CheckOfferTime(), std::string("Offer ") + c.text);
+        EXPECT_TRUE(game::Services().fileData.bShowOfferTime);
     }
     EXPECT_EQ(hooks->ended, 0);
 }
 
 TEST_F(TimersTest, TheOfferEndsForGoodAfter48Hours) {
     Advance(*device, 48 * 3600);
-    EXPECT_EQ(CFileData::CheckOfferTime(), "Offer ");
-    EXPECT_FALSE(CFileData::bShowOfferTime);
+    EXPECT_EQ(game::Services().fileData.CheckOfferTime(), "Offer ");
+    EXPECT_FALSE(game::Services().fileData.bShowOfferTime);
     EXPECT_EQ(eng::Prefs::GetString("startOfferTime"), "0");
     EXPECT_EQ(hooks->ended, 1);
     // Screens keep asking every frame: announced and written once.
-    EXPECT_EQ(CFileData::OfferTime(), "");
+    EXPECT_EQ(game::Services().fileData.OfferTime(), "");
     EXPECT_EQ(hooks->ended, 1);
     Restart();
-    EXPECT_FALSE(CFileData::bShowOfferTime);
-    EXPECT_EQ(CFileData::OfferTime(), "");
+    EXPECT_FALSE(game::Services().fileData.bShowOfferTime);
+    EXPECT_EQ(game::Services().fileData.OfferTime(), "");
 }
 
 TEST_F(TimersTest, AClockSetBackShowsTheFullOffer) {
-    CFileData::startOfferTime = GameClock::NowTicks() + 90 * 60 * GameClock::TICKS_PER_SECOND;
-    EXPECT_EQ(CFileData::OfferTime(), "47:59:59");
+    game::Services().fileData.startOfferTime = GameClock::NowTicks() + 90 * 60 * GameClock::TICKS_PER_SECOND;
+    EXPECT_EQ(game::Services().fileData.OfferTime(), "47:59:59");
 }
 
 TEST_F(TimersTest, UnlockingTheThirdHorseEndsTheOffer) {
-    CFileData::SetUnlockThirdHorse();
-    EXPECT_TRUE(CFileData::bUnlockThirdHorse);
-    EXPECT_FALSE(CFileData::bShowOfferTime);
+    game::Services().fileData.SetUnlockThirdHorse();
+    EXPECT_TRUE(game::Services().fileData.bUnlockThirdHorse);
+    EXPECT_FALSE(game::Services().fileData.bShowOfferTime);
     EXPECT_EQ(eng::Prefs::GetString("startOfferTime"), "0");
     Restart();
-    EXPECT_TRUE(CFileData::bUnlockThirdHorse);
-    EXPECT_FALSE(CFileData::bShowOfferTime);
+    EXPECT_TRUE(game::Services().fileData.bUnlockThirdHorse);
+    EXPECT_FALSE(game::Services().fileData.bShowOfferTime);
 }
 
 TEST_F(TimersTest, RewardLevelLock) {
-    CFileData::SaveEndRewardLevel(4);
-    EXPECT_TRUE(CFileData::arrIsFinishRewardLevelOnce[4]);
+    game::Services().fileData.SaveEndRewardLevel(4);
+    EXPECT_TRUE(game::Services().fileData.arrIsFinishRewardLevelOnce[4]);
     EXPECT_EQ(eng::Prefs::GetInt("finishRewardLevel4"), 1);
     EXPECT_EQ(eng::Prefs::GetString("lastendRewardLevelTime4"),
               std::to_string(GameClock::NowSeconds() + 21600));
@@ -142,37 +143,37 @@ TEST_F(TimersTest, RewardLevelLock) {
     for (const auto& c : cases) {
         device->now = start;
         Advance(*device, c.after);
-        EXPECT_EQ(CFileData::GetRewardLevelRemainTime(4), c.text) << c.after;
+        EXPECT_EQ(game::Services().fileData.GetRewardLevelRemainTime(4), c.text) << c.after;
     }
-    EXPECT_EQ(CFileData::GetRewardLevelRemainTime(3), "");
-    EXPECT_EQ(CFileData::GetRewardLevelRemainTime(10), "");
-    EXPECT_EQ(CFileData::GetRewardLevelRemainTime(-1), "");
+    EXPECT_EQ(game::Services().fileData.GetRewardLevelRemainTime(3), "");
+    EXPECT_EQ(game::Services().fileData.GetRewardLevelRemainTime(10), "");
+    EXPECT_EQ(game::Services().fileData.GetRewardLevelRemainTime(-1), "");
 
     device->now = start;
     Advance(*device, 21601);
-    EXPECT_EQ(CFileData::GetRewardLevelRemainTime(4), "");
-    EXPECT_FALSE(CFileData::arrIsFinishRewardLevelOnce[4]);
+    EXPECT_EQ(game::Services().fileData.GetRewardLevelRemainTime(4), "");
+    EXPECT_FALSE(game::Services().fileData.arrIsFinishRewardLevelOnce[4]);
     EXPECT_EQ(eng::Prefs::GetInt("finishRewardLevel4"), 0);
 }
 
 TEST_F(TimersTest, ExpiredLocksAreClearedAtLoadAndOnRefresh) {
-    CFileData::SaveEndRewardLevel(0);
+    game::Services().fileData.SaveEndRewardLevel(0);
     Advance(*device, 3600);
-    CFileData::SaveEndRewardLevel(9);
+    game::Services().fileData.SaveEndRewardLevel(9);
     Advance(*device, 5 * 3600 + 1); // chapter 0's lock is over, chapter 9's is not
-    CFileData::RefreshData();
-    EXPECT_FALSE(CFileData::arrIsFinishRewardLevelOnce[0]);
-    EXPECT_TRUE(CFileData::arrIsFinishRewardLevelOnce[9]);
+    game::Services().fileData.RefreshData();
+    EXPECT_FALSE(game::Services().fileData.arrIsFinishRewardLevelOnce[0]);
+    EXPECT_TRUE(game::Services().fileData.arrIsFinishRewardLevelOnce[9]);
     Advance(*device, 3600);
     Restart();
-    EXPECT_FALSE(CFileData::arrIsFinishRewardLevelOnce[9]);
+    EXPECT_FALSE(game::Services().fileData.arrIsFinishRewardLevelOnce[9]);
     EXPECT_EQ(eng::Prefs::GetInt("finishRewardLevel9"), 0);
 }
 
 TEST_F(TimersTest, OutOfRangeIndicesWriteNothing) {
     eng::Prefs::DeleteAll();
-    CFileData::SaveEndRewardLevel(10);
-    CFileData::SaveEndRewardLevel(-1);
-    CFileData::SetChapterStepRewardFlag(10, 0);
+    game::Services().fileData.SaveEndRewardLevel(10);
+    game::Services().fileData.SaveEndRewardLevel(-1);
+    game::Services().fileData.SetChapterStepRewardFlag(10, 0);
     EXPECT_EQ(eng::Prefs::Store().Count(), 0u);
 }

@@ -7,6 +7,7 @@
 #include "race/CLaneAiHorse.hpp"
 #include "race/HourseMaterial.hpp"
 #include "race/RaceComponents.hpp"
+#include "services/GameServices.hpp"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ protected:
     // A race of `aiCount` AI horses on level 1 with `records` AI records, six looks and six parents.
     void LineUp(EuSiteType site, int aiCount, int records, bool looks = true) {
         RegisterRaceComponents();
-        LevelOfAiHorse::InitFromText(AiTable(records));
+        game::Services().levelOfAiHorse.InitFromText(AiTable(records));
         CreateLoop(site, aiCount + 1);
         for (int i = 0; i < 6 && looks; ++i) {
             bodies.push_back(std::make_shared<eng::Texture>("body" + std::to_string(i), 1, 1));

@@ -6,10 +6,11 @@
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "platform/Platform.hpp"
-#include "platform/ScriptedActivity.hpp"
 #include "progress/CFileData.hpp"
 #include "race/CHorseBars.hpp"
 #include "race/IAiHorseActor.hpp"
+#include "services/GameServices.hpp"
+#include "support/ScriptedActivity.hpp"
 
 #include <cmath>
 #include <vector>
@@ -54,9 +55,9 @@ TEST_F(GameLogicTest, CreationFixesHorseCountsAndTrackKind) {
 
 TEST_F(GameLogicTest, CreationSendsTheEntryEventWithTheOneBasedLevel) {
     auto activity = std::make_shared<ScriptedActivity>();
-    Platform::currentActivity = activity;
-    LevelInformation::arrLevel[11] = MakeLevel(EuSiteType::enum_sitetype_ring, 1200, 2);
-    ChooseLevelState::m_iLevelNum = 11;
+    game::Services().platform.currentActivity = activity;
+    game::Services().levelInformation.arrLevel[11] = MakeLevel(EuSiteType::enum_sitetype_ring, 1200, 2);
+    game::Services().chooseLevel.m_iLevelNum = 11;
     eng::SceneManager::Active().CreateObject("GameLogic").AddComponent<GameLogic>();
     const auto calls = activity->CallsOf("flurryEvent_TodayEntryLevelAndRestart");
     ASSERT_EQ(calls.size(), 1u);
@@ -65,20 +66,20 @@ TEST_F(GameLogicTest, CreationSendsTheEntryEventWithTheOneBasedLevel) {
 }
 
 TEST_F(GameLogicTest, ARaceSceneOpenedWithoutTheMenusLoadsTheTableAndRacesLevelThree) {
-    LevelInformation::Reset();
-    ChooseLevelState::m_iLevelNum = 40;
+    game::Services().levelInformation.arrLevel.clear();
+    game::Services().chooseLevel.m_iLevelNum = 40;
     eng::SceneManager::Active().CreateObject("GameLogic").AddComponent<GameLogic>();
-    ASSERT_TRUE(LevelInformation::IsLoaded());
-    EXPECT_EQ(ChooseLevelState::m_iLevelNum, 2);
-    EXPECT_EQ(CommonData::m_AiCount, LevelInformation::arrLevel[2].sPersonCount - 1);
+    ASSERT_TRUE(game::Services().levelInformation.IsLoaded());
+    EXPECT_EQ(game::Services().chooseLevel.m_iLevelNum, 2);
+    EXPECT_EQ(CommonData::m_AiCount, game::Services().levelInformation.arrLevel[2].sPersonCount - 1);
 }
 
 TEST_F(GameLogicTest, SmallPhonesDisableEffectsForGood) {
-    CFileData::euPhoneConfiguration = EuPhoneConfiguration::enum_config_smallphone;
+    game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_smallphone;
     CreateLoop(EuSiteType::enum_sitetype_ring);
     EXPECT_TRUE(GameLogic::bDisableEffect);
     // A later race on a normal configuration does not set it back.
-    CFileData::euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
+    game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
     eng::GameObject::Destroy(&loop->gameObject());
     Step();
     eng::SceneManager::Active().CreateObject("GameLogic").AddComponent<GameLogic>();
@@ -295,7 +296,7 @@ TEST_F(GameLogicTest, NoRunSoundWhenSoundIsOff) {
     eng::PcmData pcm;
     pcm.bytes.assign(22050 * 2, 0);
     sounds->runClip = eng::AudioClip::FromPcm("horseRun", pcm);
-    CFileData::bSound = false;
+    game::Services().fileData.bSound = false;
     CreateLoop(EuSiteType::enum_sitetype_line, 2);
     StartRacing();
     Step(5);

@@ -10,6 +10,7 @@
 #include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/IRacePlayer.hpp"
+#include "services/GameServices.hpp"
 
 #include <memory>
 #include <vector>
@@ -23,7 +24,9 @@ public:
         PublishPlayer();
         const CHorseEntity e(CommonData::m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);
         const EuSiteType site =
-            LevelInformation::arrLevel[static_cast<size_t>(ChooseLevelState::m_iLevelNum)].euSite;
+            game::Services()
+                .levelInformation.arrLevel[static_cast<size_t>(game::Services().chooseLevel.m_iLevelNum)]
+                .euSite;
         if (site == EuSiteType::enum_sitetype_ring)
             m_objHorse = std::make_shared<CHorseInRingSite>(e, 1.0f, true);
         else

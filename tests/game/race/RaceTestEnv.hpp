@@ -7,16 +7,19 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/ICoursePool.hpp"
 #include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"
+#include "services/GameServices.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace race_test {
 
@@ -71,7 +74,8 @@ protected:
         eng::AudioDevice::Reset();
         eng::AudioDevice::SetDisabled(true);
         ResetGameState();
-        LevelInformation::arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
+        services.emplace();
+        game::Services().levelInformation.arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
         pool = std::make_shared<RecordingPool>();
         overlays = std::make_shared<RecordingOverlays>();
         sounds = std::make_shared<RecordingSounds>();
@@ -82,12 +86,13 @@ protected:
     void TearDown() override {
         eng::ResetEngine();
         ResetGameState();
+        services.reset();
     }
 
     // Makes `level` the chosen level at index `index`.
     static void UseLevel(const Level& level, int index = 0) {
-        LevelInformation::arrLevel[static_cast<size_t>(index)] = level;
-        ChooseLevelState::m_iLevelNum = index;
+        game::Services().levelInformation.arrLevel[static_cast<size_t>(index)] = level;
+        game::Services().chooseLevel.m_iLevelNum = index;
     }
 
     static void Step(int frames = 1) {
@@ -104,6 +109,8 @@ protected:
     }
     static int SecondsToFrames(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
 
+    // Built with the fixture, so that members holding horse models find them, and afresh per world.
+    std::optional<TestServices> services{std::in_place};
     std::shared_ptr<RecordingPool> pool;
     std::shared_ptr<RecordingOverlays> overlays;
     std::shared_ptr<RecordingSounds> sounds;

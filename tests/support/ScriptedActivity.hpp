@@ -5,6 +5,7 @@
 // Unscripted methods answer false / 0, except the connection test, which passes: a scripted activity
 // stands for a reachable one.
 #include "platform/IAndroidActivity.hpp"
+#include "services/GameServices.hpp"
 
 #include <map>
 #include <string>
@@ -29,8 +30,8 @@ public:
     std::vector<std::string> MethodNames() const;
     void ClearCalls() { m_calls.clear(); }
 
-    // Delivers a message to the bridge (Platform::OnMessage), as the engine does between frames.
-    // Returns whether the bridge knows the message.
+    // Delivers a message to the bound services' bridge (game::Services().platform.OnMessage), as the engine
+    // does between frames. Returns whether the bridge knows the message.
     bool SendMessage(const std::string& name, const std::string& argument = "");
 
     void CallVoid(std::string_view method, const ActivityArgs& args) override;

@@ -1,6 +1,6 @@
-#include "platform/ScriptedActivity.hpp"
+#include "support/ScriptedActivity.hpp"
 
-#include "platform/Platform.hpp"
+#include "services/GameServices.hpp"
 
 ScriptedActivity::ScriptedActivity() {
     m_results["isVexaAndroidConnectSuccess"] = true;
@@ -21,7 +21,7 @@ std::vector<std::string> ScriptedActivity::MethodNames() const {
 }
 
 bool ScriptedActivity::SendMessage(const std::string& name, const std::string& argument) {
-    return Platform::OnMessage(name, argument);
+    return game::Services().platform.OnMessage(name, argument);
 }
 
 // A scripted answer of another numeric type converts, so a test can write SetResult("x", 5) for a
