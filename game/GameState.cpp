@@ -27,6 +27,8 @@
 #include "race/MatchDestination.hpp"
 #include "race/PerfectJump.hpp"
 #include "race/RaceCameraState.hpp"
+#include "scenery/ISceneryWind.hpp"
+#include "scenery/speedLine.hpp"
 
 void ResetGameState() {
     // Progress and platform.
@@ -59,4 +61,6 @@ void ResetGameState() {
     IRaceSounds::Reset();
     CLaneAiHorse::Reset();
     CLanePlayer::Reset();
+    speedLine::Reset();
+    ISceneryWind::Reset();
 }
