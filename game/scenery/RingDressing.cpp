@@ -94,6 +94,21 @@ void Hedges(eng::Scene& scene, GameObject& root) {
             }
 }
 
+// White post-and-rail fences behind the hedges of both straights.
+void Fences(eng::Scene& scene, GameObject& root) {
+    constexpr float kFence = kHedgeOut + 2.5f, kPostStep = 6.5f;
+    const eng::MaterialPtr rail = Mat("Scenery/RingRail", "", {1, 1});
+    GameObject& group = scenery_build::Group(scene, "Fences", &root.transform());
+    for (float side : {1.0f, -1.0f}) {
+        for (float y : {0.55f, 1.1f})
+            Part(scene, "S01_04", group.transform(),
+                 {{}, {side * kFence, y, 0}, {0.12f, 0.14f, 2.0f * kHalfStraight}}, rail);
+        for (float z = -kHalfStraight; z <= kHalfStraight; z += kPostStep)
+            Part(scene, "S01_04", group.transform(), {{}, {side * kFence, 0.6f, z}, {0.2f, 1.2f, 0.2f}},
+                 rail);
+    }
+}
+
 void Trees(eng::Scene& scene, GameObject& root, const SceneryInputs& in) {
     const eng::MaterialPtr bark = Mat("Scenery/Bark", "Texture/Scenery/Bark", {1, 1});
     const eng::MaterialPtr leaves = Mat("Scenery/Leaves", "", {2, 2});
@@ -146,6 +161,7 @@ void Windmill(eng::Scene& scene, GameObject& root) {
 void BuildRing(eng::Scene& scene, GameObject& root, const SceneryInputs& in) {
     Surfaces(scene, root);
     Hedges(scene, root);
+    Fences(scene, root);
     const eng::MaterialPtr seats = Mat("Scenery/Stand", "", {6, 1});
     scenery_build::Stand(scene, root.transform(), "S01_05", {kStandX, 0, 0}, kStandLength, true, seats);
     scenery_build::Stand(scene, root.transform(), "S01_05", {-kStandX, 0, 0}, 100.0f, false, seats);
