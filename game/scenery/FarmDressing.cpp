@@ -31,7 +31,7 @@ constexpr float kFenceOut = CommonData::RIGHT_BORDER + 6.0f;
 constexpr float kFenceIn = CommonData::LEFT_BORDER - 6.0f;
 constexpr float kHedgeOut = kFenceOut + 3.0f;
 constexpr float kHedgeIn = kFenceIn - 3.0f;
-constexpr float kPostStep = 6.5f;
+constexpr float kPostStep = 10.0f;
 constexpr float kStandLength = 90.0f;
 constexpr float kStandX = kHedgeOut + 10.0f;
 constexpr int kTreesPerSegment = 28;
@@ -60,21 +60,26 @@ Looks SegmentLooks(int set) {
 }
 
 void Fences(eng::Scene& scene, GameObject& seg, const Looks& k) {
+    scenery_build::MergedPart rails, posts;
     for (float x : {kFenceOut, kFenceIn}) {
         for (float y : {0.55f, 1.1f})
-            Part(scene, "Object02", seg.transform(), {{}, {x, y, 0}, {0.12f, 0.14f, kLen}}, k.rail);
+            rails.Add({{}, {x, y, 0}, {0.12f, 0.14f, kLen}});
         for (float z = -kHalf; z < kHalf; z += kPostStep)
-            Part(scene, "S01_05", seg.transform(), {{}, {x, 0.6f, z}, {0.2f, 1.2f, 0.2f}}, k.rail);
+            posts.Add({{}, {x, 0.6f, z}, {0.2f, 1.2f, 0.2f}});
     }
+    rails.Make(scene, "Object02", seg.transform(), k.rail);
+    posts.Make(scene, "S01_05", seg.transform(), k.rail);
 }
 
 GameObject& Hedges(eng::Scene& scene, GameObject& seg, const Looks& k) {
     GameObject& group = scenery_build::Group(scene, "Hedges", &seg.transform());
+    scenery_build::MergedPart hedges;
     for (float x : {kHedgeOut, kHedgeIn})
         for (int i = 0; i < 10; ++i) {
             const float z = -kHalf + 13.0f + 26.0f * static_cast<float>(i);
-            Part(scene, "S01_06", group.transform(), {{}, {x, 0.7f, z}, {1.5f, 1.4f, 22.0f}}, k.hedge);
+            hedges.Add({{}, {x, 0.7f, z}, {1.5f, 1.4f, 22.0f}});
         }
+    hedges.Make(scene, "S01_06", group.transform(), k.hedge);
     return group;
 }
 
@@ -96,9 +101,10 @@ GameObject& Trees(eng::Scene& scene, GameObject& seg, const Looks& k, const Scen
 
 GameObject& Hills(eng::Scene& scene, GameObject& seg, const Looks& k) {
     GameObject& group = scenery_build::Group(scene, "Hills", &seg.transform());
+    scenery_build::MergedPart hills;
     for (float side : {1.0f, -1.0f})
-        Part(scene, "S01_09", group.transform(),
-             {{PrimitiveType::Sphere, 16}, {kTrackX + side * 290.0f, -8.0f, 0}, {220, 60, 300}}, k.hills);
+        hills.Add({{PrimitiveType::Sphere, 12}, {kTrackX + side * 290.0f, -8.0f, 0}, {220, 60, 300}});
+    hills.Make(scene, "S01_09", group.transform(), k.hills);
     return group;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/resources/Assets.hpp"
+#include "race/CommonData.hpp"
 #include "scenery/SceneryRules.hpp"
 
 #include <string>
@@ -27,8 +28,8 @@ void RandomActiveTree::Awake() {
     for (eng::Transform* c : transform().children())
         if (c->name().rfind(TREE_PREFIX, 0) == 0) trees.push_back(c);
     nTotalTree = static_cast<int>(trees.size());
-    const int kept =
-        scenery::TreesKept(nTotalTree, scenery::TreeKeepShare(m_inputs.levelNum, m_inputs.horseCount));
+    const int horses = m_inputs.horseCount > 0 ? m_inputs.horseCount : CommonData::m_iHorseCount;
+    const int kept = scenery::TreesKept(nTotalTree, scenery::TreeKeepShare(m_inputs.levelNum, horses));
     arrKept.assign(static_cast<size_t>(nTotalTree), false);
     for (int i = 0; i < kept; ++i)
         arrKept[static_cast<size_t>(i)] = true;

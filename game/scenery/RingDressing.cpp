@@ -72,15 +72,13 @@ void Surfaces(eng::Scene& scene, GameObject& root) {
 }
 
 void Hedges(eng::Scene& scene, GameObject& root) {
-    const eng::MaterialPtr hedge = Mat("Scenery/Hedge", "", {4, 1});
-    GameObject& group = scenery_build::Group(scene, "Hedges", &root.transform());
-    // Straights, with a gap every 26 units; the right-hand outer side leaves room for the stand.
+    scenery_build::MergedPart hedges;
+    // Straights, with a gap every 26 units.
     for (float side : {1.0f, -1.0f})
         for (float r : {kHedgeOut, kHedgeIn})
             for (int i = 0; i < 10; ++i) {
                 const float z = -kHalfStraight + 13.0f + 26.0f * static_cast<float>(i);
-                Part(scene, "S01_06", group.transform(), {{}, {side * r, 0.65f, z}, {1.4f, 1.3f, 22.0f}},
-                     hedge);
+                hedges.Add({{}, {side * r, 0.65f, z}, {1.4f, 1.3f, 22.0f}});
             }
     for (float r : {kHedgeOut, kHedgeIn})
         for (int far = 0; far < 2; ++far)
@@ -90,23 +88,24 @@ void Hedges(eng::Scene& scene, GameObject& root) {
                 const Vector3 p = far ? Vector3(r * std::cos(a), 0.65f, kHalfStraight + r * std::sin(a))
                                       : Vector3(-r * std::cos(a), 0.65f, -kHalfStraight - r * std::sin(a));
                 const float yaw = (far ? -a : eng::math::kPi - a) * eng::math::kRad2Deg;
-                Part(scene, "S01_06", group.transform(), {{}, p, {1.4f, 1.3f, len}, {0, yaw, 0}}, hedge);
+                hedges.Add({{}, p, {1.4f, 1.3f, len}, {0, yaw, 0}});
             }
+    GameObject& group = scenery_build::Group(scene, "Hedges", &root.transform());
+    hedges.Make(scene, "S01_06", group.transform(), Mat("Scenery/Hedge", "", {4, 1}));
 }
 
 // White post-and-rail fences behind the hedges of both straights.
 void Fences(eng::Scene& scene, GameObject& root) {
-    constexpr float kFence = kHedgeOut + 2.5f, kPostStep = 6.5f;
-    const eng::MaterialPtr rail = Mat("Scenery/RingRail", "", {1, 1});
-    GameObject& group = scenery_build::Group(scene, "Fences", &root.transform());
+    constexpr float kFence = kHedgeOut + 2.5f, kPostStep = 10.0f;
+    scenery_build::MergedPart fence;
     for (float side : {1.0f, -1.0f}) {
         for (float y : {0.55f, 1.1f})
-            Part(scene, "S01_04", group.transform(),
-                 {{}, {side * kFence, y, 0}, {0.12f, 0.14f, 2.0f * kHalfStraight}}, rail);
+            fence.Add({{}, {side * kFence, y, 0}, {0.12f, 0.14f, 2.0f * kHalfStraight}});
         for (float z = -kHalfStraight; z <= kHalfStraight; z += kPostStep)
-            Part(scene, "S01_04", group.transform(), {{}, {side * kFence, 0.6f, z}, {0.2f, 1.2f, 0.2f}},
-                 rail);
+            fence.Add({{}, {side * kFence, 0.6f, z}, {0.2f, 1.2f, 0.2f}});
     }
+    GameObject& group = scenery_build::Group(scene, "Fences", &root.transform());
+    fence.Make(scene, "S01_04", group.transform(), Mat("Scenery/RingRail", "", {1, 1}));
 }
 
 void Trees(eng::Scene& scene, GameObject& root, const SceneryInputs& in) {
@@ -127,18 +126,17 @@ void Trees(eng::Scene& scene, GameObject& root, const SceneryInputs& in) {
 }
 
 void Hills(eng::Scene& scene, GameObject& root) {
-    const eng::MaterialPtr hills = Mat("Scenery/Hills", "", {3, 2});
     scenery_build::Scatter rnd(kSeed + 1);
+    scenery_build::MergedPart hills;
     for (int i = 0; i < 12; ++i) {
         const float a = (static_cast<float>(i) + rnd.Range(0.0f, 0.6f)) / 12.0f * 2.0f * eng::math::kPi;
         const float d = rnd.Range(330.0f, 380.0f);
-        Part(scene, "S01_07", root.transform(),
-             {{PrimitiveType::Sphere, 16},
-              {d * std::sin(a), -6.0f, d * std::cos(a)},
-              {rnd.Range(160, 240), rnd.Range(40, 70), rnd.Range(120, 180)},
-              {0, a * eng::math::kRad2Deg, 0}},
-             hills);
+        hills.Add({{PrimitiveType::Sphere, 12},
+                   {d * std::sin(a), -6.0f, d * std::cos(a)},
+                   {rnd.Range(160, 240), rnd.Range(40, 70), rnd.Range(120, 180)},
+                   {0, a * eng::math::kRad2Deg, 0}});
     }
+    hills.Make(scene, "S01_07", root.transform(), Mat("Scenery/Hills", "", {3, 2}));
 }
 
 void Windmill(eng::Scene& scene, GameObject& root) {

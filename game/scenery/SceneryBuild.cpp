@@ -40,6 +40,29 @@ GameObject& Part(eng::Scene& scene, const std::string& name, eng::Transform& par
     return o;
 }
 
+void MergedPart::Add(const PartDesc& d) {
+    const eng::MeshPtr src = eng::Primitives::Get(d.mesh);
+    const eng::Matrix4 m = glm::translate(eng::Matrix4(1.0f), d.position) *
+                           glm::mat4_cast(eng::math::Euler(d.euler)) *
+                           glm::scale(eng::Matrix4(1.0f), d.scale);
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+    const auto base = static_cast<uint32_t>(m_mesh->vertices.size());
+    for (const eng::Vertex& v : src->vertices)
+        m_mesh->vertices.push_back(
+            {Vector3(m * glm::vec4(v.position, 1.0f)), glm::normalize(n * v.normal), v.uv});
+    for (uint32_t i : src->indices)
+        m_mesh->indices.push_back(base + i);
+}
+
+GameObject& MergedPart::Make(eng::Scene& scene, const std::string& name, eng::Transform& parent,
+                             const eng::MaterialPtr& material, bool isStatic) {
+    m_mesh->MarkChanged();
+    GameObject& o = Group(scene, name, &parent);
+    auto& r = o.AddComponent<eng::MeshRenderer>(m_mesh, material);
+    r.isStatic = isStatic;
+    return o;
+}
+
 float Scatter::Range(float a, float b) {
     m_state = m_state * 1664525u + 1013904223u;
     return a + (b - a) * static_cast<float>(m_state >> 8) / static_cast<float>(1u << 24);
@@ -62,7 +85,7 @@ GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const Vector3& at
     m->lit = false;
     m->fog = false;
     m->doubleSided = true;
-    const PartDesc dome{{PrimitiveType::Sphere, 32}, at, Vector3(2.0f * radius), {0, 0, 0}, false};
+    const PartDesc dome{{PrimitiveType::Sphere, 24}, at, Vector3(2.0f * radius), {0, 0, 0}, false};
     return Part(scene, "Sky", parent, dome, m);
 }
 
@@ -71,24 +94,22 @@ void Stand(eng::Scene& scene, eng::Transform& parent, const std::string& seatNam
     constexpr float kDepth = 12.0f, kRake = 24.0f, kBaseHeight = 1.6f, kRoofHeight = 9.5f;
     const float away = facingMinusX ? 1.0f : -1.0f; // +x or -x: away from the track
     const eng::MaterialPtr concrete = Mat("Scenery/Concrete", "", {1, 1}, {0.72f, 0.72f, 0.7f, 1});
-    const eng::MaterialPtr roof = Mat("Scenery/StandRoof", "", {1, 1}, {0.93f, 0.93f, 0.95f, 1});
+    const eng::MaterialPtr roofLook = Mat("Scenery/StandRoof", "", {1, 1}, {0.93f, 0.93f, 0.95f, 1});
     GameObject& stand = Group(scene, "Stand", &parent, at);
-    Part(scene, "StandBase", stand.transform(),
-         {{}, {0, 0.5f * kBaseHeight, 0}, {kDepth, kBaseHeight, length}}, concrete);
+    MergedPart body, seat, roof;
+    body.Add({{}, {0, 0.5f * kBaseHeight, 0}, {kDepth, kBaseHeight, length}});
+    body.Add({{}, {away * 0.5f * kDepth, 0.5f * kRoofHeight, 0}, {0.4f, kRoofHeight, length}});
     // Seats: a box yawed so its local x runs along the track and its local z away from it, then raked.
     const float rise = 0.5f * kDepth * std::sin(kRake * eng::math::kDeg2Rad);
-    Part(scene, seatName, stand.transform(),
-         {{}, {0, kBaseHeight + rise, 0}, {length, 0.4f, kDepth}, {-kRake, 90.0f * away, 0}}, seats);
-    Part(scene, "StandBack", stand.transform(),
-         {{}, {away * 0.5f * kDepth, 0.5f * kRoofHeight, 0}, {0.4f, kRoofHeight, length}}, concrete);
-    Part(scene, "StandRoof", stand.transform(),
-         {{}, {0, kRoofHeight, 0}, {kDepth + 2.0f, 0.3f, length + 2.0f}, {0, 0, away * 6.0f}}, roof);
+    seat.Add({{}, {0, kBaseHeight + rise, 0}, {length, 0.4f, kDepth}, {-kRake, 90.0f * away, 0}});
+    roof.Add({{}, {0, kRoofHeight, 0}, {kDepth + 2.0f, 0.3f, length + 2.0f}, {0, 0, away * 6.0f}});
     for (float z : {-0.5f * length, 0.0f, 0.5f * length})
-        Part(scene, "StandPost", stand.transform(),
-             {{PrimitiveType::Cylinder, 6},
-              {-away * 0.5f * kDepth, 0.5f * kRoofHeight, z},
-              {0.3f, 0.5f * kRoofHeight, 0.3f}},
-             roof);
+        roof.Add({{PrimitiveType::Cylinder, 6},
+                  {-away * 0.5f * kDepth, 0.5f * kRoofHeight, z},
+                  {0.3f, 0.5f * kRoofHeight, 0.3f}});
+    body.Make(scene, "StandBody", stand.transform(), concrete);
+    seat.Make(scene, seatName, stand.transform(), seats);
+    roof.Make(scene, "StandRoof", stand.transform(), roofLook);
 }
 
 } // namespace scenery_build

@@ -3,6 +3,7 @@
 // a shared scenery material, a tree, and a sky dome.
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/Primitives.hpp"
 
 #include <cstdint>
@@ -30,6 +31,20 @@ eng::GameObject& Group(eng::Scene& scene, const std::string& name, eng::Transfor
 eng::GameObject& Part(eng::Scene& scene, const std::string& name, eng::Transform& parent, const PartDesc& d,
                       const eng::MaterialPtr& material);
 
+// Many primitive parts of one look folded into one mesh when the scenery is built: one object and one
+// renderer instead of hundreds (each renderer costs a visibility test every frame and a share of the
+// combined batch's upkeep). Parts are placed in the space of the object Make creates.
+class MergedPart {
+public:
+    void Add(const PartDesc& d);
+    eng::GameObject& Make(eng::Scene& scene, const std::string& name, eng::Transform& parent,
+                          const eng::MaterialPtr& material, bool isStatic = true);
+    size_t triangleCount() const { return m_mesh->triangleCount(); }
+
+private:
+    eng::MeshPtr m_mesh = std::make_shared<eng::Mesh>("SceneryPart");
+};
+
 // A little generator of scenery placements that never touches the race's random numbers.
 class Scatter {
 public:
@@ -47,8 +62,8 @@ eng::GameObject& Tree(eng::Scene& scene, int i, eng::Transform& parent, const en
 // The sky dome "Sky" of `radius`, drawn from inside, unlit and out of the fog.
 eng::GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const eng::Vector3& at, float radius);
 
-// A crowd stand along z, facing -x when `facingMinusX`, else +x: base, raked seats wearing `seats`, a
-// roof on posts.
+// A crowd stand along z, facing -x when `facingMinusX`, else +x: base, raked seats wearing `seats` (the
+// object named `seatName`), a roof on posts; three merged objects.
 void Stand(eng::Scene& scene, eng::Transform& parent, const std::string& seatName, const eng::Vector3& at,
            float length, bool facingMinusX, const eng::MaterialPtr& seats);
 

@@ -3,7 +3,6 @@
 #include "progress/CFileData.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/ChooseLevelState.hpp"
-#include "race/CommonData.hpp"
 
 SceneryInputs SceneryInputs::FromGame() {
     SceneryInputs in;
@@ -16,7 +15,6 @@ SceneryInputs SceneryInputs::FromGame() {
         in.bExistTree = l.bExistTree;
         in.euSite = l.euSite;
     }
-    in.horseCount = CommonData::m_iHorseCount;
     in.smallPhone = CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
     in.normalPhone = CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_normal;
     return in;

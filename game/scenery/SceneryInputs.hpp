@@ -10,7 +10,9 @@ struct SceneryInputs {
     int sIndexSky = 0;
     bool bExistTree = true;
     EuSiteType euSite = EuSiteType::enum_sitetype_ring;
-    int horseCount = 1;
+    // The horses in the race; 0: the race's own count, read when the trees wake (the race loop fixes it
+    // when it is created, and a scene being loaded wakes its objects in creation order, after it).
+    int horseCount = 0;
     bool smallPhone = false;
     bool normalPhone = true; // the extra tree backdrop is kept for normal devices only
 

@@ -12,6 +12,7 @@
 #include "engine/render/StaticBatch.hpp"
 #include "engine/render/Textures.hpp"
 #include "horse/CHorse.hpp"
+#include "race/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CloneDirectFarm.hpp"
@@ -92,8 +93,9 @@ protected:
 
     // Builds the scenery alone in a scene (the guard bars' material made first, as the race does) and
     // runs its first frame.
-    GameObject& Build(bool straight, const SceneryInputs& in) {
+    GameObject& Build(bool straight, const SceneryInputs& in, int aiHorses = 0) {
         Fresh();
+        CommonData::SetAiCount(aiHorses);
         eng::SceneManager::Register("Scenery", [this, straight, in](eng::Scene& scene) {
             eng::Materials::Shared("GuardBar")->mainTexture = nullptr;
             m_root = &CTrackScenery::Build(scene, straight, in);
@@ -151,13 +153,15 @@ TEST_F(TrackScenery, TreesAreThinnedByTheFieldAndTheChapterEnd) {
         int horses;
         bool exist;
     };
-    const Case cases[] = {{0, 1, true}, {2, 4, true}, {3, 8, true}, {5, 2, true}, {1, 3, false}};
+    // Horses 0: the race's own count, as the race scene builds it (here a race of seven).
+    const Case cases[] = {{0, 1, true}, {2, 4, true},  {3, 8, true},
+                          {5, 2, true}, {1, 3, false}, {2, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelNum * 100 + c.horses);
         SceneryInputs in = Inputs(0, 0, false, c.horses);
         in.levelNum = c.levelNum;
         in.bExistTree = c.exist;
-        GameObject& root = Build(false, in);
+        GameObject& root = Build(false, in, 6);
         GameObject& trees = *Named(root, "Trees")[0];
         if (!c.exist) {
             EXPECT_FALSE(trees.activeSelf());
@@ -165,7 +169,8 @@ TEST_F(TrackScenery, TreesAreThinnedByTheFieldAndTheChapterEnd) {
         }
         const int total = trees.GetComponent<RandomActiveTree>()->nTotalTree;
         ASSERT_GT(total, 50);
-        EXPECT_EQ(ShownTrees(trees), scenery::TreesKept(total, scenery::TreeKeepShare(c.levelNum, c.horses)));
+        const int horses = c.horses > 0 ? c.horses : 7;
+        EXPECT_EQ(ShownTrees(trees), scenery::TreesKept(total, scenery::TreeKeepShare(c.levelNum, horses)));
         eng::SceneManager::Step(); // the others are gone once the frame ends
         EXPECT_EQ(static_cast<int>(trees.transform().childCount()), ShownTrees(trees));
     }
@@ -314,7 +319,8 @@ TEST_F(TrackScenery, StaticScenerySharesAFewDrawsPerSegment) {
             }
         });
         EXPECT_LE(batches, 10) << i; // one per material
-        EXPECT_GT(folded, 150) << i; // posts, rails, hedges, trees, stand
+        // Posts, rails and hedges come merged; only the trees are separate (a race of seven keeps 5).
+        EXPECT_LT(folded, 80) << i;
     }
 }
 
