@@ -36,7 +36,7 @@ constexpr float kStandLength = 90.0f;
 constexpr float kStandX = kHedgeOut + 10.0f;
 constexpr int kTreesPerSegment = 28;
 // The board stands beside the outer fence, its face toward the oncoming field.
-constexpr float kSignX = CommonData::RIGHT_BORDER + 3.2f;
+constexpr float kSignX = CommonData::RIGHT_BORDER + 3.4f;
 constexpr float kSignHeight = 2.6f;
 
 struct Looks {
@@ -138,12 +138,12 @@ GameObject& RoadSign(eng::Scene& scene, GameObject& root, eng::MaterialPtr& boar
     GameObject& sign =
         scenery_build::Group(scene, "RoadSign", &root.transform(), {kSignX, 0, scenery::SignZ(0)});
     const eng::MaterialPtr post = Mat("Scenery/SignPost", "Texture/Scenery/Sign", {1, 1});
-    for (float x : {-1.6f, 1.6f})
+    for (float x : {-2.2f, 2.2f})
         Part(scene, "Post", sign.transform(),
              {{}, {x, 0.5f * kSignHeight, 0}, {0.18f, kSignHeight, 0.18f}, {}, false}, post);
     board = Mat("Scenery/RoadSign", "", {1, 1});
     board->lit = false;
-    Part(scene, "Board", sign.transform(), {{}, {0, kSignHeight + 0.6f, 0}, {4.2f, 2.1f, 0.12f}, {}, false},
+    Part(scene, "Board", sign.transform(), {{}, {0, kSignHeight + 0.6f, 0}, {5.4f, 1.8f, 0.12f}, {}, false},
          board);
     return sign;
 }

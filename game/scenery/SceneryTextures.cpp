@@ -220,7 +220,11 @@ bool GlyphPixel(int glyph, int col, int rowFromTop) {
     return (kGlyphs[static_cast<size_t>(glyph)][static_cast<size_t>(rowFromTop)] >> (4 - col)) & 1;
 }
 
-// A white board with a green border and "<metres> m" centred in dark green.
+// A white board (three times as wide as high) with a green border and "<metres> m" centred in dark
+// green, the line as tall as the board allows for the longest text, "5500 m".
+constexpr float kBoardAspect = 3.0f;
+constexpr int kLongestText = 6;
+
 ColourAt SignTexture(int metres) {
     std::string text = std::to_string(metres);
     std::vector<int> glyphs;
@@ -230,14 +234,16 @@ ColourAt SignTexture(int metres) {
     glyphs.push_back(kGlyphM);
     return [glyphs](float u, float v) {
         const Vector4 board(0.97f, 0.97f, 0.95f, 1), ink(0.08f, 0.32f, 0.16f, 1);
-        if (u < 0.04f || u > 0.96f || v < 0.08f || v > 0.92f) return ink;
-        // Glyph cells: 6 columns each (5 and a gap), 7 rows, the line 0.6 of the board high.
-        const float rows = 7.0f, cell = 0.6f / rows;
-        const float width = static_cast<float>(glyphs.size()) * 6.0f * cell * 0.5f; // board is 2:1
-        const float x = (u - 0.5f + 0.5f * width) / (cell * 0.5f);
-        const float y = (0.8f - v) / cell;
+        if (u < 0.03f || u > 0.97f || v < 0.09f || v > 0.91f) return ink;
+        // Glyph cells: 6 columns each (5 and a gap), 7 rows; `cell` is one pixel's height in v.
+        constexpr float rows = 7.0f, advance = 6.0f;
+        const float cell = 0.86f * kBoardAspect / (advance * kLongestText);
+        const float across = cell / kBoardAspect; // the same pixel's width in u
+        const float width = static_cast<float>(glyphs.size()) * advance * across;
+        const float x = (u - 0.5f + 0.5f * width) / across;
+        const float y = (0.5f + 0.5f * rows * cell - v) / cell;
         if (x < 0 || y < 0 || y >= rows) return board;
-        const int gi = static_cast<int>(x / 6.0f), col = static_cast<int>(x) % 6;
+        const int gi = static_cast<int>(x / advance), col = static_cast<int>(x) % 6;
         if (gi >= static_cast<int>(glyphs.size()) || col > 4 || glyphs[static_cast<size_t>(gi)] < 0)
             return board;
         return GlyphPixel(glyphs[static_cast<size_t>(gi)], col, static_cast<int>(y)) ? ink : board;
@@ -246,7 +252,7 @@ ColourAt SignTexture(int metres) {
 
 void RegisterSigns() {
     for (int s = 0; s < scenery::SIGN_COUNT; ++s)
-        Add(scenery::RoadSignTexturePath(s), 128, 64,
+        Add(scenery::RoadSignTexturePath(s), 192, 64,
             SignTexture(static_cast<int>(scenery::SIGN_STEP) * (s + 1)));
 }
 
