@@ -263,10 +263,10 @@ void RegisterOthers() {
     Add("Texture/Scenery/SpeedLine", 128, 64, [](float u, float v) {
         const int lane = static_cast<int>(v * 64.0f);
         const float phase = Noise(static_cast<float>(lane) / 64.0f, 0.5f, 64, 901);
-        if (phase < 0.55f) return Vector4(1, 1, 1, 0);
+        if (phase < 0.4f) return Vector4(1, 1, 1, 0);
         const float along = std::fmod(u + phase * 7.0f, 1.0f);
         const float streak = along < 0.35f ? std::sin(along / 0.35f * 3.14159f) : 0.0f;
-        return Vector4(1, 1, 1, 0.8f * streak);
+        return Vector4(1, 1, 1, 0.55f * streak);
     });
     Add("Texture/Scenery/Bark", 32, 32, [](float u, float v) {
         const float n = Noise(u * 4.0f, v * 0.5f, 8, 911);

@@ -20,7 +20,7 @@ eng::MeshPtr TubeMesh() {
         const float v = static_cast<float>(j) / static_cast<float>(SEGMENTS);
         // Normals point inward: the camera looks at the inside.
         mesh->AddVertex(out * RADIUS, -out, {0.0f, v});
-        mesh->AddVertex(out * RADIUS + eng::Vector3(0, LENGTH, 0), -out, {1.0f, v});
+        mesh->AddVertex(out * FAR_RADIUS + eng::Vector3(0, LENGTH, 0), -out, {1.0f, v});
     }
     for (uint32_t j = 0; j < static_cast<uint32_t>(SEGMENTS); ++j) {
         const uint32_t a = 2 * j;

@@ -1,6 +1,7 @@
 #pragma once
-// The speed lines' object "SpeedLine": an open tube whose texture u runs along its axis (so scrolling
-// u runs the streaks past the camera), additive, unlit, carrying speedLine.
+// The speed lines' object "SpeedLine": an open funnel whose texture u runs along its axis (so scrolling
+// u runs the streaks past the camera), additive, unlit, carrying speedLine. It widens away from the
+// camera so that the streaks stay round the edges of the view and never cross the horse.
 namespace eng {
 class Scene;
 class GameObject;
@@ -8,7 +9,8 @@ class GameObject;
 
 namespace speed_line_tube {
 
-constexpr float RADIUS = 1.0f;
+constexpr float RADIUS = 0.9f;
+constexpr float FAR_RADIUS = 5.2f;
 constexpr float LENGTH = 7.0f;
 constexpr int SEGMENTS = 24;
 
