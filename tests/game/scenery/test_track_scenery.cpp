@@ -12,6 +12,8 @@
 #include "engine/render/StaticBatch.hpp"
 #include "engine/render/Textures.hpp"
 #include "horse/CHorse.hpp"
+#include "progress/LevelInformation.hpp"
+#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
@@ -20,6 +22,7 @@
 #include "scenery/RandomActiveTree.hpp"
 #include "scenery/SceneryRules.hpp"
 #include "scenery/speedLine.hpp"
+#include "scenes/HeadlessRace.hpp"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +358,38 @@ TEST_F(TrackScenery, SpeedLinesShowNearTopSpeedWithTheWind) {
         EXPECT_NE(r->material().mainTextureOffset.x, lastOffset) << c.speed; // the streaks run
         lastOffset = r->material().mainTextureOffset.x;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The whole race scene, as the game loads it: the trees are thinned by the race's own field, which the
+// race loop fixes from the level record while the scene is built.
+TEST(TrackSceneryInARace, TreesFollowTheLevelsField) {
+    for (int persons : {2, 7}) {
+        SCOPED_TRACE(persons);
+        eng::ResetEngine();
+        ResetGameState();
+        LevelInformation::Init();
+        const int level = 2; // not a chapter's last level
+        Level& l = LevelInformation::arrLevel[static_cast<size_t>(level)];
+        l.sPersonCount = static_cast<int16_t>(persons);
+        l.sIndexScence = 0;
+        l.bExistTree = true;
+        l.euSite = EuSiteType::enum_sitetype_ring;
+        ChooseLevelState::m_iLevelNum = level;
+        headless_race::LoadChosenRace();
+        eng::SceneManager::Step();
+        ASSERT_EQ(CommonData::m_iHorseCount, persons);
+        GameObject* trees = eng::GameObject::Find("Trees");
+        ASSERT_NE(trees, nullptr);
+        const int total = trees->GetComponent<RandomActiveTree>()->nTotalTree;
+        EXPECT_EQ(ShownTrees(*trees), scenery::TreesKept(total, scenery::TreeKeepShare(level, persons)));
+        EXPECT_NE(eng::GameObject::Find("TrackScenery"), nullptr);
+    }
+    eng::ResetEngine();
+    ResetGameState();
 }
 
 } // namespace
