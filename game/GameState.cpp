@@ -19,6 +19,8 @@
 #include "race/MatchDestination.hpp"
 #include "race/PerfectJump.hpp"
 #include "race/RaceCameraState.hpp"
+#include "scenery/ISceneryWind.hpp"
+#include "scenery/speedLine.hpp"
 
 void ResetGameState() {
     // Course and horses.
@@ -42,4 +44,6 @@ void ResetGameState() {
     IRaceSounds::Reset();
     CLaneAiHorse::Reset();
     CLanePlayer::Reset();
+    speedLine::Reset();
+    ISceneryWind::Reset();
 }

@@ -40,6 +40,13 @@ float DiscAlpha(float u, float v) {
     return std::clamp((0.5f - r) / 0.06f, 0.0f, 1.0f);
 }
 
+// Soft white streaks across the surface where it mirrors the sky.
+glm::vec3 Shine(float u, float v, uint32_t seed) {
+    const float band = std::sin((u * 0.7f + v) * 3.14159f * 3.0f);
+    const float streak = std::clamp((band - 0.82f) * 5.5f, 0.0f, 1.0f) * (0.6f + 0.4f * Noise(u, v, 8, seed));
+    return glm::vec3(streak);
+}
+
 Vector4 Shade(const Vector4& c, float k) {
     return Vector4(glm::vec3(c) * k, c.w);
 }
@@ -81,18 +88,30 @@ void Register() {
     Add("Texture/FenceWood", [](float u, float v) {
         return Shade(Vector4(0.95f, 0.93f, 0.88f, 1.0f), 0.88f + 0.12f * Noise(u, v, 4, 41));
     });
+    // Water: deep at the middle, lighter toward a grassy rim, with ripple rings and the sky's shine in
+    // soft streaks, so a pool reads as water from the saddle.
     Add("Texture/ObstacleWater", [](float u, float v) {
-        const float ripple = Noise(u, v, 8, 53);
-        Vector4 c(0.12f + 0.1f * ripple, 0.42f + 0.15f * ripple, 0.85f, 1.0f);
-        c.w = 0.9f * DiscAlpha(u, v);
+        const float r = std::hypot(u - 0.5f, v - 0.5f) / 0.5f;
+        const float ripple = 0.5f + 0.5f * std::sin(r * 40.0f + 6.0f * Noise(u, v, 4, 53));
+        Vector4 c(0.1f + 0.12f * r, 0.38f + 0.2f * r, 0.8f + 0.1f * ripple * r, 1.0f);
+        c = c + Vector4(Shine(u, v, 57), 0.0f) * 0.9f;
+        if (r > 0.84f) c = Vector4(0.93f, 0.93f, 0.9f, 1.0f); // the painted rim
+        c.w = DiscAlpha(u, v);
         return c;
     });
     Add("Texture/ObstacleLongWater", [](float u, float v) {
-        const float ripple = Noise(u, v, 8, 59);
-        return Vector4(0.1f + 0.1f * ripple, 0.38f + 0.15f * ripple, 0.82f, 1.0f);
+        const float ripple = 0.5f + 0.5f * std::sin(v * 60.0f + 5.0f * Noise(u, v, 4, 59));
+        Vector4 c(0.12f + 0.06f * ripple, 0.42f + 0.1f * ripple, 0.86f, 1.0f);
+        c = c + Vector4(Shine(u, v, 61), 0.0f) * 0.9f;
+        if (u < 0.05f || u > 0.95f) c = Vector4(0.93f, 0.93f, 0.9f, 1.0f);
+        return c;
     });
+    // Sand: raked grain with wind ripples and a darker edge where it meets the track.
     Add("Texture/ObstacleSand", [](float u, float v) {
-        Vector4 c = Shade(Vector4(0.93f, 0.8f, 0.42f, 1.0f), 0.85f + 0.15f * Noise(u, v, 16, 61));
+        const float r = std::hypot(u - 0.5f, v - 0.5f) / 0.5f;
+        const float ripple = 0.93f + 0.07f * std::sin((u + 0.3f * v) * 50.0f);
+        const float grain = 0.86f + 0.14f * Noise(u, v, 32, 61);
+        Vector4 c = Shade(Vector4(0.95f, 0.82f, 0.45f, 1.0f), ripple * grain * (r > 0.8f ? 0.8f : 1.0f));
         c.w = DiscAlpha(u, v);
         return c;
     });

@@ -16,6 +16,7 @@
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/PerfectJump.hpp"
+#include "scenery/CTrackScenery.hpp"
 
 #include <array>
 #include <cmath>
@@ -95,20 +96,8 @@ void CurveBars(Scene& scene, bool far, float faceRadius, bool outward, const std
     }
 }
 
+// The ground and the track surface are the scenery's (CTrackScenery); here stand the guard bars.
 void BuildRingTrack(Scene& scene) {
-    Box(scene, "Ground", {0.0f, -0.06f, 0.0f}, {340.0f, 0.02f, 600.0f}, 0.0f, "Grass",
-        {0.3f, 0.55f, 0.25f, 1});
-    GameObject& track = scene.CreateObject("Track");
-    track.transform().SetPosition({0.0f, -0.04f, 0.0f});
-    PrimitiveDesc ring{PrimitiveType::Ring};
-    ring.innerRadius = CommonData::m_fNearInnerStraField - 1.0f;
-    ring.outerRadius = kOuterBorder + 1.0f;
-    ring.straightLength = 2.0f * kHalfStraight;
-    ring.uvLength = 10.0f;
-    eng::MaterialPtr dirt = eng::Materials::Shared("TrackDirt");
-    dirt->color = {0.62f, 0.48f, 0.33f, 1.0f};
-    track.AddComponent<eng::MeshRenderer>(ring, dirt);
-
     const float length = 2.0f * kHalfStraight;
     const float half = 0.5f * BAR_THICKNESS, y = 0.5f * BAR_HEIGHT;
     // Right-hand straight, raced toward +z: inner bar on the horses' left, outer on their right.
@@ -125,11 +114,6 @@ void BuildRingTrack(Scene& scene) {
 
 void BuildStraightTrack(Scene& scene) {
     const float midZ = STRAIGHT_TRACK_FROM_Z + 0.5f * STRAIGHT_TRACK_LENGTH;
-    Box(scene, "Ground", {kGateX, -0.06f, midZ}, {120.0f, 0.02f, STRAIGHT_TRACK_LENGTH + 200.0f}, 0.0f,
-        "Grass", {0.3f, 0.55f, 0.25f, 1});
-    Box(scene, "Track", {kGateX, -0.04f, midZ},
-        {kOuterBorder - kInnerBorder + 2.0f, 0.02f, STRAIGHT_TRACK_LENGTH}, 0.0f, "TrackDirt",
-        {0.62f, 0.48f, 0.33f, 1.0f});
     const float half = 0.5f * BAR_THICKNESS, y = 0.5f * BAR_HEIGHT;
     GuardBar(scene, "CubeRight1", {kInnerBorder - half, y, midZ}, STRAIGHT_TRACK_LENGTH, 0.0f);
     GuardBar(scene, "CubeRight2", {kOuterBorder + half, y, midZ}, STRAIGHT_TRACK_LENGTH, 0.0f);
@@ -192,6 +176,7 @@ void Build(Scene& scene, TrackKind kind) {
         BuildRingTrack(scene);
     else
         BuildStraightTrack(scene);
+    CTrackScenery::Build(scene, kind == TrackKind::Straight);
     eng::Assets::Instantiate("SceneStartGate");
     eng::Assets::Instantiate("SceneFinish");
     scene.CreateObject("GameRank").AddComponent<GameRank>();
