@@ -23,12 +23,13 @@
 #include "engine/render/gl/GLProgram.hpp"
 #include "engine/render/gl/GLRenderer.hpp"
 #include "engine/render/gl/GLWindow.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -99,9 +100,9 @@ void RenderRace(benchmark::State& state) {
     eng::AudioDevice::SetDisabled(true);
     eng::RegisterEngineModules();
     eng::Screen::SetSize(kWidth, kHeight);
-    LevelInformation::Init();
-    ChooseLevelState::m_iLevelNum = level - 1;
-    const Level& l = LevelInformation::arrLevel[static_cast<size_t>(level - 1)];
+    game::Services().levelInformation.Init();
+    game::Services().chooseLevel.m_iLevelNum = level - 1;
+    const Level& l = game::Services().levelInformation.arrLevel[static_cast<size_t>(level - 1)];
     const bool ring = headless_race::SceneNameOf(l.euSite) == "GameScence";
     RegisterScenes();
     eng::SceneManager::Register("BenchRace", [ring](eng::Scene& scene) {

@@ -1,21 +1,24 @@
 #include "scenery/SceneryInputs.hpp"
 
 #include "progress/CFileData.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
+#include "services/GameServices.hpp"
 
 SceneryInputs SceneryInputs::FromGame() {
     SceneryInputs in;
-    in.levelNum = ChooseLevelState::m_iLevelNum;
+    in.levelNum = game::Services().chooseLevel.m_iLevelNum;
     if (LevelInformation::IsValidLevel(in.levelNum) &&
-        static_cast<size_t>(in.levelNum) < LevelInformation::arrLevel.size()) {
-        const Level& l = LevelInformation::arrLevel[static_cast<size_t>(in.levelNum)];
+        static_cast<size_t>(in.levelNum) < game::Services().levelInformation.arrLevel.size()) {
+        const Level& l = game::Services().levelInformation.arrLevel[static_cast<size_t>(in.levelNum)];
         in.sIndexScence = l.sIndexScence;
         in.sIndexSky = l.sIndexSky;
         in.bExistTree = l.bExistTree;
         in.euSite = l.euSite;
     }
-    in.smallPhone = CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
-    in.normalPhone = CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_normal;
+    in.smallPhone =
+        game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
+    in.normalPhone =
+        game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_normal;
     return in;
 }

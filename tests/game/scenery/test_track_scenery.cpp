@@ -12,8 +12,8 @@
 #include "engine/render/StaticBatch.hpp"
 #include "engine/render/Textures.hpp"
 #include "horse/CHorse.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
@@ -23,8 +23,13 @@
 #include "scenery/SceneryRules.hpp"
 #include "scenery/speedLine.hpp"
 #include "scenes/HeadlessRace.hpp"
+#include "services/GameServices.hpp"
+
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -82,6 +87,7 @@ protected:
     void Fresh() {
         eng::ResetEngine();
         ResetGameState();
+        services.emplace();
         eng::RegisterRenderComponents();
     }
 
@@ -109,6 +115,7 @@ protected:
     }
 
     GameObject* m_root = nullptr;
+    std::optional<TestServices> services;
 };
 
 TEST_F(TrackScenery, RingPartsAndSkyWearTheLevelsSetAndSky) {
@@ -371,14 +378,15 @@ TEST(TrackSceneryInARace, TreesFollowTheLevelsField) {
         SCOPED_TRACE(persons);
         eng::ResetEngine();
         ResetGameState();
-        LevelInformation::Init();
+        TestServices services;
+        game::Services().levelInformation.Init();
         const int level = 2; // not a chapter's last level
-        Level& l = LevelInformation::arrLevel[static_cast<size_t>(level)];
+        Level& l = game::Services().levelInformation.arrLevel[static_cast<size_t>(level)];
         l.sPersonCount = static_cast<int16_t>(persons);
         l.sIndexScence = 0;
         l.bExistTree = true;
         l.euSite = EuSiteType::enum_sitetype_ring;
-        ChooseLevelState::m_iLevelNum = level;
+        game::Services().chooseLevel.m_iLevelNum = level;
         headless_race::LoadChosenRace();
         eng::SceneManager::Step();
         ASSERT_EQ(CommonData::m_iHorseCount, persons);
