@@ -190,8 +190,8 @@ void CHorseAnimation::Racing() {
         Dust();
         return;
     }
-    if (euCurPlayAnim != P::enum_animation_default)
-        if (eng::Animation* anim = m_oAnim.get()) anim->Stop();
+    if (eng::Animation* anim = m_oAnim.get())
+        if (anim->isPlaying()) anim->Stop();
     // Unseen, the jump still lands on time (FlyJump), and the model's state still follows the gait.
     if (IsJumping()) m_oHorse->m_euState = EuHorseState::enum_Jump;
     Unseen();

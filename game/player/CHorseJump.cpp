@@ -15,7 +15,8 @@ void CHorseJump::Cancel() {
 bool CHorseJump::Advance(float dt) {
     if (!InAir()) return false;
     m_fTime += dt;
-    if (m_fTime < kJumpTime) return false;
+    // Frame steps add up in float: 48 steps of 1/60 s fall a hair short of 0.8 s.
+    if (m_fTime < kJumpTime - kTimeSlack) return false;
     m_fTime = -1.0f;
     return true;
 }

@@ -46,5 +46,6 @@ public:
     static Verdict Judge(CHorse& horse);
 
 private:
+    static constexpr float kTimeSlack = 1e-4f;
     float m_fTime = -1.0f; // < 0: on the ground
 };
