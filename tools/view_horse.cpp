@@ -2,7 +2,7 @@
 // speed (standing, walking, jogging, galloping) and one jumping every 1.2 s, played by the real prefab,
 // clips and state machine. For looking at the model and its clips, not part of the game.
 //
-//   view_horse [--view side|quarter|close|rear] --screenshot FILE --frames N     (SDL_VIDEODRIVER=offscreen)
+//   view_horse [--view side|quarter|close|race|rear] --screenshot FILE --frames N (SDL_VIDEODRIVER=offscreen)
 //   view_horse [--view ...]                                              (a window)
 // The jumper is in mid-jump at frames 24 + 72k.
 #include "engine/app/Application.hpp"
@@ -77,7 +77,8 @@ void BuildViewer(eng::Scene& scene, const std::string& view) {
     for (size_t i = 0; i < row.size(); ++i) {
         eng::GameObject& h = eng::Assets::Instantiate("horseAiLatest");
         h.transform().SetPosition({static_cast<float>(i) * kSpacing, -0.03f, 0});
-        h.transform().SetEulerAngles({0, 90, 0});
+        // Side views see the row in profile; the race view sees it abreast from behind, at race distance.
+        h.transform().SetEulerAngles({0, view == "race" ? 0.0f : 90.0f, 0});
         if (auto* look = h.GetComponent<HourseMaterial>()) {
             look->SetHorseTexture(eng::procedural::Noise("ViewCoat" + std::to_string(i), 32, coats[i], 0.06f,
                                                          4, 17 + static_cast<uint32_t>(i)));
@@ -104,13 +105,17 @@ void BuildViewer(eng::Scene& scene, const std::string& view) {
         // The galloper and the jumper, from the side, close.
         cam.transform().SetPosition({3.5f * kSpacing, 1.4f, -7.5f});
         cam.transform().LookAt({3.5f * kSpacing, 1.2f, 0});
+    } else if (view == "race") {
+        cam.transform().SetPosition({mid, 4.0f, -10.0f});
+        cam.transform().LookAt({mid, 1.0f, 6.0f});
+        camera.fieldOfView = 55.0f;
     } else if (view == "rear") {
         cam.transform().SetPosition({-8, 2.4f, -1.5f});
         camera.fieldOfView = 30.0f;
     } else {
         cam.transform().SetPosition({mid, 1.6f, -17});
     }
-    if (view != "close") cam.transform().LookAt({mid, 1.1f, 0});
+    if (view != "close" && view != "race") cam.transform().LookAt({mid, 1.1f, 0});
     eng::GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
     sun.AddComponent<eng::Light>();

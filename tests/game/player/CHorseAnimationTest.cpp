@@ -17,8 +17,10 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
 #include "horse/CHorseInLineSite.hpp"
+#include "player/IHoofSounds.hpp"
 #include "player/IJumpRider.hpp"
 #include "player/PlayerComponents.hpp"
+#include "progress/CFileData.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
 #include "race/IRacePlayer.hpp"
@@ -349,6 +351,50 @@ TEST_F(HorseAnimation, BeforeTheRaceTheHorseStandsOnOneIdle) {
     GameLogicState::m_euRaceState = EuRaceState::racing;
     Step(1);
     EXPECT_EQ(body->transform().parent(), nullptr);
+}
+
+struct RecordingHoofs : IHoofSounds {
+    std::vector<horse_gait::HoofSound> played;
+    int stops = 0;
+    void Play(eng::GameObject&, const horse_gait::HoofSound& s) override { played.push_back(s); }
+    void Stop(eng::GameObject&) override { ++stops; }
+};
+
+TEST_F(HorseAnimation, HoofSoundsFollowTheGaitOncePerChange) {
+    auto hoofs = std::make_shared<RecordingHoofs>();
+    IHoofSounds::Instance().FillWithNull(hoofs, "the test records what the horse asks for");
+    BuildPlayer();
+    GameLogicState::m_euRaceState = EuRaceState::racing;
+    using H = EuHorseSound;
+    const std::pair<float, H> steps[] = {{3.0f, H::enum_horse_walk},
+                                         {7.0f, H::enum_horse_jogging},
+                                         {20.0f, H::enum_horse_run},
+                                         {25.0f, H::enum_horse_run}};
+    std::vector<H> want;
+    for (auto [v, sound] : steps) {
+        jumper->SetSpeed(v);
+        Step(10);
+        if (want.empty() || want.back() != sound) want.push_back(sound);
+    }
+    model().m_bJump = true;
+    Step(10);
+    want.push_back(H::enum_horse_jump);
+    ASSERT_EQ(hoofs->played.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(hoofs->played[i].sound, want[i]) << i;
+    EXPECT_FALSE(hoofs->played.back().loop); // the jump's thud plays once
+    EXPECT_FLOAT_EQ(hoofs->played.front().pitch, 1.5f);
+
+    GameLogicState::m_euRaceState = EuRaceState::racePause;
+    Step(5);
+    EXPECT_EQ(hoofs->stops, 1);
+    EXPECT_EQ(anim->lastPlaySound, H::enum_horse_default);
+    CFileData::bSound = false; // sound off: nothing starts again on resume
+    GameLogicState::m_euRaceState = EuRaceState::racing;
+    Step(60);
+    EXPECT_EQ(hoofs->played.size(), want.size());
+    CFileData::bSound = true;
+    IHoofSounds::Instance().Clear();
 }
 
 } // namespace
