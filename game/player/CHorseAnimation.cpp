@@ -28,8 +28,21 @@ namespace math = eng::math;
 
 namespace {
 
-const char* ClipOf(S state) {
-    return gait::arrAnimationName[static_cast<size_t>(state)];
+// The clip names as strings made once: the longest is past the short-string size, and a steady frame
+// must not allocate.
+const std::string& ClipOf(S state) {
+    static const std::array<std::string, gait::kStateCount> names = [] {
+        std::array<std::string, gait::kStateCount> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = gait::arrAnimationName[i];
+        return n;
+    }();
+    return names[static_cast<size_t>(state)];
+}
+
+const std::string& StayIdle() {
+    static const std::string name = gait::kStayIdle;
+    return name;
 }
 
 } // namespace
@@ -150,8 +163,8 @@ void CHorseAnimation::BeforeRace() {
             CrossFade(ClipOf(S::enum_state_walk), gait::kStateFade, P::enum_animation_walk);
     } else if (euCurPlayAnim != P::enum_animation_stay) {
         if (NextRandom(2) == 1) {
-            SetSpeed(gait::kStayIdle, gait::kStayIdleSpeed);
-            CrossFade(gait::kStayIdle, gait::kStateFade, P::enum_animation_stay);
+            SetSpeed(StayIdle(), gait::kStayIdleSpeed);
+            CrossFade(StayIdle(), gait::kStateFade, P::enum_animation_stay);
         } else {
             CrossFade(ClipOf(S::enum_state_stay), gait::kStateFade, P::enum_animation_stay);
         }
@@ -204,9 +217,9 @@ void CHorseAnimation::StateCheck() {
     if (state == S::enum_state_stay) h.m_fCurSpeed = 0.0f;
     m_euHorseState = state;
     // A scrape plays its own clip, but the legs keep the pace of the run clip.
-    const char* speedClip = state == S::enum_state_left_collide || state == S::enum_state_right_collide
-                                ? strRunAnim.c_str()
-                                : ClipOf(state);
+    const std::string& speedClip = state == S::enum_state_left_collide || state == S::enum_state_right_collide
+                                       ? strRunAnim
+                                       : ClipOf(state);
     SetSpeed(speedClip, gait::ClipSpeed(state, h.m_fCurSpeed));
     if (state == m_euLastHorseState) return;
     DealCurState = arrStateDealFun()[static_cast<size_t>(state)];
@@ -262,8 +275,8 @@ void CHorseAnimation::DealJump() {
     const float p = JumpProgress();
     UpdateShadow(p);
     if (p > CHorseJump::kLandingFadeAt && bJumpEnd) {
-        SetSpeed(strRunAnim.c_str(), gait::RunClipSpeed(m_oHorse->m_fCurSpeed));
-        CrossFade(strRunAnim.c_str(), gait::kStateFade, euCurPlayAnim);
+        SetSpeed(strRunAnim, gait::RunClipSpeed(m_oHorse->m_fCurSpeed));
+        CrossFade(strRunAnim, gait::kStateFade, euCurPlayAnim);
         bJumpEnd = false;
     }
 }
@@ -365,12 +378,12 @@ void CHorseAnimation::OnContactEnd(const eng::Contact& contact) {
 
 // ---- small helpers ----------------------------------------------------------------------------------
 
-void CHorseAnimation::CrossFade(const char* clip, float fade, EuCurPlayAnimation note) {
+void CHorseAnimation::CrossFade(const std::string& clip, float fade, EuCurPlayAnimation note) {
     if (eng::Animation* anim = m_oAnim.get()) anim->CrossFade(clip, fade);
     euCurPlayAnim = note;
 }
 
-void CHorseAnimation::SetSpeed(const char* clip, float speed) {
+void CHorseAnimation::SetSpeed(const std::string& clip, float speed) {
     if (eng::Animation* anim = m_oAnim.get())
         if (eng::AnimationState* s = anim->GetState(clip)) s->speed = speed;
 }

@@ -121,8 +121,8 @@ private:
     void RestoreShadow();
     void ReSetPlayJumpAnimaFlag();
 
-    void CrossFade(const char* clip, float fade, EuCurPlayAnimation note);
-    void SetSpeed(const char* clip, float speed);
+    void CrossFade(const std::string& clip, float fade, EuCurPlayAnimation note);
+    void SetSpeed(const std::string& clip, float speed);
     void SetDustRate(float rate);
     void SetDustOn(bool on);
     bool ParentWalkInPlaying() const;
