@@ -300,6 +300,7 @@ struct Build {
     std::array<float, 4> coatColor;
     std::array<float, 4> silksColor;
     const char* silksTexture; // "" for none (the line-up gives computer horses theirs)
+    bool booster;             // carries the speed-up booster's flame (the player's horse)
 };
 
 json Node(const std::string& name, int layer, V3 pos, V3 euler = {0, 0, 0}, V3 scale = {1, 1, 1}) {
@@ -440,11 +441,38 @@ json HorsePrefab(const Build& b) {
          {{"type", "Animation"}, {"clips", clips}, {"clip", "stayAnim"}},
          {{"type", "CHorseAnimation"}, {"smoke", "Smoke"}, {"shadow", "Shadow"}, {"rig", "Rig"}}});
     root["children"] = json::array({rig, shadow, smoke});
+    if (b.booster) {
+        // The speed-up booster's flame: a soft glow behind the tail, rising as the booster runs on, and a
+        // glow along the ground behind it, both hidden until the booster runs.
+        json flame = Node("Flame", L, {0, 1.0f, -1.45f}, {0, 0, 0}, {0.9f, 1.3f, 1});
+        json flameMesh = Mesh("quad", "BoosterFlame", {1, 0.6f, 0.15f, 0.9f}, "Particle/Default");
+        flameMesh["blend"] = "additive";
+        flameMesh["lit"] = false;
+        flameMesh["doubleSided"] = true;
+        flame["components"] = json::array({flameMesh});
+        json glow = Node("FlameShadow", L, {0, 0.04f, -2.4f}, {0, 0, 0}, {0.09f, 1, 0.3f});
+        json glowMesh = Mesh("plane", "BoosterGlow", {1, 0.55f, 0.15f, 0.5f}, "Particle/Default");
+        glowMesh["blend"] = "additive";
+        glowMesh["lit"] = false;
+        glow["components"] = json::array({glowMesh});
+        root["children"].push_back(flame);
+        root["children"].push_back(glow);
+        root["components"].push_back(
+            {{"type", "AddSpeedEightSec"}, {"flame", "Flame"}, {"shadow", "FlameShadow"}});
+    }
     return root;
 }
 
 const std::array<Build, 2> kBuilds{{
-    {"horseAiLatest", 26, "CLaneAiHorse", "AiHorseCoat", "AiRiderSilks", {1, 1, 1, 1}, {1, 1, 1, 1}, ""},
+    {"horseAiLatest",
+     26,
+     "CLaneAiHorse",
+     "AiHorseCoat",
+     "AiRiderSilks",
+     {1, 1, 1, 1},
+     {1, 1, 1, 1},
+     "",
+     false},
     {"horsePlayer",
      21,
      "CLanePlayer",
@@ -452,7 +480,8 @@ const std::array<Build, 2> kBuilds{{
      "PlayerRiderSilks",
      {0.56f, 0.31f, 0.16f, 1},
      {1, 1, 1, 1},
-     "Texture/PlayerSilks"},
+     "Texture/PlayerSilks",
+     true},
 }};
 
 const char* kPrefabNote[2] = {

@@ -18,7 +18,9 @@
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorse.hpp"
+#include "player/AddSpeedEightSec.hpp"
 #include "player/CHorseAnimation.hpp"
+#include "race/CLanePlayer.hpp"
 #include "race/GameLogicState.hpp"
 #include "race/HourseMaterial.hpp"
 #include "scenes/Scenes.hpp"
@@ -75,11 +77,17 @@ void BuildViewer(eng::Scene& scene, const std::string& view) {
                                                             {{0.95f, 0.5f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}},
                                                             {{0.55f, 0.15f, 0.7f, 1}, {1, 1, 1, 1}}};
     for (size_t i = 0; i < row.size(); ++i) {
-        eng::GameObject& h = eng::Assets::Instantiate("horseAiLatest");
+        // The galloper is the player's horse, with the speed-up booster's flame burning.
+        const bool player = i == 3;
+        eng::GameObject& h = eng::Assets::Instantiate(player ? "SceneHorsePlayer" : "horseAiLatest");
+        if (player) {
+            h.GetComponent<CLanePlayer>()->SetEnabled(false); // held in place here, not raced
+            h.GetComponent<AddSpeedEightSec>()->StartUp();
+        }
         h.transform().SetPosition({static_cast<float>(i) * kSpacing, -0.03f, 0});
         // Side views see the row in profile; the race view sees it abreast from behind, at race distance.
         h.transform().SetEulerAngles({0, view == "race" ? 0.0f : 90.0f, 0});
-        if (auto* look = h.GetComponent<HourseMaterial>()) {
+        if (auto* look = player ? nullptr : h.GetComponent<HourseMaterial>()) {
             look->SetHorseTexture(eng::procedural::Noise("ViewCoat" + std::to_string(i), 32, coats[i], 0.06f,
                                                          4, 17 + static_cast<uint32_t>(i)));
             look->SetPersonTexture(eng::procedural::Stripes("ViewSilk" + std::to_string(i), 32, 4,

@@ -2,6 +2,7 @@
 
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/Textures.hpp"
+#include "player/AddSpeedEightSec.hpp"
 #include "player/CHorseAnimation.hpp"
 #include "player/CHorseLook.hpp"
 
@@ -11,6 +12,7 @@ void RegisterPlayerComponents() {
         return eng::procedural::Stripes(name, 32, 4, {0.0f, 0.55f, 0.6f, 1.0f}, {0.97f, 0.97f, 0.97f, 1.0f},
                                         false);
     });
+    AddSpeedEightSec::RegisterComponent();
     CHorseAnimation::RegisterComponent();
     CHorseLook::RegisterComponent();
 }
