@@ -123,7 +123,9 @@ void CHorseAnimation::Start() {
         if (eng::AnimationState* walk = anim->GetState(ClipOf(S::enum_state_walk)))
             walk->speed = gait::StartWalkSpeed(transform().position().z);
         if (eng::AnimationState* stay = anim->GetState(ClipOf(S::enum_state_stay)))
-            stay->speed = gait::arrStaySpeed[static_cast<size_t>(NextRandom(6))] + 0.5f;
+            stay->speed = gait::arrStaySpeed[static_cast<size_t>(
+                              NextRandom(static_cast<int>(gait::arrStaySpeed.size())))] +
+                          gait::kStartStayBoost;
     }
     // Smaller devices draw less: no dust on a medium phone, no dust and no shadow on a small one.
     const EuPhoneConfiguration device = CFileData::euPhoneConfiguration;
@@ -162,7 +164,7 @@ void CHorseAnimation::BeforeRace() {
         if (euCurPlayAnim != P::enum_animation_walk)
             CrossFade(ClipOf(S::enum_state_walk), gait::kStateFade, P::enum_animation_walk);
     } else if (euCurPlayAnim != P::enum_animation_stay) {
-        if (NextRandom(2) == 1) {
+        if (NextRandom(2) == 1) { // one of the two idles
             SetSpeed(StayIdle(), gait::kStayIdleSpeed);
             CrossFade(StayIdle(), gait::kStateFade, P::enum_animation_stay);
         } else {

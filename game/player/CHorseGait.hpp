@@ -19,8 +19,9 @@ constexpr float kStayIdleSpeed = 1.5f;
 
 // Below this actual speed the horse stands (and its speed is set to exactly 0).
 constexpr float kStandSpeed = 0.1f;
-// Stay clip speeds (one is drawn for the start; the race plays arrStaySpeed[2]).
+// Stay clip speeds (one is drawn for the start, plus kStartStayBoost; the race plays arrStaySpeed[2]).
 constexpr std::array<float, 6> arrStaySpeed{0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.45f};
+constexpr float kStartStayBoost = 0.5f;
 // Walk clip speed by whole speed 0..6 (a walk is below 5; the start may index up to 6).
 constexpr std::array<float, 7> walkAnimationSpeedWithHorseSpeed{0.9f, 1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
 // Jog: 1.2 at 5 units/s, +0.12 per unit.
