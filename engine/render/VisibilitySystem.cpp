@@ -84,7 +84,8 @@ void VisibilitySystem::Refresh() {
         Renderer* r = m_renderers[i];
         if (!r) continue;
         bool seen = false;
-        if (r->isActiveAndEnabled() && !m_views.empty()) {
+        // With no camera (a headless run) nothing is seen, and the hierarchy walk is skipped.
+        if (!m_views.empty() && r->isActiveAndEnabled()) {
             const Bounds b = r->bounds();
             const int layer = r->gameObject().layer();
             seen = std::any_of(m_views.begin(), m_views.end(),

@@ -77,6 +77,8 @@ void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
             horse.m_bJump = false;
             fJumpStart = -1.0f;
         }
+    } else {
+        fJumpStart = -1.0f; // landed by the animation: the next jump times itself afresh
     }
     Push(horse);
 }

@@ -38,11 +38,10 @@ using L = CGameObjectLayer;
 
 // The stand-in player controller with what the real one adds for the course: a skill runner run every
 // frame, the booster timers counting down, the magnet pulling coins, contacts dropped under a shield,
-// and a jump (at 12 units/s, the collider lifted on a parabola of peak 1.3 for the 0.8 s the stand-in
-// jumps) whenever the horse's front meets a set-jump trigger.
+// and a jump whenever the horse's front meets a set-jump trigger (the horse's animation flies it: 12
+// units/s, the collider lifted on its parabola for 0.8 s).
 class CourseRider : public CLanePlayer, public ICourseRider {
 public:
-    static constexpr float PEAK = 1.3f;
     struct Touch {
         int layer;
         std::string parent;
@@ -84,11 +83,8 @@ public:
                 jumpT = -1.0f;
                 return;
             }
+            // The horse's animation flies the jump (it lifts the collider): the rider only times it.
             jumpT += dt;
-            const float s = std::min(jumpT / CLaneFollower::JUMP_TIME, 1.0f);
-            Vector3 p = transform().position();
-            p.y = CommonData::HORSE_Y_POS + 4.0f * PEAK * s * (1.0f - s);
-            transform().SetPosition(p);
         }
     }
 
@@ -191,7 +187,8 @@ protected:
         }
         ASSERT_GT(jumpable, 5);
         EXPECT_EQ(rider->jumps, jumpable);
-        EXPECT_EQ(horse->m_iJumpTimesSuccess, 0); // judged by the animation, which this race has not
+        // Judged by the horse's animation: every jump crossed its obstacle's flag with nothing touched.
+        EXPECT_EQ(horse->m_iJumpTimesSuccess, jumpable);
 
         // Hits: solid parts that reached the horse model, one per obstacle (a second contact with the
         // obstacle last hit, within 2 units of it, is the same hit); none of them was jumped.

@@ -3,6 +3,7 @@
 #include "RaceLoopEnv.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
+#include "player/PlayerComponents.hpp"
 #include "race/CHorseBars.hpp"
 #include "race/CLaneAiHorse.hpp"
 #include "race/HourseMaterial.hpp"
@@ -35,6 +36,7 @@ protected:
     // A race of `aiCount` AI horses on level 1 with `records` AI records, six looks and six parents.
     void LineUp(EuSiteType site, int aiCount, int records, bool looks = true) {
         RegisterRaceComponents();
+        RegisterPlayerComponents(); // the horse template animates
         game::Services().levelOfAiHorse.InitFromText(AiTable(records));
         CreateLoop(site, aiCount + 1);
         for (int i = 0; i < 6 && looks; ++i) {
