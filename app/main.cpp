@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.hpp"
 
 #include "RaceLaunch.hpp"
+#include "ScreenPreview.hpp"
 
 #include <vector>
 
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     RaceOptions race;
     std::string error;
-    if (!TakeRaceOptions(args, race, &error)) {
+    std::string screen;
+    if (!TakeRaceOptions(args, race, &error) || !TakeScreenOption(args, screen, &error)) {
         std::fprintf(stderr, "trotvale: %s\n", error.c_str());
         return 2;
     }
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(eng::CommandLineHelp(), stdout);
         std::fputs(RaceOptionsHelp(), stdout);
+        std::fputs(ScreenOptionHelp(), stdout);
         return 0;
     }
     eng::RegisterEngineModules();
@@ -63,6 +66,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "trotvale: %s\n", error.c_str());
             return 2;
         }
+    }
+    if (!screen.empty()) {
+        const std::string layout = ResolveScreenLayout(screen, &error);
+        if (layout.empty()) {
+            std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+            return 2;
+        }
+        start = PrepareScreenPreview(layout);
     }
     return eng::Application::Run(o, start);
 }
