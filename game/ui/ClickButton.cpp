@@ -19,6 +19,8 @@ void ClickButton::Update() {
     if (ShiftUiWithBackground::g_bLockUI) return;
     UiFocus::Step();
     RecaptureIfResized();
+    if (m_bKeyHeld && Pressed()) return;
+    m_bKeyHeld = false;
     if (g_euInputPath == InputPath::Touch)
         AndroidInput();
     else
@@ -103,13 +105,22 @@ void ClickButton::NoAndroidInput() {
 }
 
 void ClickButton::KeyPress() {
-    if (m_euNewOpState == ENUM_WAIT && touch()) m_euNewOpState = ENUM_TOUCH;
+    if (m_euNewOpState != ENUM_WAIT || !touch()) return;
+    m_euNewOpState = ENUM_TOUCH;
+    m_bKeyHeld = true;
 }
 
 void ClickButton::KeyRelease() {
-    if (!Pressed()) return;
+    if (!m_bKeyHeld || !Pressed()) return;
+    m_bKeyHeld = false;
     m_euNewOpState = ENUM_CLICK;
     click();
+}
+
+void ClickButton::KeyCancel() {
+    if (!m_bKeyHeld) return;
+    m_bKeyHeld = false;
+    if (Pressed()) leave();
 }
 
 void ClickButton::RecaptureIfResized() {

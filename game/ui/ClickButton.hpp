@@ -33,6 +33,8 @@ public:
     // The keyboard's press and release of the focused button (UiFocus).
     void KeyPress();
     void KeyRelease();
+    // The focus moved away while the key was held: the press ends without a click.
+    void KeyCancel();
 
     // On the button and not covered by another screen's drawing.
     bool Reaches(const eng::Vector2& point) const;
@@ -41,4 +43,6 @@ private:
     void OnTouch(const eng::Touch& t);
     void RecaptureIfResized();
     void UpdateHighlight();
+    // Pressed by the keyboard: the pointer paths leave it alone until the key comes up.
+    bool m_bKeyHeld = false;
 };

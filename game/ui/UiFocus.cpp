@@ -89,6 +89,7 @@ void Move(Vector2 dir) {
     State& s = S();
     s.mouseInUse = false;
     ClickButton* cur = s.focused.get();
+    if (cur) cur->KeyCancel();
     s.focused = Contains(buttons, cur) ? Neighbour(*cur, buttons, dir) : FirstOf(buttons);
 }
 
