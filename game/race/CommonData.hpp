@@ -76,9 +76,8 @@ public:
     }
     // Screen scale for a screen of the given pixel size.
     static void SetScreenSize(int width, int height) {
-        m_vtScreenScale =
-            eng::Vector2(static_cast<float>(width) / static_cast<float>(kDesignWidth),
-                         static_cast<float>(height) / static_cast<float>(kDesignHeight));
+        m_vtScreenScale = eng::Vector2(static_cast<float>(width) / static_cast<float>(kDesignWidth),
+                                       static_cast<float>(height) / static_cast<float>(kDesignHeight));
     }
     // Back to the values of a fresh start. The screen scale is recomputed by whoever knows the
     // screen (SetScreenSize); here it returns to the design size.

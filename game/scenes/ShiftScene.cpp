@@ -11,7 +11,7 @@ namespace shift_scene {
 namespace {
 // The loading picture is built here rather than from a layout: the loading scene must come up even
 // when a layout is broken, to take the player on.
-constexpr float kBackdropWidth = 4000.0f;  // covers any screen at any design scale
+constexpr float kBackdropWidth = 4000.0f; // covers any screen at any design scale
 constexpr float kBackdropHeight = 4000.0f;
 constexpr int kLoadingFontSize = 28;
 } // namespace

@@ -66,7 +66,13 @@ void CommonLoadUI::Close(eng::Handle<eng::GameObject>& slot, const ScreenRow& ro
 
 void CommonLoadUI::DestroyIn(eng::Handle<eng::GameObject>& slot, bool unloadAssets) {
     if (!slot) return;
-    eng::GameObject::Destroy(slot.get());
+    // Outside a frame (start-up, tests) it goes at once, so that the unload below can free its assets;
+    // inside one the engine repeats the unload once the frame's destructions are done.
+    eng::Scene& scene = slot->scene();
+    if (scene.inFrame())
+        scene.Destroy(*slot);
+    else
+        scene.DestroyImmediate(*slot);
     slot.reset();
     if (unloadAssets) eng::Assets::UnloadUnusedAssets();
 }

@@ -14,7 +14,6 @@
 
 #include <string>
 
-
 class CommonLoadUI : public eng::Behaviour {
 public:
     static constexpr ScreenRow kRewardConfirmUI{"UI/RewardConfirmUI", "RewardConfirmUI",

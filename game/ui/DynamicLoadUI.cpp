@@ -33,31 +33,11 @@ const std::array<ScreenRow, DynamicLoadUI::kScreenCount> DynamicLoadUI::kScreens
 }};
 
 const std::array<int, DynamicLoadUI::kScreenCount> DynamicLoadUI::kCurrentOnOpen{{
-    enum_ui_main,
-    enum_ui_level,
-    enum_ui_level_info,
-    enum_ui_horse_select,
-    enum_ui_update_horse,
-    enum_ui_dailytask,
-    enum_ui_shop_dollar,
-    enum_ui_shop_tool,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
-    kNoCurrent,
+    enum_ui_main,      enum_ui_level,       enum_ui_level_info, enum_ui_horse_select, enum_ui_update_horse,
+    enum_ui_dailytask, enum_ui_shop_dollar, enum_ui_shop_tool,  kNoCurrent,           kNoCurrent,
+    kNoCurrent,        kNoCurrent,          kNoCurrent,         kNoCurrent,           kNoCurrent,
+    kNoCurrent,        kNoCurrent,          kNoCurrent,         kNoCurrent,           kNoCurrent,
+    kNoCurrent,        kNoCurrent,          kNoCurrent,         kNoCurrent,           kNoCurrent,
 }};
 
 namespace {
@@ -89,32 +69,58 @@ void DynamicLoadUI::OnDestroy() {
 
 eng::Handle<eng::GameObject>& DynamicLoadUI::Slot(EuMenuScreen screen) {
     switch (screen) {
-        case EuMenuScreen::kMainUI: return objMainUI;
-        case EuMenuScreen::kLevelUI: return objLevelUI;
-        case EuMenuScreen::kLevelInfoUI: return objLevelInfoUI;
-        case EuMenuScreen::kHorseSelectUI: return objHorseSelectUI;
-        case EuMenuScreen::kUpdateHorseUI: return objUpdateHorseUI;
-        case EuMenuScreen::kDailyTaskUI: return objDailyTaskUI;
-        case EuMenuScreen::kShopWithDollarUI: return objShopWithDollarUI;
-        case EuMenuScreen::kShopWithToolUI: return objShopWithToolUI;
-        case EuMenuScreen::kOfferTimeUI: return objOfferTimeUI;
-        case EuMenuScreen::kLevelOfferTimeUI: return objLevelOfferTimeUI;
-        case EuMenuScreen::kTitleUI: return objTitleUI;
-        case EuMenuScreen::kCenterUI: return objCenterUI;
-        case EuMenuScreen::kCreditsUI: return objCreditsUI;
-        case EuMenuScreen::kDailyLoginUI: return objDailyLoginUI;
-        case EuMenuScreen::kExitUI: return objExitUI;
-        case EuMenuScreen::kFirstWonRewardUI: return objFirstWonRewardUI;
-        case EuMenuScreen::kVideoRewardUI: return objVideoADUI;
-        case EuMenuScreen::kTutorialEquipUpUI: return objTutorialEquipUpUI;
-        case EuMenuScreen::kStepRewardUI: return objStepRewardUI;
-        case EuMenuScreen::kJumpLookAtStable: return objJumpLookAtStable;
-        case EuMenuScreen::kMoreGameAwakeUI: return objMoregamesFirstAwake;
-        case EuMenuScreen::kDailyTaskWakeUI: return objDailyTaskWakeUI;
-        case EuMenuScreen::kDailyBonusAwakeUI: return objDailyBonusAwakeUI;
-        case EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI: return objDailyBonusNotConnectInternet;
-        case EuMenuScreen::kBlackgroundUI: return objBlackgroundUI;
-        case EuMenuScreen::kCount: break;
+    case EuMenuScreen::kMainUI:
+        return objMainUI;
+    case EuMenuScreen::kLevelUI:
+        return objLevelUI;
+    case EuMenuScreen::kLevelInfoUI:
+        return objLevelInfoUI;
+    case EuMenuScreen::kHorseSelectUI:
+        return objHorseSelectUI;
+    case EuMenuScreen::kUpdateHorseUI:
+        return objUpdateHorseUI;
+    case EuMenuScreen::kDailyTaskUI:
+        return objDailyTaskUI;
+    case EuMenuScreen::kShopWithDollarUI:
+        return objShopWithDollarUI;
+    case EuMenuScreen::kShopWithToolUI:
+        return objShopWithToolUI;
+    case EuMenuScreen::kOfferTimeUI:
+        return objOfferTimeUI;
+    case EuMenuScreen::kLevelOfferTimeUI:
+        return objLevelOfferTimeUI;
+    case EuMenuScreen::kTitleUI:
+        return objTitleUI;
+    case EuMenuScreen::kCenterUI:
+        return objCenterUI;
+    case EuMenuScreen::kCreditsUI:
+        return objCreditsUI;
+    case EuMenuScreen::kDailyLoginUI:
+        return objDailyLoginUI;
+    case EuMenuScreen::kExitUI:
+        return objExitUI;
+    case EuMenuScreen::kFirstWonRewardUI:
+        return objFirstWonRewardUI;
+    case EuMenuScreen::kVideoRewardUI:
+        return objVideoADUI;
+    case EuMenuScreen::kTutorialEquipUpUI:
+        return objTutorialEquipUpUI;
+    case EuMenuScreen::kStepRewardUI:
+        return objStepRewardUI;
+    case EuMenuScreen::kJumpLookAtStable:
+        return objJumpLookAtStable;
+    case EuMenuScreen::kMoreGameAwakeUI:
+        return objMoregamesFirstAwake;
+    case EuMenuScreen::kDailyTaskWakeUI:
+        return objDailyTaskWakeUI;
+    case EuMenuScreen::kDailyBonusAwakeUI:
+        return objDailyBonusAwakeUI;
+    case EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI:
+        return objDailyBonusNotConnectInternet;
+    case EuMenuScreen::kBlackgroundUI:
+        return objBlackgroundUI;
+    case EuMenuScreen::kCount:
+        break;
     }
     return objMainUI; // unreachable: every screen has its slot
 }
@@ -136,7 +142,8 @@ void DynamicLoadUI::AfterOpen(EuMenuScreen screen) {
     if (const int cur = kCurrentOnOpen[static_cast<size_t>(screen)]; cur != kNoCurrent)
         euCurShowOffTimeUI = static_cast<EuEnableUI>(cur);
     if (screen == EuMenuScreen::kDailyTaskUI) Inactive(EuMenuScreen::kDailyTaskWakeUI);
-    if (screen == EuMenuScreen::kOfferTimeUI || screen == EuMenuScreen::kLevelOfferTimeUI) bShowOffertimeUI = true;
+    if (screen == EuMenuScreen::kOfferTimeUI || screen == EuMenuScreen::kLevelOfferTimeUI)
+        bShowOffertimeUI = true;
     if (screen == EuMenuScreen::kVideoRewardUI) bShowVideoADUI = true;
 }
 
@@ -148,7 +155,8 @@ void DynamicLoadUI::Inactive(EuMenuScreen screen) {
 void DynamicLoadUI::AfterClose(EuMenuScreen screen) {
     if (screen == EuMenuScreen::kMainUI || screen == EuMenuScreen::kDailyTaskUI)
         Inactive(EuMenuScreen::kDailyTaskWakeUI);
-    if (screen == EuMenuScreen::kOfferTimeUI || screen == EuMenuScreen::kLevelOfferTimeUI) bShowOffertimeUI = false;
+    if (screen == EuMenuScreen::kOfferTimeUI || screen == EuMenuScreen::kLevelOfferTimeUI)
+        bShowOffertimeUI = false;
     if (screen == EuMenuScreen::kVideoRewardUI) bShowVideoADUI = false;
 }
 

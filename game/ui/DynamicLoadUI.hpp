@@ -7,8 +7,8 @@
 // the object of an open screen is Object(EuMenuScreen::kMainUI) (none when not loaded).
 // Switches between main screens go behind the fade (UI_Logic::ShiftUI); this loader only opens and
 // closes.
-#include "engine/render/Texture.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Texture.hpp"
 #include "ui/CommonLoadUI.hpp"
 #include "ui/EuEnableUI.hpp"
 
@@ -156,8 +156,12 @@ public:
     void InactiveDailyTaskWakeUI() { Inactive(EuMenuScreen::kDailyTaskWakeUI); }
     void ActiveDailyBonusAwakeUI() { Active(EuMenuScreen::kDailyBonusAwakeUI); }
     void InactiveDailyBonusAwakeUI() { Inactive(EuMenuScreen::kDailyBonusAwakeUI); }
-    void ActiveDailyBonusNotConnectInternetAwakeUI() { Active(EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI); }
-    void InactiveDailyBonusNotConnectInternetAwakeUI() { Inactive(EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI); }
+    void ActiveDailyBonusNotConnectInternetAwakeUI() {
+        Active(EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI);
+    }
+    void InactiveDailyBonusNotConnectInternetAwakeUI() {
+        Inactive(EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI);
+    }
     void ActiveBlackgroundUI() { Active(EuMenuScreen::kBlackgroundUI); }
     void InactiveBlackgroundUI() { Inactive(EuMenuScreen::kBlackgroundUI); }
 

@@ -5,8 +5,8 @@
 //
 // When created it loads the touch area (the swipe areas "slideTop" and "slideBottom" of the race
 // controls) and loads the pause overlay hidden, so that pausing never waits for a load.
-#include "race/IRaceOverlays.hpp"
 #include "engine/core/GameObject.hpp"
+#include "race/IRaceOverlays.hpp"
 #include "ui/CommonLoadUI.hpp"
 
 #include <array>

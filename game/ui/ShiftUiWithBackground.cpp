@@ -31,7 +31,9 @@ void ShiftUiWithBackground::Update() {
     a = eng::Time::time() - fStartTime;
     if (bBlack) {
         fAlpha = a;
-        if (a > kFadeTime) {
+        // Reaching full dark exactly (0.5 s is a whole number of 1/60 s frames) ends the going-dark
+        // phase too; waiting for "past" it would hold, then start going dark all over again.
+        if (a >= kFadeTime) {
             fAlpha = kDarkAlpha;
             bBlack = false;
             fStartTime = eng::Time::time();
