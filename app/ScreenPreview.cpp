@@ -2,12 +2,16 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/gui/GUIElement.hpp"
 #include "engine/resources/JsonResource.hpp"
 #include "engine/resources/Resources.hpp"
 #include "scenes/Scenes.hpp"
+#include "ui/ClickButton.hpp"
 #include "ui/CommonLoadUI.hpp"
+#include "ui/UI_Logic.hpp"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -18,6 +22,28 @@ constexpr std::array<const char*, 2> kLayoutFolders{"UI/", "TutorialUI/"};
 bool LayoutExists(const std::string& path) {
     return eng::Resources::Exists(eng::JsonResourcePath(path));
 }
+
+// A layout with no screen class of its own still gets working buttons in the preview, so that hover,
+// press, focus and the scaling of the hit rectangles can be tried on bare art: every object whose name
+// starts with "btn" becomes a button that says on stdout when it is clicked.
+class PreviewScreen : public UI_Logic {
+public:
+    void findTransform() override { AddButtons(transform()); }
+    void commonClickButton(BaseButton& b) override {
+        std::printf("clicked %s\n", b.gameObject().name().c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    void AddButtons(eng::Transform& t) {
+        for (eng::Transform* child : t.children()) {
+            if (child->gameObject().name().rfind("btn", 0) == 0 &&
+                child->gameObject().GetComponent<eng::GUIElement>())
+                MakeButton(child->gameObject(), 0);
+            AddButtons(*child);
+        }
+    }
+};
 } // namespace
 
 bool TakeScreenOption(std::vector<std::string>& args, std::string& screen, std::string* error) {
@@ -57,7 +83,8 @@ std::string PrepareScreenPreview(const std::string& layoutPath) {
         eng::GameObject& loader = scene.CreateObject(kSceneName);
         loader.AddComponent<CommonLoadUI>();
         const std::string name = std::filesystem::path(layoutPath).filename().string();
-        CommonLoadUI::LoadScreen(layoutPath, name, &loader.transform());
+        eng::GameObject& screen = CommonLoadUI::LoadScreen(layoutPath, name, &loader.transform());
+        if (!screen.GetComponentInChildren<UI_Logic>(true)) screen.AddComponent<PreviewScreen>().Init();
     });
     return kSceneName;
 }
