@@ -9,14 +9,17 @@
 void LayoutCheck::Textures(const eng::GameObject& root, const std::string& layout) {
     for (const eng::GUITexture* t : root.GetComponentsInChildren<eng::GUITexture>(true)) {
         if (t->texture().empty() || eng::Textures::TryLoad(t->texture())) continue;
-        throw eng::ResourceError(eng::JsonResourcePath(layout) + ": object \"" + PathOf(t->gameObject()) +
-                                 "\": field \"texture\": no texture \"" + t->texture() + "\"");
+        throw eng::ResourceError(eng::JsonResourcePath(layout) + ": object \"" +
+                                 PathOf(t->gameObject(), root) + "\": field \"texture\": no texture \"" +
+                                 t->texture() + "\"");
     }
 }
 
-std::string LayoutCheck::PathOf(const eng::GameObject& object) {
+std::string LayoutCheck::PathOf(const eng::GameObject& object, const eng::GameObject& root) {
     std::string path = object.name();
-    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent())
+    for (const eng::Transform* t = &object.transform(); t != &root.transform() && t->parent();) {
+        t = t->parent();
         path = t->gameObject().name() + "/" + path;
+    }
     return path;
 }

@@ -11,6 +11,6 @@ public:
     // Every GUITexture of the tree names a texture that exists; throws eng::ResourceError naming the
     // layout, the object and the field otherwise.
     static void Textures(const eng::GameObject& root, const std::string& layout);
-    // "Root/child/leaf" of an object below (or at) `root`.
-    static std::string PathOf(const eng::GameObject& object);
+    // "Root/child/leaf" of an object below (or at) `root`, as the layout file names it.
+    static std::string PathOf(const eng::GameObject& object, const eng::GameObject& root);
 };

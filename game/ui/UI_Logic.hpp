@@ -62,11 +62,12 @@ public:
     std::string layoutPath() const;
 
     // Screen switch behind the fade: locks the interface, shows the fade, and runs this screen's
-    // registered method `operation` once the fade is fully dark (kShiftDelay). Ignored while another
-    // switch is under way.
+    // registered method `operation` (RegisterMethod in the screen's constructor) once the fade is fully
+    // dark (kShiftDelay). Ignored while another switch is under way.
     static constexpr float kShiftDelay = 0.5f;
     void ShiftUI(const std::string& operation);
 
+    // A screen that overrides Start calls UI_Logic::Start() first.
     void Start() override { Init(); }
 
     // Class-wide state back to a fresh start (tests, scene loads).

@@ -1,8 +1,9 @@
 #pragma once
-// The keyboard and gamepad focus: arrows (or W / S, which the gamepad's d-pad up and down also give)
-// move it between the buttons of the screen in front, Enter or Space (the gamepad's A) presses the
-// focused button and releasing the key clicks it, through the button's own touch, click and leave.
-// Escape (the gamepad's B) is the back key, which screens read themselves (UI_Logic).
+// The keyboard and gamepad focus: the arrows (the gamepad's d-pad gives the left and right arrows, and
+// W and S for up and down, which move the focus too) move it between the buttons of the screen in front,
+// Enter or Space (the gamepad's A) presses the focused button and releasing the key clicks it, through the
+// button's own touch, click and leave. Escape (the gamepad's B) is the back key, which screens read
+// themselves (UI_Logic).
 //
 // Design: one focus for the whole interface, stepped once per frame by the first button that updates,
 // so no extra object has to be in every scene. The focus appears only once a direction key is used and
