@@ -17,6 +17,16 @@ void UI_Logic::commonLeaveButton(BaseButton&) {}
 void UI_Logic::commonClickButton(BaseButton&) {}
 void UI_Logic::commonDragButton(BaseButton&) {}
 
+void UI_Logic::OnAttach() {
+    eng::Behaviour::OnAttach();
+    UiFront::Add(*this);
+}
+
+void UI_Logic::OnDetach() {
+    UiFront::Remove(*this);
+    eng::Behaviour::OnDetach();
+}
+
 void UI_Logic::Init() {
     if (m_initialised) return;
     m_initialised = true;

@@ -69,6 +69,8 @@ public:
 
     // A screen that overrides Start calls UI_Logic::Start() first.
     void Start() override { Init(); }
+    void OnAttach() override;
+    void OnDetach() override;
 
     // Class-wide state back to a fresh start (tests, scene loads).
     static void ResetClassState() { s_escapeTakenFrame = ~uint64_t{0}; }

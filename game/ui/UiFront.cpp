@@ -17,6 +17,19 @@ std::vector<eng::GUIElement*>& Drawn() {
     return drawn;
 }
 
+std::vector<const UI_Logic*>& Screens() {
+    static std::vector<const UI_Logic*> screens;
+    return screens;
+}
+
+// More than one screen shown: only then can one cover another.
+bool SeveralShown() {
+    int shown = 0;
+    for (const UI_Logic* s : Screens())
+        if (s->isActiveAndEnabled() && ++shown > 1) return true;
+    return false;
+}
+
 UI_Logic* OwnerOf(const eng::GUIElement& e) {
     UI_Logic* screen = e.gameObject().GetComponentInParent<UI_Logic>();
     return screen && screen->isActiveAndEnabled() ? screen : nullptr;
@@ -32,14 +45,19 @@ UI_Logic* UiFront::Front() {
 }
 
 bool UiFront::Covers(const ClickButton& button, const eng::Vector2& point) {
-    const eng::GUIElement* own = button.element();
-    if (!own) return false;
-    const std::vector<eng::GUIElement*>& drawn = Drawn();
-    // Back to front order: everything after the button's own element is drawn over it.
-    for (auto it = drawn.rbegin(); it != drawn.rend() && *it != own; ++it) {
-        if (!(*it)->HitTest(point)) continue;
-        UI_Logic* screen = OwnerOf(**it);
-        if (screen && screen != button.owner()) return true;
-    }
-    return false;
+    // The topmost element there decides; one pass, no sorting (this runs for every finger that rests
+    // on a button, every frame of a race).
+    if (!SeveralShown()) return false;
+    const eng::GUIElement* top = eng::GUILayer::HitTest(eng::SceneManager::Active(), point);
+    if (!top || top == button.element()) return false;
+    UI_Logic* screen = OwnerOf(*top);
+    return screen && screen != button.owner();
+}
+
+void UiFront::Add(const UI_Logic& screen) {
+    Screens().push_back(&screen);
+}
+
+void UiFront::Remove(const UI_Logic& screen) {
+    std::erase(Screens(), &screen);
 }

@@ -9,6 +9,8 @@
 // belong to no screen (a badge, the fade) shield nothing.
 #include "engine/math/Math.hpp"
 
+#include <vector>
+
 class UI_Logic;
 class ClickButton;
 
@@ -16,6 +18,11 @@ class UiFront {
 public:
     // The screen in front, or none when no screen draws anything.
     static UI_Logic* Front();
-    // True when an element of another screen is drawn over `button` at `point`.
+    // True when the topmost element drawn at `point` belongs to another screen than `button`'s.
     static bool Covers(const ClickButton& button, const eng::Vector2& point);
+
+    // Screens tell while they exist (UI_Logic), so that a lone screen, the common case in a race,
+    // skips the search for covers.
+    static void Add(const UI_Logic& screen);
+    static void Remove(const UI_Logic& screen);
 };

@@ -114,6 +114,44 @@ TEST_F(MenuLoaderTest, MainScreensRecordWhatIsShownAndGoWhenClosed) {
     EXPECT_NE(menuLoader->Object(EuMenuScreen::kLevelUI), nullptr);
 }
 
+TEST_F(MenuLoaderTest, DialogFlagsFollowTheirDialogs) {
+    struct Case {
+        EuMenuScreen screen;
+        bool* flag;
+    };
+    const Case cases[] = {
+        {EuMenuScreen::kVideoRewardUI, &DynamicLoadUI::bShowVideoADUI},
+        {EuMenuScreen::kOfferTimeUI, &DynamicLoadUI::bShowOffertimeUI},
+        {EuMenuScreen::kLevelOfferTimeUI, &DynamicLoadUI::bShowOffertimeUI},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(DynamicLoadUI::kScreens[static_cast<size_t>(c.screen)].name);
+        menuLoader->Active(c.screen);
+        EXPECT_TRUE(*c.flag);
+        menuLoader->Inactive(c.screen);
+        EXPECT_FALSE(*c.flag);
+    }
+}
+
+TEST_F(MenuLoaderTest, TheDailyTaskBadgeStandsOnTheMainMenuAndGoesWithIt) {
+    menuLoader->ActiveMainUI();
+    menuLoader->ActiveDailyTaskWakeUI();
+    menuLoader->ActiveMoreGameAwakeUI();
+    eng::GameObject* badge = menuLoader->Object(EuMenuScreen::kDailyTaskWakeUI);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->name(), "DailyTaskWakeUI") << "the more-games badge layout under its own name";
+    EXPECT_EQ(badge->transform().position(), eng::Vector3(0.97f, 0.88f, 2.5f));
+    EXPECT_NE(menuLoader->Object(EuMenuScreen::kMoreGameAwakeUI), badge) << "two separate copies";
+    menuLoader->InactiveMainUI();
+    EXPECT_EQ(menuLoader->Object(EuMenuScreen::kDailyTaskWakeUI), nullptr);
+
+    menuLoader->ActiveDailyTaskWakeUI();
+    menuLoader->ActiveDailyTaskUI();
+    EXPECT_EQ(menuLoader->Object(EuMenuScreen::kDailyTaskWakeUI), nullptr)
+        << "the task list replaces its badge";
+    EXPECT_EQ(DynamicLoadUI::euCurShowOffTimeUI, enum_ui_dailytask);
+}
+
 TEST_F(MenuLoaderTest, TheFadeLayoutIsAdoptedWhenItAlreadyExists) {
     eng::GameObject& fade = CommonLoadUI::LoadScreen("UI/BlackgroundUI", "BlackgroundUI", nullptr);
     Step();
