@@ -89,3 +89,68 @@ TEST_F(MenuFadeScenarioTest, TapsDuringTheFadeAreIgnoredAndInputReturnsAfter) {
 }
 
 } // namespace
+
+namespace {
+
+// Random fingers, mouse and keys over two screens that switch back and forth behind the fade (a tap on
+// the first button, or the back key, switches): nothing breaks, and once the input stops the
+// interface settles unlocked with exactly one screen shown.
+class MenuMonkeyTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        eng::SceneManager::Register("FixtureMenu", [](eng::Scene& scene) {
+            scene.CreateObject("DynamicLoadUI").AddComponent<DynamicLoadUI>().ActiveMainUI();
+        });
+        eng::SceneManager::LoadScene("FixtureMenu");
+        eng::Input::Install(eng::SceneManager::Active());
+        menus = DynamicLoadUI::instance.get();
+        Wire(EuMenuScreen::kMainUI, EuMenuScreen::kLevelUI);
+    }
+    // Wires the screen now open to switch to `to`, and the screen it opens to switch back.
+    void Wire(EuMenuScreen from, EuMenuScreen to) {
+        auto* screen = menus->Object(from)->GetComponent<TestScreen>();
+        screen->onClick = [screen](int sign) {
+            if (sign == kSignA) screen->ShiftUI("Switch");
+        };
+        screen->onBack = [screen] { screen->ShiftUI("Switch"); };
+        screen->onSwitch = [this, from, to] {
+            ++switches;
+            menus->Inactive(from);
+            menus->Active(to);
+            Wire(to, from);
+        };
+    }
+    DynamicLoadUI* menus = nullptr;
+    int switches = 0;
+};
+
+TEST_F(MenuMonkeyTest, RandomInputNeverBreaksTheInterface) {
+    ClickButton::g_euInputPath = ClickButton::InputPath::Touch;
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const eng::KeyCode keys[] = {eng::KeyCode::Escape, eng::KeyCode::Return, eng::KeyCode::DownArrow,
+                                 eng::KeyCode::UpArrow, eng::KeyCode::Space};
+    for (int frame = 0; frame < 3000; ++frame) {
+        if (frame == 1500) ClickButton::g_euInputPath = ClickButton::InputPath::Mouse;
+        RawInputFrame f;
+        const int fingers = static_cast<int>(next(4));
+        for (int i = 0; i < fingers; ++i)
+            f.Finger(i, {static_cast<float>(next(800)), static_cast<float>(next(480))});
+        f.Mouse({static_cast<float>(next(800)), static_cast<float>(next(480))}, next(2) == 0);
+        if (next(3) == 0) f.Key(keys[next(5)]);
+        Frame(f);
+    }
+    Frame({});
+    Step(120);
+    EXPECT_FALSE(ShiftUiWithBackground::g_bLockUI);
+    EXPECT_TRUE(ShiftUiWithBackground::g_bEnableShift);
+    const bool main = menus->Object(EuMenuScreen::kMainUI), level = menus->Object(EuMenuScreen::kLevelUI);
+    EXPECT_NE(main, level) << "exactly one of the two screens";
+    EXPECT_GT(switches, 20) << "the input did switch screens, many times";
+}
+
+} // namespace

@@ -33,6 +33,7 @@ public:
     int backs = 0;
     std::function<void(int sign)> onClick;
     std::function<void()> onSwitch; // the registered method "Switch", for ShiftUI
+    std::function<void()> onBack;
 
     TestScreen() {
         RegisterMethod("Switch", [this] {
@@ -53,7 +54,9 @@ public:
         if (onClick) onClick(b.m_iSign);
     }
     void Update() override {
-        if (InputAndroidEscape()) ++backs;
+        if (!InputAndroidEscape()) return;
+        ++backs;
+        if (onBack) onBack();
     }
     ClickButton& Button(const char* name) const { return *FindObject(name).GetComponent<ClickButton>(); }
     // The log with runs of the same entry written once (a resting finger calls touch every frame).
