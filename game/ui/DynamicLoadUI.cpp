@@ -32,14 +32,6 @@ const std::array<ScreenRow, DynamicLoadUI::kScreenCount> DynamicLoadUI::kScreens
     {"UI/BlackgroundUI", "BlackgroundUI", EuClosePolicy::Hide},
 }};
 
-const std::array<int, DynamicLoadUI::kScreenCount> DynamicLoadUI::kCurrentOnOpen{{
-    enum_ui_main,      enum_ui_level,       enum_ui_level_info, enum_ui_horse_select, enum_ui_update_horse,
-    enum_ui_dailytask, enum_ui_shop_dollar, enum_ui_shop_tool,  kNoCurrent,           kNoCurrent,
-    kNoCurrent,        kNoCurrent,          kNoCurrent,         kNoCurrent,           kNoCurrent,
-    kNoCurrent,        kNoCurrent,          kNoCurrent,         kNoCurrent,           kNoCurrent,
-    kNoCurrent,        kNoCurrent,          kNoCurrent,         kNoCurrent,           kNoCurrent,
-}};
-
 namespace {
 const ScreenRow& RowOf(EuMenuScreen s) {
     return DynamicLoadUI::kScreens[static_cast<size_t>(s)];
@@ -67,62 +59,53 @@ void DynamicLoadUI::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+namespace {
+constexpr int kNoCurrent = -1;
+
+// What each screen's open and close operations do besides loading, showing, hiding and destroying,
+// in the order of the enumeration.
+struct MenuSlot {
+    eng::Handle<eng::GameObject> DynamicLoadUI::*slot;
+    int current;       // recorded in euCurShowOffTimeUI when opened (kNoCurrent: nothing)
+    bool* dialogFlag;  // set while the screen is open: the screens under it refuse presses
+    bool badgeOnOpen;  // opening it closes the main menu's daily-task badge
+    bool badgeOnClose; // closing it closes the badge
+};
+const std::array<MenuSlot, DynamicLoadUI::kScreenCount> kMenu{{
+    {&DynamicLoadUI::objMainUI, enum_ui_main, nullptr, false, true},
+    {&DynamicLoadUI::objLevelUI, enum_ui_level, nullptr, false, false},
+    {&DynamicLoadUI::objLevelInfoUI, enum_ui_level_info, nullptr, false, false},
+    {&DynamicLoadUI::objHorseSelectUI, enum_ui_horse_select, nullptr, false, false},
+    {&DynamicLoadUI::objUpdateHorseUI, enum_ui_update_horse, nullptr, false, false},
+    {&DynamicLoadUI::objDailyTaskUI, enum_ui_dailytask, nullptr, true, true},
+    {&DynamicLoadUI::objShopWithDollarUI, enum_ui_shop_dollar, nullptr, false, false},
+    {&DynamicLoadUI::objShopWithToolUI, enum_ui_shop_tool, nullptr, false, false},
+    {&DynamicLoadUI::objOfferTimeUI, kNoCurrent, &DynamicLoadUI::bShowOffertimeUI, false, false},
+    {&DynamicLoadUI::objLevelOfferTimeUI, kNoCurrent, &DynamicLoadUI::bShowOffertimeUI, false, false},
+    {&DynamicLoadUI::objTitleUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objCenterUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objCreditsUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objDailyLoginUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objExitUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objFirstWonRewardUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objVideoADUI, kNoCurrent, &DynamicLoadUI::bShowVideoADUI, false, false},
+    {&DynamicLoadUI::objTutorialEquipUpUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objStepRewardUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objJumpLookAtStable, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objMoregamesFirstAwake, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objDailyTaskWakeUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objDailyBonusAwakeUI, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objDailyBonusNotConnectInternet, kNoCurrent, nullptr, false, false},
+    {&DynamicLoadUI::objBlackgroundUI, kNoCurrent, nullptr, false, false},
+}};
+
+const MenuSlot& MenuOf(EuMenuScreen s) {
+    return kMenu[static_cast<size_t>(s)];
+}
+} // namespace
+
 eng::Handle<eng::GameObject>& DynamicLoadUI::Slot(EuMenuScreen screen) {
-    switch (screen) {
-    case EuMenuScreen::kMainUI:
-        return objMainUI;
-    case EuMenuScreen::kLevelUI:
-        return objLevelUI;
-    case EuMenuScreen::kLevelInfoUI:
-        return objLevelInfoUI;
-    case EuMenuScreen::kHorseSelectUI:
-        return objHorseSelectUI;
-    case EuMenuScreen::kUpdateHorseUI:
-        return objUpdateHorseUI;
-    case EuMenuScreen::kDailyTaskUI:
-        return objDailyTaskUI;
-    case EuMenuScreen::kShopWithDollarUI:
-        return objShopWithDollarUI;
-    case EuMenuScreen::kShopWithToolUI:
-        return objShopWithToolUI;
-    case EuMenuScreen::kOfferTimeUI:
-        return objOfferTimeUI;
-    case EuMenuScreen::kLevelOfferTimeUI:
-        return objLevelOfferTimeUI;
-    case EuMenuScreen::kTitleUI:
-        return objTitleUI;
-    case EuMenuScreen::kCenterUI:
-        return objCenterUI;
-    case EuMenuScreen::kCreditsUI:
-        return objCreditsUI;
-    case EuMenuScreen::kDailyLoginUI:
-        return objDailyLoginUI;
-    case EuMenuScreen::kExitUI:
-        return objExitUI;
-    case EuMenuScreen::kFirstWonRewardUI:
-        return objFirstWonRewardUI;
-    case EuMenuScreen::kVideoRewardUI:
-        return objVideoADUI;
-    case EuMenuScreen::kTutorialEquipUpUI:
-        return objTutorialEquipUpUI;
-    case EuMenuScreen::kStepRewardUI:
-        return objStepRewardUI;
-    case EuMenuScreen::kJumpLookAtStable:
-        return objJumpLookAtStable;
-    case EuMenuScreen::kMoreGameAwakeUI:
-        return objMoregamesFirstAwake;
-    case EuMenuScreen::kDailyTaskWakeUI:
-        return objDailyTaskWakeUI;
-    case EuMenuScreen::kDailyBonusAwakeUI:
-        return objDailyBonusAwakeUI;
-    case EuMenuScreen::kDailyBonusNotConnectInternetAwakeUI:
-        return objDailyBonusNotConnectInternet;
-    case EuMenuScreen::kBlackgroundUI:
-        return objBlackgroundUI;
-    case EuMenuScreen::kCount:
-        break;
-    }
-    return objMainUI; // unreachable: every screen has its slot
+    return this->*MenuOf(screen).slot;
 }
 
 void DynamicLoadUI::Active(EuMenuScreen screen) {
@@ -139,12 +122,10 @@ void DynamicLoadUI::Active(EuMenuScreen screen) {
 }
 
 void DynamicLoadUI::AfterOpen(EuMenuScreen screen) {
-    if (const int cur = kCurrentOnOpen[static_cast<size_t>(screen)]; cur != kNoCurrent)
-        euCurShowOffTimeUI = static_cast<EuEnableUI>(cur);
-    if (screen == EuMenuScreen::kDailyTaskUI) Inactive(EuMenuScreen::kDailyTaskWakeUI);
-    if (screen == EuMenuScreen::kOfferTimeUI || screen == EuMenuScreen::kLevelOfferTimeUI)
-        bShowOffertimeUI = true;
-    if (screen == EuMenuScreen::kVideoRewardUI) bShowVideoADUI = true;
+    const MenuSlot& m = MenuOf(screen);
+    if (m.current != kNoCurrent) euCurShowOffTimeUI = static_cast<EuEnableUI>(m.current);
+    if (m.dialogFlag) *m.dialogFlag = true;
+    if (m.badgeOnOpen) Inactive(EuMenuScreen::kDailyTaskWakeUI);
 }
 
 void DynamicLoadUI::Inactive(EuMenuScreen screen) {
@@ -153,11 +134,9 @@ void DynamicLoadUI::Inactive(EuMenuScreen screen) {
 }
 
 void DynamicLoadUI::AfterClose(EuMenuScreen screen) {
-    if (screen == EuMenuScreen::kMainUI || screen == EuMenuScreen::kDailyTaskUI)
-        Inactive(EuMenuScreen::kDailyTaskWakeUI);
-    if (screen == EuMenuScreen::kOfferTimeUI || screen == EuMenuScreen::kLevelOfferTimeUI)
-        bShowOffertimeUI = false;
-    if (screen == EuMenuScreen::kVideoRewardUI) bShowVideoADUI = false;
+    const MenuSlot& m = MenuOf(screen);
+    if (m.dialogFlag) *m.dialogFlag = false;
+    if (m.badgeOnClose) Inactive(EuMenuScreen::kDailyTaskWakeUI);
 }
 
 void DynamicLoadUI::DestroyScreen(EuMenuScreen screen) {

@@ -47,9 +47,6 @@ class DynamicLoadUI : public CommonLoadUI {
 public:
     static constexpr int kScreenCount = static_cast<int>(EuMenuScreen::kCount);
     static const std::array<ScreenRow, kScreenCount> kScreens;
-    // The screen each open operation records in euCurShowOffTimeUI (kNoCurrent: records nothing).
-    static constexpr int kNoCurrent = -1;
-    static const std::array<int, kScreenCount> kCurrentOnOpen;
     // Where the daily-task badge stands on the main menu: screen fractions x, y and depth.
     static constexpr float kDailyTaskBadgeX = 0.97f;
     static constexpr float kDailyTaskBadgeY = 0.88f;

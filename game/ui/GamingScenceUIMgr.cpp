@@ -56,44 +56,31 @@ void GamingScenceUIMgr::LoadTouchArea() {
     }
 }
 
+namespace {
+// The slot of each row, in the order of the enumeration.
+using SlotField = eng::Handle<eng::GameObject> GamingScenceUIMgr::*;
+const std::array<SlotField, GamingScenceUIMgr::kOverlayCount> kSlots{{
+    &GamingScenceUIMgr::objGamingUI,
+    &GamingScenceUIMgr::objPauseUI,
+    &GamingScenceUIMgr::objEndUI,
+    &GamingScenceUIMgr::objSmallMapUI,
+    &GamingScenceUIMgr::objOtherGamingUI,
+    &GamingScenceUIMgr::objJumpOtherAnimationUI,
+    &GamingScenceUIMgr::objStoreInGamingUI,
+    &GamingScenceUIMgr::objTutorialUI,
+    &GamingScenceUIMgr::objControlSelectUI,
+    &GamingScenceUIMgr::objPushChapterUI,
+    &GamingScenceUIMgr::objJumpChapterUI,
+    &GamingScenceUIMgr::objRotateManualChapterUI,
+    &GamingScenceUIMgr::objRotateGravityChapterUI,
+    &GamingScenceUIMgr::objGamePresentationChapterUI,
+    &GamingScenceUIMgr::objUseAddSpeedToolChapterUI,
+    &GamingScenceUIMgr::objWrongDirectionUI,
+}};
+} // namespace
+
 eng::Handle<eng::GameObject>& GamingScenceUIMgr::Slot(EuRaceOverlay overlay) {
-    switch (overlay) {
-    case EuRaceOverlay::kGamingUI:
-        return objGamingUI;
-    case EuRaceOverlay::kPauseUI:
-        return objPauseUI;
-    case EuRaceOverlay::kEndUI:
-        return objEndUI;
-    case EuRaceOverlay::kSmallMapUI:
-        return objSmallMapUI;
-    case EuRaceOverlay::kOtherGamingUI:
-        return objOtherGamingUI;
-    case EuRaceOverlay::kJumpOtherAnimationUI:
-        return objJumpOtherAnimationUI;
-    case EuRaceOverlay::kStoreInGamingUI:
-        return objStoreInGamingUI;
-    case EuRaceOverlay::kTutorialUI:
-        return objTutorialUI;
-    case EuRaceOverlay::kControlSelectChapterUI:
-        return objControlSelectUI;
-    case EuRaceOverlay::kPushChapterUI:
-        return objPushChapterUI;
-    case EuRaceOverlay::kJumpChapterUI:
-        return objJumpChapterUI;
-    case EuRaceOverlay::kRotateManualChapterUI:
-        return objRotateManualChapterUI;
-    case EuRaceOverlay::kRotateGravityChapterUI:
-        return objRotateGravityChapterUI;
-    case EuRaceOverlay::kGamePresentationChapterUI:
-        return objGamePresentationChapterUI;
-    case EuRaceOverlay::kUseAddSpeedToolChapterUI:
-        return objUseAddSpeedToolChapterUI;
-    case EuRaceOverlay::kWrongDirectionUI:
-        return objWrongDirectionUI;
-    case EuRaceOverlay::kCount:
-        break;
-    }
-    return objGamingUI; // unreachable: every overlay has its slot
+    return this->*kSlots[static_cast<size_t>(overlay)];
 }
 
 void GamingScenceUIMgr::Active(EuRaceOverlay overlay) {
