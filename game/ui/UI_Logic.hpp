@@ -34,6 +34,9 @@ public:
     bool bDisplayChildUI = false;
     // Off for screens whose keys mean something else (the race controls).
     bool m_bKeyboardFocus = true;
+    // Off for overlays that only show something (a mini-map, a task line): drawn over a screen they
+    // still never take its back key or focus.
+    bool m_bTakesFront = true;
 
     virtual void findTransform() {}
     virtual bool commonTouchButton(BaseButton& button);

@@ -40,7 +40,7 @@ UI_Logic* OwnerOf(const eng::GUIElement& e) {
 UI_Logic* UiFront::Front() {
     const std::vector<eng::GUIElement*>& drawn = Drawn();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (UI_Logic* screen = OwnerOf(**it)) return screen;
+        if (UI_Logic* screen = OwnerOf(**it); screen && screen->m_bTakesFront) return screen;
     return nullptr;
 }
 

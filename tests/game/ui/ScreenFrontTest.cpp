@@ -80,6 +80,13 @@ TEST_F(ScreenFrontTest, TheBackKeyReachesTheScreenInFrontOnceAFrame) {
     EXPECT_EQ(under->backs, 3);
 }
 
+TEST_F(ScreenFrontTest, AnOverlayThatOnlyShowsSomethingLeavesTheBackKeyToTheScreenBeneath) {
+    over->m_bTakesFront = false;
+    PressKey(KeyCode::Escape);
+    EXPECT_EQ(over->backs, 0);
+    EXPECT_EQ(under->backs, 1);
+}
+
 TEST_F(ScreenFrontTest, TheBackKeyDoesNothingDuringAFade) {
     ShiftUiWithBackground::g_bLockUI = true;
     PressKey(KeyCode::Escape);
