@@ -60,7 +60,7 @@ protected:
     TestScreen* screen = nullptr;
 };
 
-TEST_F(ButtonTouchTest, FingerSequencesGiveTheNotificationsOfThePart) {
+TEST_F(ButtonTouchTest, FingerSequencesGiveTheirNotifications) {
     const std::vector<TouchCase> cases = {
         {"tap inside",
          {{{0, At::Centre, true}}, {{0, At::Centre, false}}},
