@@ -41,7 +41,8 @@ eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::st
 }
 
 eng::GameObject& CommonLoadUI::Open(eng::Handle<eng::GameObject>& slot, const ScreenRow& row) {
-    if (!slot) slot = &LoadScreen(row.path, row.name, &transform());
+    // A copy destroyed this frame by someone else is going: build a fresh one.
+    if (!slot || slot->destroyPending()) slot = &LoadScreen(row.path, row.name, &transform());
     slot->SetActive(true);
     return *slot;
 }

@@ -13,7 +13,10 @@ void ShiftUiWithBackground::Awake() {
 }
 
 void ShiftUiWithBackground::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.get() != this) return;
+    instance.reset();
+    // A fade that is gone can never end: whatever it was covering, it no longer holds the interface.
+    ResetClassState();
 }
 
 void ShiftUiWithBackground::Start() {

@@ -83,4 +83,18 @@ TEST_F(FadeTest, ASwitchAskedForDuringASwitchIsDropped) {
     EXPECT_EQ(switches, 2);
 }
 
+TEST_F(FadeTest, AFadeThatIsDestroyedMidWayReleasesTheLock) {
+    Start();
+    RunTo(0.3f);
+    ASSERT_TRUE(ShiftUiWithBackground::g_bLockUI);
+    eng::GameObject::Destroy(menuLoader->Object(EuMenuScreen::kBlackgroundUI));
+    Step();
+    EXPECT_FALSE(ShiftUiWithBackground::g_bLockUI);
+    EXPECT_TRUE(ShiftUiWithBackground::g_bEnableShift);
+    Start(); // and a new switch builds a new fade
+    RunTo(1.2f);
+    EXPECT_FALSE(ShiftUiWithBackground::g_bLockUI);
+    EXPECT_GE(switches, 1);
+}
+
 } // namespace
