@@ -60,7 +60,8 @@ std::string GGear(const char* f) {
     for (int i = 0; i < 8; ++i)
         s += "<rect x=\"42\" y=\"10\" width=\"16\" height=\"22\" rx=\"4\" fill=\"" + std::string(f) +
              "\" transform=\"rotate(" + Num(i * 45) + " 50 50)\"/>";
-    return s + Circle(50, 50, 28, f) + Circle(50, 50, 12, "#000", "fill-opacity=\"0\" " + Stroke("#2B3A55", 0)) +
+    return s + Circle(50, 50, 28, f) +
+           Circle(50, 50, 12, "#000", "fill-opacity=\"0\" " + Stroke("#2B3A55", 0)) +
            Circle(50, 50, 11, "#2B3A55", "fill-opacity=\"0.35\"");
 }
 std::string GHome(const char* f) {
@@ -68,18 +69,20 @@ std::string GHome(const char* f) {
            RoundRect(43, 60, 14, 22, 3, "#2B3A55", "fill-opacity=\"0.3\"");
 }
 std::string GNote(const char* f) {
-    return Path("M40 70 L40 22 L78 14 L78 62", "none", Stroke(f, 10)) + Circle(31, 72, 12, f) + Circle(69, 64, 12, f);
+    return Path("M40 70 L40 22 L78 14 L78 62", "none", Stroke(f, 10)) + Circle(31, 72, 12, f) +
+           Circle(69, 64, 12, f);
 }
 std::string GSpeaker(const char* f) {
     return Path("M18 38 L34 38 L54 20 L54 80 L34 62 L18 62 Z", f, Stroke(f, 4)) +
            Path("M66 36 Q76 50 66 64 M74 26 Q92 50 74 74", "none", Stroke(f, 8));
 }
 std::string GBell(const char* f) {
-    return Path("M50 14 C30 14 26 34 26 50 L20 70 L80 70 L74 50 C74 34 70 14 50 14 Z", f) + Circle(50, 80, 9, f);
+    return Path("M50 14 C30 14 26 34 26 50 L20 70 L80 70 L74 50 C74 34 70 14 50 14 Z", f) +
+           Circle(50, 80, 9, f);
 }
 std::string GGrid(const char* f) {
-    return RoundRect(18, 18, 28, 28, 7, f) + RoundRect(54, 18, 28, 28, 7, f) + RoundRect(18, 54, 28, 28, 7, f) +
-           RoundRect(54, 54, 28, 28, 7, f);
+    return RoundRect(18, 18, 28, 28, 7, f) + RoundRect(54, 18, 28, 28, 7, f) +
+           RoundRect(18, 54, 28, 28, 7, f) + RoundRect(54, 54, 28, 28, 7, f);
 }
 std::string GGift(const char* f) {
     return RoundRect(18, 42, 64, 42, 5, f) + RoundRect(12, 30, 76, 16, 4, f) +
@@ -92,11 +95,12 @@ std::string GCart(const char* f) {
 }
 std::string GClipboard(const char* f) {
     return RoundRect(22, 18, 56, 68, 8, f) + RoundRect(38, 10, 24, 16, 5, f) +
-           Path("M34 44 L66 44 M34 58 L66 58 M34 72 L56 72", "none", Stroke("#2B3A55", 6) + " stroke-opacity=\"0.45\"");
+           Path("M34 44 L66 44 M34 58 L66 58 M34 72 L56 72", "none",
+                Stroke("#2B3A55", 6) + " stroke-opacity=\"0.45\"");
 }
 std::string GHorseshoe(const char* f) {
-    return Path("M28 82 L24 46 A26 26 0 0 1 76 46 L72 82", "none", Stroke(f, 15)) + Circle(32, 54, 3, "#2B3A55") +
-           Circle(68, 54, 3, "#2B3A55");
+    return Path("M28 82 L24 46 A26 26 0 0 1 76 46 L72 82", "none", Stroke(f, 15)) +
+           Circle(32, 54, 3, "#2B3A55") + Circle(68, 54, 3, "#2B3A55");
 }
 std::string GFlag(const char* f) {
     return Path("M26 86 L26 14", "none", Stroke(f, 9)) + Path("M30 16 L80 28 L30 46 Z", f);
@@ -167,9 +171,11 @@ std::string ButtonBody(double w, double h, const Colour& c, State s) {
     const double faceY = s == State::Down ? lip * 0.7 : 0;
     out += RoundRect(0, lip, w, h - lip, r, c.dark);
     out += RoundRect(0, faceY, w, h - lip, r, "url(#" + id + ")");
-    out += RoundRect(r * 0.6, faceY + 3, w - r * 1.2, (h - lip) * 0.32, r * 0.5, kWhite, "fill-opacity=\"0.28\"");
+    out += RoundRect(r * 0.6, faceY + 3, w - r * 1.2, (h - lip) * 0.32, r * 0.5, kWhite,
+                     "fill-opacity=\"0.28\"");
     if (s == State::Hover)
-        out += RoundRect(2, faceY + 2, w - 4, h - lip - 4, r - 2, "none", Stroke(kWhite, 3) + " stroke-opacity=\"0.9\"");
+        out += RoundRect(2, faceY + 2, w - 4, h - lip - 4, r - 2, "none",
+                         Stroke(kWhite, 3) + " stroke-opacity=\"0.9\"");
     return out;
 }
 
@@ -215,11 +221,12 @@ std::string StarIcon(double d, bool lit) {
 
 std::string Lock(double d) {
     return Path("M" + Num(d * 0.3) + " " + Num(d * 0.48) + " L" + Num(d * 0.3) + " " + Num(d * 0.34) + " A" +
-                    Num(d * 0.2) + " " + Num(d * 0.2) + " 0 0 1 " + Num(d * 0.7) + " " + Num(d * 0.34) + " L" +
-                    Num(d * 0.7) + " " + Num(d * 0.48),
+                    Num(d * 0.2) + " " + Num(d * 0.2) + " 0 0 1 " + Num(d * 0.7) + " " + Num(d * 0.34) +
+                    " L" + Num(d * 0.7) + " " + Num(d * 0.48),
                 "none", Stroke("#8A94A0", d * 0.11)) +
            RoundRect(d * 0.16, d * 0.44, d * 0.68, d * 0.5, d * 0.1, "#FFC928", Stroke("#D99A00", d * 0.04)) +
-           Circle(d * 0.5, d * 0.64, d * 0.07, "#8A5A00") + RoundRect(d * 0.47, d * 0.66, d * 0.06, d * 0.14, 2, "#8A5A00");
+           Circle(d * 0.5, d * 0.64, d * 0.07, "#8A5A00") +
+           RoundRect(d * 0.47, d * 0.66, d * 0.06, d * 0.14, 2, "#8A5A00");
 }
 
 // A horse head in profile facing right, in a 100 x 100 box.
@@ -246,7 +253,8 @@ std::string Landscape(double w, double h, uint32_t seed, bool big) {
     static const char* hillsNear[] = {"#4FB562", "#6BBF4E", "#3FA57A", "#83B73F", "#52A979", "#8CBF4E"};
     const int k = int(rnd() * 6) % 6;
     const std::string sky = NewId("sky");
-    std::string s = VGradient(sky, skiesTop[k], skiesBottom[k]) + RoundRect(0, 0, w, h, big ? 18 : 12, "url(#" + sky + ")");
+    std::string s = VGradient(sky, skiesTop[k], skiesBottom[k]) +
+                    RoundRect(0, 0, w, h, big ? 18 : 12, "url(#" + sky + ")");
     s += Circle(w * (0.15 + 0.7 * rnd()), h * (0.18 + 0.12 * rnd()), h * 0.1, "#FFF3B0");
     for (int c = 0; c < 2; ++c) {
         const double cx = w * rnd(), cy = h * (0.15 + 0.15 * rnd());
@@ -254,16 +262,18 @@ std::string Landscape(double w, double h, uint32_t seed, bool big) {
              Num(h * 0.045) + "\" fill=\"#FFFFFF\" fill-opacity=\"0.85\"/>";
     }
     const double a = h * (0.45 + 0.1 * rnd());
-    s += Path("M0 " + Num(a) + " Q" + Num(w * 0.3) + " " + Num(a - h * 0.2) + " " + Num(w * 0.55) + " " + Num(a) +
-                  " T" + Num(w) + " " + Num(a - h * 0.05) + " L" + Num(w) + " " + Num(h) + " L0 " + Num(h) + " Z",
+    s += Path("M0 " + Num(a) + " Q" + Num(w * 0.3) + " " + Num(a - h * 0.2) + " " + Num(w * 0.55) + " " +
+                  Num(a) + " T" + Num(w) + " " + Num(a - h * 0.05) + " L" + Num(w) + " " + Num(h) + " L0 " +
+                  Num(h) + " Z",
               hillsFar[k]);
     const double b = h * 0.62;
-    s += Path("M0 " + Num(b) + " Q" + Num(w * 0.5) + " " + Num(b - h * 0.12) + " " + Num(w) + " " + Num(b + h * 0.02) +
-                  " L" + Num(w) + " " + Num(h) + " L0 " + Num(h) + " Z",
+    s += Path("M0 " + Num(b) + " Q" + Num(w * 0.5) + " " + Num(b - h * 0.12) + " " + Num(w) + " " +
+                  Num(b + h * 0.02) + " L" + Num(w) + " " + Num(h) + " L0 " + Num(h) + " Z",
               hillsNear[k]);
     // The track and a jump on it.
-    s += Path("M0 " + Num(h * 0.86) + " Q" + Num(w * 0.5) + " " + Num(h * 0.72) + " " + Num(w) + " " + Num(h * 0.84) +
-                  " L" + Num(w) + " " + Num(h * 0.96) + " Q" + Num(w * 0.5) + " " + Num(h * 0.86) + " 0 " + Num(h) + " Z",
+    s += Path("M0 " + Num(h * 0.86) + " Q" + Num(w * 0.5) + " " + Num(h * 0.72) + " " + Num(w) + " " +
+                  Num(h * 0.84) + " L" + Num(w) + " " + Num(h * 0.96) + " Q" + Num(w * 0.5) + " " +
+                  Num(h * 0.86) + " 0 " + Num(h) + " Z",
               "#E8C48A");
     const double fx = w * (0.3 + 0.4 * rnd()), fy = h * 0.8;
     s += RoundRect(fx - w * 0.08, fy - h * 0.12, w * 0.02, h * 0.14, 2, kWhite) +
@@ -273,7 +283,8 @@ std::string Landscape(double w, double h, uint32_t seed, bool big) {
          RoundRect(fx - w * 0.09, fy - h * 0.05, w * 0.18, h * 0.03, 2, kWhite);
     for (int t = 0; t < 3; ++t) {
         const double tx = w * rnd(), ty = b - h * 0.02;
-        s += RoundRect(tx - 2, ty - h * 0.02, 4, h * 0.08, 1, "#7E4C1E") + Circle(tx, ty - h * 0.06, h * 0.07, "#2F8F4E");
+        s += RoundRect(tx - 2, ty - h * 0.02, 4, h * 0.08, 1, "#7E4C1E") +
+             Circle(tx, ty - h * 0.06, h * 0.07, "#2F8F4E");
     }
     s += RoundRect(1.5, 1.5, w - 3, h - 3, big ? 17 : 11, "none", Stroke(kWhite, 3));
     return s;
@@ -295,10 +306,11 @@ void AddButtons(Catalogue& cat) {
         const char* name;
         Colour c;
     };
-    const Named colours[] = {{"green", pal::kGreen},   {"blue", pal::kBlue}, {"orange", pal::kOrange},
-                             {"red", pal::kRed},       {"purple", pal::kPurple}, {"grey", pal::kGrey},
+    const Named colours[] = {{"green", pal::kGreen}, {"blue", pal::kBlue},     {"orange", pal::kOrange},
+                             {"red", pal::kRed},     {"purple", pal::kPurple}, {"grey", pal::kGrey},
                              {"gold", pal::kGold}};
-    const std::pair<State, const char*> states[] = {{State::Up, ""}, {State::Down, "_down"}, {State::Hover, "_hover"}};
+    const std::pair<State, const char*> states[] = {
+        {State::Up, ""}, {State::Down, "_down"}, {State::Hover, "_hover"}};
     for (const Named& n : colours)
         for (auto [s, suffix] : states) {
             cat.Add(std::string(kUi) + "btn_" + n.name + suffix, 200, 64, ButtonBody(200, 64, n.c, s));
@@ -333,17 +345,19 @@ void AddIconButtons(Catalogue& cat) {
         }
     }
     // The video buttons: lit when a video can be watched, grey when not.
-    cat.Add("Texture/FREE02", 96, 72, ButtonBody(96, 72, pal::kPurple, State::Up) + Place(GCamera, 28, 12, 40));
+    cat.Add("Texture/FREE02", 96, 72,
+            ButtonBody(96, 72, pal::kPurple, State::Up) + Place(GCamera, 28, 12, 40));
     cat.Add("Texture/FREE01", 96, 72, ButtonBody(96, 72, pal::kGrey, State::Up) + Place(GCamera, 28, 12, 40));
 }
 
 void AddIcons(Catalogue& cat) {
     cat.Add(std::string(kUi) + "coin", 64, 64, Coin(64));
     cat.Add(std::string(kUi) + "coin_pile", 96, 80,
-            "<g transform=\"translate(4 24)\">" + Coin(52) + "</g><g transform=\"translate(40 26)\">" + Coin(52) +
-                "</g><g transform=\"translate(22 2)\">" + Coin(54) + "</g>");
+            "<g transform=\"translate(4 24)\">" + Coin(52) + "</g><g transform=\"translate(40 26)\">" +
+                Coin(52) + "</g><g transform=\"translate(22 2)\">" + Coin(54) + "</g>");
     cat.Add(std::string(kUi) + "coin_pair", 80, 64,
-            "<g transform=\"translate(2 10)\">" + Coin(50) + "</g><g transform=\"translate(28 4)\">" + Coin(50) + "</g>");
+            "<g transform=\"translate(2 10)\">" + Coin(50) + "</g><g transform=\"translate(28 4)\">" +
+                Coin(50) + "</g>");
     cat.Add("Texture/ui_img_xing_xin", 64, 64, StarIcon(64, true));
     cat.Add("Texture/ui_img_xing_xin2", 64, 64, StarIcon(64, false));
     cat.Add(std::string(kUi) + "star", 64, 64, StarIcon(64, true));
@@ -356,10 +370,10 @@ void AddIcons(Catalogue& cat) {
         Glyph g;
     };
     const Disc discs[] = {
-        {"booster_speed", pal::kOrange, GBolt},   {"booster_autojump", pal::kGreen, GJumpArc},
-        {"booster_shield", pal::kBlue, GShield},  {"pickup_magnet", pal::kRed, GMagnet},
-        {"pickup_stamina", pal::kGreen, GHeart},  {"pickup_speed", pal::kOrange, GBolt},
-        {"pickup_shield", pal::kBlue, GShield},   {"pickup_autojump", pal::kGreen, GJumpArc},
+        {"booster_speed", pal::kOrange, GBolt},  {"booster_autojump", pal::kGreen, GJumpArc},
+        {"booster_shield", pal::kBlue, GShield}, {"pickup_magnet", pal::kRed, GMagnet},
+        {"pickup_stamina", pal::kGreen, GHeart}, {"pickup_speed", pal::kOrange, GBolt},
+        {"pickup_shield", pal::kBlue, GShield},  {"pickup_autojump", pal::kGreen, GJumpArc},
     };
     for (const Disc& d : discs)
         cat.Add(std::string(kUi) + d.name, 96, 96,
@@ -377,26 +391,29 @@ void AddIcons(Catalogue& cat) {
     for (int i = 0; i < 6; ++i)
         cat.Add(std::string(kUi) + "horse_head_" + std::to_string(i), 96, 96,
                 Circle(48, 48, 46, "#FFF7E8", Stroke("#E2C9A0", 3)) +
-                    "<g transform=\"translate(6 2) scale(0.86)\">" + HorseHead(coats[i].coat, coats[i].mane, coats[i].blaze) +
-                    "</g>");
+                    "<g transform=\"translate(6 2) scale(0.86)\">" +
+                    HorseHead(coats[i].coat, coats[i].mane, coats[i].blaze) + "</g>");
     // Equipment.
     cat.Add(std::string(kUi) + "equip_rein", 80, 80,
             Path("M16 58 C10 30 38 14 56 24 C72 32 70 54 56 62", "none", Stroke("#8A4E22", 8)) +
                 RoundRect(50, 52, 20, 20, 5, "#D0D6DE", Stroke("#7D8895", 3)));
     cat.Add(std::string(kUi) + "equip_saddle", 80, 80,
-            Path("M8 40 C18 26 30 34 40 34 C52 34 60 20 72 26 C76 40 66 58 40 60 C20 60 8 52 8 40 Z", "#A0582E",
-                 Stroke("#5E3214", 3)) +
+            Path("M8 40 C18 26 30 34 40 34 C52 34 60 20 72 26 C76 40 66 58 40 60 C20 60 8 52 8 40 Z",
+                 "#A0582E", Stroke("#5E3214", 3)) +
                 Path("M38 58 L38 74 M30 74 L46 74", "none", Stroke("#7D8895", 5)));
     cat.Add(std::string(kUi) + "equip_shoe", 80, 80,
             Path("M22 70 L18 38 A22 22 0 0 1 62 38 L58 70", "none", Stroke("#9AA4B0", 12)) +
                 Path("M22 70 L18 38 A22 22 0 0 1 62 38 L58 70", "none", Stroke("#DCE2E8", 4)));
     cat.Add(std::string(kUi) + "equip_whip", 80, 80,
-            Path("M14 70 L62 14", "none", Stroke("#5E3214", 6)) + Path("M14 70 L28 54", "none", Stroke("#2B3A55", 10)) +
+            Path("M14 70 L62 14", "none", Stroke("#5E3214", 6)) +
+                Path("M14 70 L28 54", "none", Stroke("#2B3A55", 10)) +
                 Path("M62 14 L72 10 L68 20 Z", "#F2545B"));
-    cat.Add(std::string(kUi) + "check", 48, 48, Circle(24, 24, 22, pal::kGreen.base) + Place(GCheck, 6, 6, 36));
+    cat.Add(std::string(kUi) + "check", 48, 48,
+            Circle(24, 24, 22, pal::kGreen.base) + Place(GCheck, 6, 6, 36));
     cat.Add(std::string(kUi) + "checkbox", 48, 48, RoundRect(3, 3, 42, 42, 10, kWhite, Stroke("#B3BDC7", 4)));
     cat.Add(std::string(kUi) + "badge", 28, 28, Circle(14, 14, 12, "#F2545B", Stroke(kWhite, 3)));
-    cat.Add(std::string(kUi) + "glow", 128, 128, RadialGradient("gl", "#FFF3B0", "#FFC928", 0.95, 0) + Circle(64, 64, 64, "url(#gl)"));
+    cat.Add(std::string(kUi) + "glow", 128, 128,
+            RadialGradient("gl", "#FFF3B0", "#FFC928", 0.95, 0) + Circle(64, 64, 64, "url(#gl)"));
     cat.Add(std::string(kUi) + "gift_colour", 96, 96, Place(GGift, 0, 0, 96, "#F2545B"));
     cat.Add(std::string(kUi) + "gift_grey", 96, 96, Place(GGift, 0, 0, 96, "#B3BDC7"));
     cat.Add(std::string(kUi) + "chevron_right", 40, 40, Place(GArrowRight, 0, 0, 40));
@@ -414,41 +431,52 @@ void AddPanels(Catalogue& cat) {
     cat.Add(std::string(kUi) + "panel_wide", 720, 400, Panel(720, 400, kCream, "#E2C9A0"));
     cat.Add(std::string(kUi) + "panel_blue", 480, 320, Panel(480, 320, "#EAF4FF", "#9CC7F2"));
     cat.Add(std::string(kUi) + "card", 200, 240,
-            RoundRect(0, 5, 200, 235, 20, "#000000", "fill-opacity=\"0.15\"") + RoundRect(0, 0, 200, 234, 20, kWhite) +
-                RoundRect(0, 0, 200, 60, 20, "#FFF1D6") + RoundRect(0, 40, 200, 20, 0, "#FFF1D6"));
+            RoundRect(0, 5, 200, 235, 20, "#000000", "fill-opacity=\"0.15\"") +
+                RoundRect(0, 0, 200, 234, 20, kWhite) + RoundRect(0, 0, 200, 60, 20, "#FFF1D6") +
+                RoundRect(0, 40, 200, 20, 0, "#FFF1D6"));
     cat.Add(std::string(kUi) + "card_down", 200, 240,
-            RoundRect(0, 3, 200, 237, 20, "#000000", "fill-opacity=\"0.15\"") + RoundRect(0, 3, 200, 234, 20, "#F4F4F4") +
-                RoundRect(0, 3, 200, 60, 20, "#FFE6B8") + RoundRect(0, 43, 200, 20, 0, "#FFE6B8"));
-    cat.Add(std::string(kUi) + "frame_dark", 200, 60, RoundRect(0, 0, 200, 60, 20, kNavy, "fill-opacity=\"0.72\""));
+            RoundRect(0, 3, 200, 237, 20, "#000000", "fill-opacity=\"0.15\"") +
+                RoundRect(0, 3, 200, 234, 20, "#F4F4F4") + RoundRect(0, 3, 200, 60, 20, "#FFE6B8") +
+                RoundRect(0, 43, 200, 20, 0, "#FFE6B8"));
+    cat.Add(std::string(kUi) + "frame_dark", 200, 60,
+            RoundRect(0, 0, 200, 60, 20, kNavy, "fill-opacity=\"0.72\""));
     cat.Add(std::string(kUi) + "counter", 180, 48,
             RoundRect(0, 0, 180, 48, 24, kNavy, "fill-opacity=\"0.75\"") +
                 RoundRect(3, 3, 174, 42, 21, "none", Stroke(kWhite, 2) + " stroke-opacity=\"0.35\""));
     cat.Add(std::string(kUi) + "ribbon", 420, 84,
             Path(Polygon({0, 20, 40, 20, 40, 80, 20, 64, 0, 80}), pal::kOrange.dark) +
                 Path(Polygon({420, 20, 380, 20, 380, 80, 400, 64, 420, 80}), pal::kOrange.dark) +
-                RoundRect(24, 4, 372, 62, 14, pal::kOrange.base) + RoundRect(30, 8, 360, 18, 8, kWhite, "fill-opacity=\"0.25\""));
+                RoundRect(24, 4, 372, 62, 14, pal::kOrange.base) +
+                RoundRect(30, 8, 360, 18, 8, kWhite, "fill-opacity=\"0.25\""));
     cat.Add(std::string(kUi) + "ribbon_win", 420, 84,
             Path(Polygon({0, 20, 40, 20, 40, 80, 20, 64, 0, 80}), pal::kGold.dark) +
                 Path(Polygon({420, 20, 380, 20, 380, 80, 400, 64, 420, 80}), pal::kGold.dark) +
-                RoundRect(24, 4, 372, 62, 14, pal::kGold.base) + RoundRect(30, 8, 360, 18, 8, kWhite, "fill-opacity=\"0.3\""));
+                RoundRect(24, 4, 372, 62, 14, pal::kGold.base) +
+                RoundRect(30, 8, 360, 18, 8, kWhite, "fill-opacity=\"0.3\""));
     cat.Add(std::string(kUi) + "ribbon_fail", 420, 84,
             Path(Polygon({0, 20, 40, 20, 40, 80, 20, 64, 0, 80}), pal::kGrey.dark) +
                 Path(Polygon({420, 20, 380, 20, 380, 80, 400, 64, 420, 80}), pal::kGrey.dark) +
                 RoundRect(24, 4, 372, 62, 14, pal::kGrey.base));
     cat.Add(std::string(kUi) + "tile", 200, 120,
-            RoundRect(0, 5, 200, 115, 18, "#000000", "fill-opacity=\"0.15\"") + RoundRect(0, 0, 200, 114, 18, kWhite) +
-                RoundRect(5, 5, 190, 104, 14, "#FFF7E8"));
+            RoundRect(0, 5, 200, 115, 18, "#000000", "fill-opacity=\"0.15\"") +
+                RoundRect(0, 0, 200, 114, 18, kWhite) + RoundRect(5, 5, 190, 104, 14, "#FFF7E8"));
     cat.Add(std::string(kUi) + "tile_locked", 200, 120,
-            RoundRect(0, 5, 200, 115, 18, "#000000", "fill-opacity=\"0.15\"") + RoundRect(0, 0, 200, 114, 18, "#DCE2E8") +
-                RoundRect(5, 5, 190, 104, 14, "#C6CED6"));
+            RoundRect(0, 5, 200, 115, 18, "#000000", "fill-opacity=\"0.15\"") +
+                RoundRect(0, 0, 200, 114, 18, "#DCE2E8") + RoundRect(5, 5, 190, 104, 14, "#C6CED6"));
     cat.Add(std::string(kUi) + "row", 560, 84,
-            RoundRect(0, 4, 560, 80, 18, "#000000", "fill-opacity=\"0.12\"") + RoundRect(0, 0, 560, 78, 18, kWhite));
+            RoundRect(0, 4, 560, 80, 18, "#000000", "fill-opacity=\"0.12\"") +
+                RoundRect(0, 0, 560, 78, 18, kWhite));
     cat.Add(std::string(kUi) + "slot", 96, 96, RoundRect(0, 0, 96, 96, 20, "#FFFFFF", Stroke("#E2C9A0", 4)));
-    cat.Add(std::string(kUi) + "slot_select", 96, 96, RoundRect(2, 2, 92, 92, 20, "#FFF1C8", Stroke(pal::kOrange.base, 5)));
-    cat.Add(std::string(kUi) + "wood_top", 120, 20, RoundRect(0, 0, 120, 20, 10, pal::kOrange.base) + RoundRect(6, 3, 108, 6, 3, kWhite, "fill-opacity=\"0.35\""));
+    cat.Add(std::string(kUi) + "slot_select", 96, 96,
+            RoundRect(2, 2, 92, 92, 20, "#FFF1C8", Stroke(pal::kOrange.base, 5)));
+    cat.Add(std::string(kUi) + "wood_top", 120, 20,
+            RoundRect(0, 0, 120, 20, 10, pal::kOrange.base) +
+                RoundRect(6, 3, 108, 6, 3, kWhite, "fill-opacity=\"0.35\""));
     cat.Add(std::string(kUi) + "wood_down", 120, 20, RoundRect(0, 0, 120, 20, 10, pal::kOrange.dark));
-    cat.Add(std::string(kUi) + "wood_arrow", 40, 32, Path(Polygon({2, 2, 38, 2, 20, 30}), pal::kOrange.base, Stroke(pal::kOrange.dark, 2)));
-    cat.Add(std::string(kUi) + "remark", 360, 64, RoundRect(0, 0, 360, 64, 32, kNavy, "fill-opacity=\"0.88\""));
+    cat.Add(std::string(kUi) + "wood_arrow", 40, 32,
+            Path(Polygon({2, 2, 38, 2, 20, 30}), pal::kOrange.base, Stroke(pal::kOrange.dark, 2)));
+    cat.Add(std::string(kUi) + "remark", 360, 64,
+            RoundRect(0, 0, 360, 64, 32, kNavy, "fill-opacity=\"0.88\""));
 }
 
 void AddBars(Catalogue& cat) {
@@ -466,37 +494,52 @@ void AddBars(Catalogue& cat) {
     fill(std::string(kUi) + "bar_green", pal::kGreen);
     fill(std::string(kUi) + "bar_orange", pal::kOrange);
     fill(std::string(kUi) + "bar_purple", pal::kPurple);
-    cat.Add(std::string(kUi) + "vbar_frame", 16, 80, RoundRect(0, 0, 16, 80, 8, kNavy, "fill-opacity=\"0.35\""));
-    cat.Add(std::string(kUi) + "vbar_fill", 16, 80, VGradient("vb", pal::kGold.light, pal::kOrange.base) + RoundRect(0, 0, 16, 80, 8, "url(#vb)"));
+    cat.Add(std::string(kUi) + "vbar_frame", 16, 80,
+            RoundRect(0, 0, 16, 80, 8, kNavy, "fill-opacity=\"0.35\""));
+    cat.Add(std::string(kUi) + "vbar_fill", 16, 80,
+            VGradient("vb", pal::kGold.light, pal::kOrange.base) + RoundRect(0, 0, 16, 80, 8, "url(#vb)"));
     cat.Add(std::string(kUi) + "slider_track", 320, 24,
-            RoundRect(0, 0, 320, 24, 12, "#DCE2E8") + RoundRect(2, 2, 316, 20, 10, "none", Stroke("#B3BDC7", 2)));
-    cat.Add(std::string(kUi) + "slider_fill", 320, 24, VGradient("sf", pal::kBlue.light, pal::kBlue.base) + RoundRect(0, 0, 320, 24, 12, "url(#sf)"));
+            RoundRect(0, 0, 320, 24, 12, "#DCE2E8") +
+                RoundRect(2, 2, 316, 20, 10, "none", Stroke("#B3BDC7", 2)));
+    cat.Add(std::string(kUi) + "slider_fill", 320, 24,
+            VGradient("sf", pal::kBlue.light, pal::kBlue.base) + RoundRect(0, 0, 320, 24, 12, "url(#sf)"));
     cat.Add(std::string(kUi) + "slider_knob", 44, 44,
-            Circle(22, 24, 19, "#000000", "fill-opacity=\"0.2\"") + Circle(22, 22, 19, kWhite, Stroke(pal::kBlue.base, 5)));
-    cat.Add(std::string(kUi) + "scroll_track", 12, 240, RoundRect(0, 0, 12, 240, 6, kNavy, "fill-opacity=\"0.2\""));
+            Circle(22, 24, 19, "#000000", "fill-opacity=\"0.2\"") +
+                Circle(22, 22, 19, kWhite, Stroke(pal::kBlue.base, 5)));
+    cat.Add(std::string(kUi) + "scroll_track", 12, 240,
+            RoundRect(0, 0, 12, 240, 6, kNavy, "fill-opacity=\"0.2\""));
     cat.Add(std::string(kUi) + "scroll_thumb", 12, 48, RoundRect(0, 0, 12, 48, 6, pal::kOrange.base));
 }
 
-std::string BigText(double w, double h, const std::string& text, double size, const char* fill, const char* edge) {
+std::string BigText(double w, double h, const std::string& text, double size, const char* fill,
+                    const char* edge) {
     return "<text x=\"" + Num(w / 2) + "\" y=\"" + Num(h * 0.5 + size * 0.36) +
-           "\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" + Num(size) +
-           "\" fill=\"" + fill + "\" stroke=\"" + edge + "\" stroke-width=\"" + Num(size * 0.09) +
+           "\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" +
+           Num(size) + "\" fill=\"" + fill + "\" stroke=\"" + edge + "\" stroke-width=\"" + Num(size * 0.09) +
            "\" paint-order=\"stroke\" stroke-linejoin=\"round\">" + text + "</text>";
 }
 
 void AddRace(Catalogue& cat) {
     // Race controls: large, readable at a glance, translucent where they sit over the track.
-    cat.Add(std::string(kUi) + "race_push", 120, 120, RoundBody(120, pal::kGreen, State::Up) + Place(GChevronsUp, 26, 22, 68));
-    cat.Add(std::string(kUi) + "race_push_down", 120, 120, RoundBody(120, pal::kGreen, State::Down) + Place(GChevronsUp, 26, 28, 68));
-    cat.Add(std::string(kUi) + "race_brake", 96, 96, RoundBody(96, pal::kRed, State::Up) + Place(GChevronsDown, 22, 18, 52));
-    cat.Add(std::string(kUi) + "race_brake_down", 96, 96, RoundBody(96, pal::kRed, State::Down) + Place(GChevronsDown, 22, 23, 52));
-    cat.Add(std::string(kUi) + "race_jump", 104, 104, RoundBody(104, pal::kBlue, State::Up) + Place(GJumpArc, 22, 18, 60));
-    cat.Add(std::string(kUi) + "race_jump_down", 104, 104, RoundBody(104, pal::kBlue, State::Down) + Place(GJumpArc, 22, 23, 60));
+    cat.Add(std::string(kUi) + "race_push", 120, 120,
+            RoundBody(120, pal::kGreen, State::Up) + Place(GChevronsUp, 26, 22, 68));
+    cat.Add(std::string(kUi) + "race_push_down", 120, 120,
+            RoundBody(120, pal::kGreen, State::Down) + Place(GChevronsUp, 26, 28, 68));
+    cat.Add(std::string(kUi) + "race_brake", 96, 96,
+            RoundBody(96, pal::kRed, State::Up) + Place(GChevronsDown, 22, 18, 52));
+    cat.Add(std::string(kUi) + "race_brake_down", 96, 96,
+            RoundBody(96, pal::kRed, State::Down) + Place(GChevronsDown, 22, 23, 52));
+    cat.Add(std::string(kUi) + "race_jump", 104, 104,
+            RoundBody(104, pal::kBlue, State::Up) + Place(GJumpArc, 22, 18, 60));
+    cat.Add(std::string(kUi) + "race_jump_down", 104, 104,
+            RoundBody(104, pal::kBlue, State::Down) + Place(GJumpArc, 22, 23, 60));
     const Colour steer{"#FFFFFF", "#FFFFFF", "#B3BDC7"};
     auto steerButton = [&](const char* name, const Glyph& g, bool down) {
         cat.Add(std::string(kUi) + name + (down ? "_down" : ""), 104, 104,
                 Circle(52, 55, 48, kNavy, "fill-opacity=\"0.35\"") +
-                    Circle(52, 52, 48, down ? "#FFFFFF" : "#2B3A55", std::string("fill-opacity=\"") + (down ? "0.6" : "0.45") + "\" " + Stroke(steer.base, 4)) +
+                    Circle(52, 52, 48, down ? "#FFFFFF" : "#2B3A55",
+                           std::string("fill-opacity=\"") + (down ? "0.6" : "0.45") + "\" " +
+                               Stroke(steer.base, 4)) +
                     Place(g, 22, 22, 60));
     };
     steerButton("race_left", GArrowLeft, false);
@@ -506,14 +549,20 @@ void AddRace(Catalogue& cat) {
     cat.Add(std::string(kUi) + "race_pause", 56, 56,
             Circle(28, 28, 26, kNavy, "fill-opacity=\"0.55\"") + Place(GPause, 12, 12, 32));
     for (const char* b : {"speed", "autojump", "shield"}) {
-        const Colour& c = std::string(b) == "speed" ? pal::kOrange : std::string(b) == "shield" ? pal::kBlue : pal::kGreen;
-        const Glyph g = std::string(b) == "speed" ? Glyph(GBolt) : std::string(b) == "shield" ? Glyph(GShield) : Glyph(GJumpArc);
+        const Colour& c = std::string(b) == "speed"    ? pal::kOrange
+                          : std::string(b) == "shield" ? pal::kBlue
+                                                       : pal::kGreen;
+        const Glyph g = std::string(b) == "speed"    ? Glyph(GBolt)
+                        : std::string(b) == "shield" ? Glyph(GShield)
+                                                     : Glyph(GJumpArc);
         cat.Add(std::string(kUi) + "race_booster_" + b, 72, 72,
                 Circle(36, 38, 33, c.dark) + Circle(36, 35, 33, c.base) + Place(g, 14, 12, 44));
     }
     cat.Add(std::string(kUi) + "booster_shell", 96, 96,
-            RadialGradient("bs", "#FFFFFF", "#FFFFFF", 0, 0.55) + Circle(48, 48, 46, "url(#bs)", Stroke(kWhite, 3)));
-    cat.Add(std::string(kUi) + "swipe_area", 64, 64, RoundRect(0, 0, 64, 64, 16, kWhite, "fill-opacity=\"0.0\""));
+            RadialGradient("bs", "#FFFFFF", "#FFFFFF", 0, 0.55) +
+                Circle(48, 48, 46, "url(#bs)", Stroke(kWhite, 3)));
+    cat.Add(std::string(kUi) + "swipe_area", 64, 64,
+            RoundRect(0, 0, 64, 64, 16, kWhite, "fill-opacity=\"0.0\""));
     cat.Add(std::string(kUi) + "map_strip", 500, 24,
             RoundRect(0, 4, 500, 16, 8, kNavy, "fill-opacity=\"0.45\"") +
                 RoundRect(2, 9, 496, 6, 3, kWhite, "fill-opacity=\"0.6\""));
@@ -525,14 +574,17 @@ void AddRace(Catalogue& cat) {
             flag += RoundRect(8 + c * 8, 4 + r * 8, 8, 8, 0, ((r + c) % 2) ? kNavy : kWhite);
     cat.Add(std::string(kUi) + "map_finish", 48, 48, flag);
     cat.Add(std::string(kUi) + "wrong_way", 200, 200,
-            Circle(100, 100, 92, "#FFFFFF") + Circle(100, 100, 84, pal::kRed.base) + Place(GUturn, 40, 36, 120));
+            Circle(100, 100, 92, "#FFFFFF") + Circle(100, 100, 84, pal::kRed.base) +
+                Place(GUturn, 40, 36, 120));
     cat.Add(std::string(kUi) + "count_3", 160, 160, BigText(160, 160, "3", 150, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "count_2", 160, 160, BigText(160, 160, "2", 150, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "count_1", 160, 160, BigText(160, 160, "1", 150, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "count_go", 300, 160, BigText(300, 160, "GO!", 130, pal::kGreen.base, kNavy));
-    cat.Add(std::string(kUi) + "excellent", 320, 90, BigText(320, 90, "Perfect!", 64, pal::kGold.base, kNavy));
+    cat.Add(std::string(kUi) + "excellent", 320, 90,
+            BigText(320, 90, "Perfect!", 64, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "ring", 128, 128,
-            Circle(64, 64, 56, "none", Stroke(pal::kGold.base, 9)) + Circle(64, 64, 40, "none", Stroke(kWhite, 5) + " stroke-opacity=\"0.8\"") +
+            Circle(64, 64, 56, "none", Stroke(pal::kGold.base, 9)) +
+                Circle(64, 64, 40, "none", Stroke(kWhite, 5) + " stroke-opacity=\"0.8\"") +
                 Circle(64, 64, 62, "none", Stroke(pal::kGold.light, 3) + " stroke-opacity=\"0.6\""));
     cat.Add(std::string(kUi) + "swipe_hint", 96, 160,
             RoundRect(20, 0, 56, 160, 28, kWhite, "fill-opacity=\"0.3\"") + Place(GSwipeUp, 8, 30, 80));
@@ -547,8 +599,10 @@ void AddBackdrops(Catalogue& cat) {
     s += Path("M0 300 Q200 220 400 290 T800 270 L800 480 L0 480 Z", "#9ED98F");
     s += Path("M0 360 Q400 300 800 350 L800 480 L0 480 Z", "#5DBB63");
     // Stable.
-    s += RoundRect(470, 218, 200, 110, 6, "#C0573E") + Path(Polygon({450, 222, 570, 160, 690, 222}), "#7E3B2A");
-    s += RoundRect(545, 262, 50, 66, 4, "#7E3B2A") + Path("M545 262 L595 328 M595 262 L545 328", "none", Stroke("#F5E6D0", 5));
+    s += RoundRect(470, 218, 200, 110, 6, "#C0573E") +
+         Path(Polygon({450, 222, 570, 160, 690, 222}), "#7E3B2A");
+    s += RoundRect(545, 262, 50, 66, 4, "#7E3B2A") +
+         Path("M545 262 L595 328 M595 262 L545 328", "none", Stroke("#F5E6D0", 5));
     s += RoundRect(490, 240, 34, 26, 3, "#F5E6D0") + RoundRect(616, 240, 34, 26, 3, "#F5E6D0");
     // Fence.
     for (int x = 20; x < 800; x += 70)
@@ -564,11 +618,26 @@ void AddBackdrops(Catalogue& cat) {
 
 // Level pictures: one per group of levels, named by the levels it shows.
 void AddLevelPictures(Catalogue& cat) {
-    static const char* kGroups[20] = {"1_27_31_39_50", "2_4_22",         "3_16_19_21_49_51", "5",
-                                      "6",             "7_9_33_37_53_55_57_60", "8_35_38_40_56_58_59", "10_11",
-                                      "12_42_48_54",   "13_25",          "14",              "15_20",
-                                      "17_23_32",      "18_24_30_36",    "26",              "28",
-                                      "29_34_43",      "41_46",          "44_45",           "47_52"};
+    static const char* kGroups[20] = {"1_27_31_39_50",
+                                      "2_4_22",
+                                      "3_16_19_21_49_51",
+                                      "5",
+                                      "6",
+                                      "7_9_33_37_53_55_57_60",
+                                      "8_35_38_40_56_58_59",
+                                      "10_11",
+                                      "12_42_48_54",
+                                      "13_25",
+                                      "14",
+                                      "15_20",
+                                      "17_23_32",
+                                      "18_24_30_36",
+                                      "26",
+                                      "28",
+                                      "29_34_43",
+                                      "41_46",
+                                      "44_45",
+                                      "47_52"};
     for (int i = 0; i < 20; ++i) {
         const uint32_t seed = 977u * uint32_t(i + 3);
         cat.Add(std::string("Texture/SmallIcon/") + kGroups[i], 160, 96, Landscape(160, 96, seed, false));

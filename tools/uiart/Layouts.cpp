@@ -15,9 +15,13 @@ const J kGrey = {0.55, 0.60, 0.66, 1.0};
 const J kRed = {0.90, 0.25, 0.28, 1.0};
 const J kGreen = {0.16, 0.60, 0.30, 1.0};
 
-double R(double v) { return std::round(v * 1000.0) / 1000.0; }
+double R(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
 
-J Pos(double x, double y, double z) { return J::array({R(x), R(y), R(z)}); }
+J Pos(double x, double y, double z) {
+    return J::array({R(x), R(y), R(z)});
+}
 
 J Group(const std::string& name, J children = J::array(), double z = 0) {
     J n;
@@ -48,14 +52,16 @@ J Tex(const std::string& name, double x, double y, double z, double w, double h,
 }
 
 // A picture whose anchor is its left edge (bars that grow to the right).
-J LeftTex(const std::string& name, double x, double y, double z, double w, double h, const std::string& texture) {
+J LeftTex(const std::string& name, double x, double y, double z, double w, double h,
+          const std::string& texture) {
     J n = Tex(name, x, y, z, w, h, texture);
     n["components"][0]["rect"] = J::array({0, R(-h / 2), w, h});
     return n;
 }
 
 // A bar that grows upward from its anchor at the bottom edge.
-J BottomTex(const std::string& name, double x, double y, double z, double w, double h, const std::string& texture) {
+J BottomTex(const std::string& name, double x, double y, double z, double w, double h,
+            const std::string& texture) {
     J n = Tex(name, x, y, z, w, h, texture);
     n["components"][0]["rect"] = J::array({R(-w / 2), 0, w, h});
     return n;
@@ -125,7 +131,9 @@ void Counters(J& parentChildren, J& buttons, const std::string& coinName, const 
     if (!plus.empty()) buttons.push_back(Icon(plus, 0.757, 0.935, z + 0.4, "plus", 30));
 }
 
-J Screen(const std::string& name, J children) { return Group(name, std::move(children)); }
+J Screen(const std::string& name, J children) {
+    return Group(name, std::move(children));
+}
 
 // A dialog: dimmer, panel and a title ribbon, at a depth above the screens.
 J DialogFrame(double w, double h, const std::string& title, double y = 0.5) {
@@ -161,8 +169,8 @@ J HorseStats(double x, double top) {
         const double left = x - 0.14;
         c.push_back(Text(std::string("statName") + names[i], left, y + 0.03, 2, names[i], 13, 90, 16, kNavy,
                          "MiddleLeft"));
-        c.push_back(LeftTex(i == 0 ? "widthOfBackgroundBar" : std::string("barFrame") + names[i], left - 0.004,
-                            y, 2, 224, 20, "Texture/UI/bar_frame"));
+        c.push_back(LeftTex(i == 0 ? "widthOfBackgroundBar" : std::string("barFrame") + names[i],
+                            left - 0.004, y, 2, 224, 20, "Texture/UI/bar_frame"));
         c.push_back(LeftTex(fills[i], left, y, 2.2, 190, 14, art[i]));
         c.push_back(Text(values[i], left + 0.262, y, 2.4, "0", 13, 40, 18, kWhite, "MiddleRight"));
     }
@@ -185,12 +193,14 @@ void Equipment(J& display, J& buttons) {
         // level bar fill (shrinks in place).
         J parts = J::array();
         parts.push_back(Tex("frame", x, y, 2.1, 76, 76, "Texture/UI/slot"));
-        parts.push_back(Tex("icon", x - 0.008, y + 0.005, 2.3, 52, 52, std::string("Texture/UI/equip_") + names[i]));
+        parts.push_back(
+            Tex("icon", x - 0.008, y + 0.005, 2.3, 52, 52, std::string("Texture/UI/equip_") + names[i]));
         parts.push_back(BottomTex("levelBack", x + 0.035, y - 0.065, 2.2, 10, 62, "Texture/UI/vbar_frame"));
         parts.push_back(BottomTex(std::string("texture") + fields[i], x + 0.035, y - 0.065, 2.4, 10, 62,
                                   "Texture/UI/vbar_fill"));
         display.push_back(Group(std::string("childOf") + fields[i], parts));
-        display.push_back(Text(std::string("equipName") + fields[i], x, y - 0.105, 2.4, fields[i], 13, 80, 16, kWhite));
+        display.push_back(
+            Text(std::string("equipName") + fields[i], x, y - 0.105, 2.4, fields[i], 13, 80, 16, kWhite));
     }
     display.push_back(BottomTex("heightEquipBackgroundBar", 0.58 + 0.035, 0.2 - 0.065, 2.15, 10, 62,
                                 "Texture/UI/vbar_frame"));
@@ -220,18 +230,19 @@ J TitleUI() {
 J FirstPageUI() {
     J buttons = J::array();
     buttons.push_back(Button("start", 0.5, 0.3, 2, 240, 76, "green", "Start", 30));
-    buttons.push_back(Icon("gameset", 0.08, 0.1, 2, "settings", 60, "Settings"));
-    buttons.push_back(Icon("dailylogin", 0.92, 0.1, 2, "dailylogin", 60, "Daily bonus"));
-    buttons.push_back(Icon("moregames", 0.8, 0.1, 2, "moregames", 60, "More games"));
+    buttons.push_back(Icon("gameset", 0.08, 0.13, 2, "settings", 60, "Settings"));
+    buttons.push_back(Icon("dailylogin", 0.92, 0.13, 2, "dailylogin", 60, "Daily bonus"));
+    buttons.push_back(Icon("moregames", 0.8, 0.13, 2, "moregames", 60, "More games"));
     return Screen("FirstPageUI", J::array({Group("oDlayShowUIParent", buttons)}));
 }
 
 J ExitUI() {
     J c = DialogFrame(420, 250, "Leave the game?");
     c.push_back(Text("textRemark", 0.5, 0.56, 2, "Do you really want to quit?", 20, 380, 40));
-    c.push_back(Group("buttonParent", J::array({Button("yes", 0.38, 0.4, 2, 140, 56, "red", "Yes"),
-                                                Button("no", 0.62, 0.4, 2, 140, 56, "green", "No"),
-                                                Button("moregames", 0.5, 0.28, 2, 180, 44, "purple", "More games", 16)})));
+    c.push_back(Group("buttonParent",
+                      J::array({Button("yes", 0.38, 0.4, 2, 140, 56, "red", "Yes"),
+                                Button("no", 0.62, 0.4, 2, 140, 56, "green", "No"),
+                                Button("moregames", 0.5, 0.28, 2, 180, 44, "purple", "More games", 16)})));
     return Group("ExitUI", c, 10);
 }
 
@@ -249,11 +260,12 @@ J MainUI() {
     buttons.push_back(Icon("shop", 0.2, 0.12, 2, "shop", 60, "Boosters"));
     buttons.push_back(Icon("dailytask", 0.32, 0.12, 2, "dailytask", 60, "Daily tasks"));
     buttons.push_back(Tex("offertime", 0.5, 0.935, 2.2, 150, 44, "Texture/UI/btn_orange"));
-    display.push_back(Tex("oOfferLight", 0.5, 0.935, 1.8, 220, 120, "Texture/UI/glow"));
+    display.push_back(Tex("oOfferLight", 0.5, 0.935, 1.8, 200, 60, "Texture/UI/glow"));
     display.push_back(Text("textOfTime", 0.5, 0.94, 2.6, "Offer", 15, 140, 30, kWhite));
-    J root = J::array({Group("objMainUi", J::array({Group("objUiDisplay", display), Group("objUiOp", buttons)})),
-                       Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
-                                 {"textureNoSelectOffertime", "Texture/UI/btn_orange"}})});
+    J root =
+        J::array({Group("objMainUi", J::array({Group("objUiDisplay", display), Group("objUiOp", buttons)})),
+                  Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
+                            {"textureNoSelectOffertime", "Texture/UI/btn_orange"}})});
     return Screen("MainUI", root);
 }
 
@@ -273,7 +285,8 @@ J LevelUI() {
     for (int i = 0; i < 3; ++i) {
         const double x = 0.2 + 0.6 * marks[i];
         show.push_back(Tex(markNames[i], x, 0.075, 1.9, 14, 14, "Texture/UI/star_empty"));
-        op.push_back(Tex("step" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 2, 52, 52, "Texture/UI/gift_grey"));
+        op.push_back(
+            Tex("step" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 2, 52, 52, "Texture/UI/gift_grey"));
         flags.push_back(Hidden(Tex("stepFlag" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 2.3, 40, 40,
                                    "Texture/UI/claimed_stamp")));
         backs.push_back(Tex("stepBackground" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 1.8, 64, 64,
@@ -282,8 +295,8 @@ J LevelUI() {
     show.push_back(Group("objStepFlag", flags));
     show.push_back(Group("objStepBackgroundFlag", backs));
     show.push_back(Tex("oBackgroundRemark", 1.5, 0.49, 4.5, 380, 64, "Texture/UI/remark"));
-    show.push_back(Text("oTextRemark", 1.5, 0.56, 5, "This reward race is resting. Come back later!", 16, 360, 40,
-                        kWhite));
+    show.push_back(Text("oTextRemark", 1.5, 0.56, 5, "This reward race is resting. Come back later!", 16, 360,
+                        40, kWhite));
     op.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
     op.push_back(Icon("propage", 0.05, 0.48, 2, "left", 56));
     op.push_back(Icon("nextpage", 0.95, 0.48, 2, "right", 56));
@@ -312,8 +325,8 @@ J LevelTile() {
     c.push_back(Tex("icon", -0.055, 0.02, 0.3, 92, 56, "Texture/SmallIcon/1_27_31_39_50"));
     c.push_back(Text("leveltitle", 0, 0.165, 0.5, "Mission 1", 16, 180, 20));
     for (int i = 0; i < 3; ++i)
-        c.push_back(Tex("star" + std::to_string(i + 1), 0.06 + i * 0.035, 0.07 - (i == 1 ? 0.02 : 0), 0.5, 26, 26,
-                        "Texture/ui_img_xing_xin"));
+        c.push_back(Tex("star" + std::to_string(i + 1), 0.06 + i * 0.035, 0.07 - (i == 1 ? 0.02 : 0), 0.5, 26,
+                        26, "Texture/ui_img_xing_xin"));
     c.push_back(Hidden(Tex("reardcoin", 0.09, -0.05, 0.5, 40, 40, "Texture/UI/coin_pile")));
     c.push_back(Text("levelislock", 0, -0.07, 0.6, "", 16, 120, 20, kGrey));
     c.push_back(Text("textRewardTime", 0.07, -0.12, 0.6, "", 13, 120, 18, kRed));
@@ -361,14 +374,16 @@ J LevelInfoUI() {
     for (int i = 0; i < 3; ++i) {
         show.push_back(Tex("starSlot" + std::to_string(i + 1), 0.52, 0.72 - i * 0.1, 1.8, 30, 30,
                            "Texture/ui_img_xing_xin2"));
-        stars.push_back(Tex("star" + std::to_string(i + 1), 0.52, 0.72 - i * 0.1, 2, 30, 30, "Texture/ui_img_xing_xin"));
+        stars.push_back(
+            Tex("star" + std::to_string(i + 1), 0.52, 0.72 - i * 0.1, 2, 30, 30, "Texture/ui_img_xing_xin"));
     }
     show.push_back(Group("objStar", stars));
     Counters(show, op, "textCoin", "textStar", "store");
     op.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
     op.push_back(Button("next", 0.78, 0.2, 2, 200, 64, "green", "Next", 26));
     op.push_back(Icon("dailytask", 0.6, 0.2, 2, "dailytask", 52));
-    return Screen("LevelInfomationUI", J::array({Group("objLevelInfoShow", show), Group("objLevelInfoOp", op)}));
+    return Screen("LevelInfomationUI",
+                  J::array({Group("objLevelInfoShow", show), Group("objLevelInfoOp", op)}));
 }
 
 J HorseScreen(const std::string& name, bool upgrade) {
@@ -404,7 +419,8 @@ J HorseScreen(const std::string& name, bool upgrade) {
     }
     root.push_back(Group("objDisplay", display));
     root.push_back(Group("objOperateUiParent", buttons));
-    root.push_back(Textures({{"textureSelect", "Texture/UI/slot_select"}, {"textureNoSelect", "Texture/UI/slot"}}));
+    root.push_back(
+        Textures({{"textureSelect", "Texture/UI/slot_select"}, {"textureNoSelect", "Texture/UI/slot"}}));
     return Screen(name, root);
 }
 
@@ -443,9 +459,10 @@ J CenterUI() {
 
 J CreditsUI() {
     J c = DialogFrame(480, 340, "Credits");
-    c.push_back(Text("textCredits", 0.5, 0.5, 2,
-                     "Trotvale\n\nGame design, code and art\nthe Trotvale team\n\nThank you for riding with us!", 18,
-                     420, 200));
+    c.push_back(
+        Text("textCredits", 0.5, 0.5, 2,
+             "Trotvale\n\nGame design, code and art\nthe Trotvale team\n\nThank you for riding with us!", 18,
+             420, 200));
     c.push_back(Icon("oCancel", 0.78, 0.82, 2, "close", 48));
     return Group("CreditsUI", c, 12);
 }
@@ -477,15 +494,16 @@ J ShopWithDollarUI() {
     for (int i = 0; i < 6; ++i) {
         const double x = 0.115 + i * 0.154, y = 0.43;
         J card = J::array();
-        card.push_back(Tex("cardPicture", 0, 0.03, 0.2, 84, 70, i < 2 ? "Texture/UI/coin_pair" : "Texture/UI/coin_pile"));
+        card.push_back(Tex("cardPicture", 0, 0.03, 0.2, 84, 70,
+                           i < 2 ? "Texture/UI/coin_pair" : "Texture/UI/coin_pile"));
         card.push_back(Text("textRemark", 0, 0.2, 0.4, coins[i], 18, 110, 24));
         card.push_back(Tex("cardPrice", 0, -0.17, 0.2, 104, 40, "Texture/UI/btn_green"));
         card.push_back(Text("textPay", 0, -0.165, 0.4, prices[i], 17, 100, 26, kWhite));
         if (i > 0) card.push_back(Text("textNoAds", 0, -0.08, 0.4, "No ads", 12, 100, 16, kGreen));
         op.push_back(Tex("card" + std::to_string(i + 1), x, y, 2, 112, 220, "Texture/UI/card", card));
     }
-    return Screen("ShopWithDollarUI",
-                  J::array({Group("objShopWithDollarUiShow", show), Group("objShopWithDollarUiOpParent", op), textures}));
+    return Screen("ShopWithDollarUI", J::array({Group("objShopWithDollarUiShow", show),
+                                                Group("objShopWithDollarUiOpParent", op), textures}));
 }
 
 void ToolCards(J& op, J& show, double y, double z, bool withStock) {
@@ -515,8 +533,8 @@ J ShopWithToolUI() {
     J textures = ShopTabs(op, show);
     ToolCards(op, show, 0.46, 2, true);
     show.push_back(Text("textCoinLessTip", 0.5, 0.13, 3, "", 16, 300, 24, kRed));
-    return Screen("ShopWithToolUI",
-                  J::array({Group("objShopWithToolUiShow", show), Group("objShopWithToolUiOpParent", op), textures}));
+    return Screen("ShopWithToolUI", J::array({Group("objShopWithToolUiShow", show),
+                                              Group("objShopWithToolUiOpParent", op), textures}));
 }
 
 J StoreInGamingUI() {
@@ -557,7 +575,8 @@ J DailyTaskUI() {
     c.push_back(Hidden(Group("arrSlide", slides)));
     c.push_back(Tex("objSlideLine", 0.89, 0.66, 4, 10, 44, "Texture/UI/scroll_thumb"));
     c.push_back(Group("opParent", J::array({Icon("cancel", 0.86, 0.9, 2, "close", 48)})));
-    c.push_back(Textures({{"textureEnableClaim", "Texture/UI/btn_green"}, {"textureDisableClaim", "Texture/UI/btn_grey"}}));
+    c.push_back(Textures(
+        {{"textureEnableClaim", "Texture/UI/btn_green"}, {"textureDisableClaim", "Texture/UI/btn_grey"}}));
     return Group("DailyTaskUI", c, 0);
 }
 
@@ -641,9 +660,10 @@ J FirstWonRewardUI() {
     c.push_back(Tex("guiTextureTool", 0.44, 0.54, 2, 80, 80, "Texture/UI/booster_speed"));
     c.push_back(Text("guiTextCount", 0.56, 0.54, 2, "X1", 28, 100, 40, kNavy, "MiddleLeft"));
     c.push_back(Button("objClaimReward", 0.5, 0.35, 2, 160, 54, "green", "Claim"));
-    c.push_back(Hidden(Group("arrToolTexture", J::array({Tex("tool0", 0, 0, 0, 8, 8, "Texture/UI/booster_speed"),
-                                                         Tex("tool1", 0, 0, 0, 8, 8, "Texture/UI/booster_autojump"),
-                                                         Tex("tool2", 0, 0, 0, 8, 8, "Texture/UI/booster_shield")}))));
+    c.push_back(Hidden(
+        Group("arrToolTexture", J::array({Tex("tool0", 0, 0, 0, 8, 8, "Texture/UI/booster_speed"),
+                                          Tex("tool1", 0, 0, 0, 8, 8, "Texture/UI/booster_autojump"),
+                                          Tex("tool2", 0, 0, 0, 8, 8, "Texture/UI/booster_shield")}))));
     return Group("FirstWonRewardUI", c, 12);
 }
 
@@ -651,7 +671,8 @@ J RateUI() {
     J c = DialogFrame(420, 270, "Enjoying Trotvale?");
     J stars = J::array();
     for (int i = 0; i < 5; ++i)
-        c.push_back(Tex("rateStar" + std::to_string(i + 1), 0.38 + i * 0.06, 0.58, 2, 40, 40, "Texture/UI/star"));
+        c.push_back(
+            Tex("rateStar" + std::to_string(i + 1), 0.38 + i * 0.06, 0.58, 2, 40, 40, "Texture/UI/star"));
     c.push_back(Text("rateText", 0.5, 0.48, 2, "Give us five stars in the store!", 16, 380, 26));
     c.push_back(Button("go", 0.38, 0.34, 2, 140, 52, "green", "Rate"));
     c.push_back(Button("cancel", 0.62, 0.34, 2, 140, 52, "grey", "Later"));
@@ -716,7 +737,8 @@ J GamingUI() {
     show.push_back(LeftTex("speedvalue", 0.06, 0.92, 1.7, 200, 16, "Texture/blueEnergy"));
     show.push_back(LeftTex("staminavalue", 0.06, 0.875, 1.7, 200, 16, "Texture/blueEnergy"));
     show.push_back(LeftTex("staminaFrame", 0.06, 0.875, 1.5, 200, 16, "Texture/UI/bar_frame"));
-    show.push_back(Text("speedCaption", 0.085, 0.955, 2, "Speed / Stamina", 11, 120, 14, kWhite, "MiddleLeft"));
+    show.push_back(
+        Text("speedCaption", 0.085, 0.955, 2, "Speed / Stamina", 11, 120, 14, kWhite, "MiddleLeft"));
     show.push_back(Text("speed", 0.33, 0.9, 2, "0\n0", 14, 50, 40, kWhite, "MiddleRight"));
     show.push_back(Tex("taskBack", 0.18, 0.72, 1, 260, 90, "Texture/UI/frame_dark"));
     show.push_back(Text("TextTask1", 0.03, 0.72, 2, "", 12, 240, 80, kWhite, "MiddleLeft"));
@@ -778,14 +800,15 @@ J EndUI() {
     op.push_back(Icon("go", 0.67, 0.25, 2, "myhorse", 60, "Go"));
     op.push_back(Hidden(Icon("quit", 0.85, 0.25, 2, "home", 50)));
     J end = Hidden(Group("UiEnd", J::array({Group("uiEndShow", show), Group("uiEndOp", op),
-                                             Textures({{"textureUpgrade", "Texture/UI/icon_myhorse"},
-                                                       {"textureMyhorse", "Texture/UI/icon_shop"},
-                                                       {"textureLevels", "Texture/UI/icon_levels"}})})));
-    J transition = Group("UiTransitionOfEnd",
-                         J::array({Rect("touch", 0.5, 0.5, 5, 1600, 960, J::array({0.05, 0.08, 0.15, 0.35})),
-                                   Tex("finishRibbon", 0.5, 0.6, 6, 380, 76, "Texture/UI/ribbon_win",
-                                       J::array({Text("label", 0, 0.01, 0.2, "Finish!", 28, 300, 40, kWhite)})),
-                                   Text("tapText", 0.5, 0.42, 6, "Tap to continue", 20, 300, 30, kWhite)}));
+                                            Textures({{"textureUpgrade", "Texture/UI/icon_myhorse"},
+                                                      {"textureMyhorse", "Texture/UI/icon_shop"},
+                                                      {"textureLevels", "Texture/UI/icon_levels"}})})));
+    J transition =
+        Group("UiTransitionOfEnd",
+              J::array({Rect("touch", 0.5, 0.5, 5, 1600, 960, J::array({0.05, 0.08, 0.15, 0.35})),
+                        Tex("finishRibbon", 0.5, 0.6, 6, 380, 76, "Texture/UI/ribbon_win",
+                            J::array({Text("label", 0, 0.01, 0.2, "Finish!", 28, 300, 40, kWhite)})),
+                        Text("tapText", 0.5, 0.42, 6, "Tap to continue", 20, 300, 30, kWhite)}));
     return Group("EndUI", J::array({transition, end}), 10);
 }
 
@@ -820,7 +843,8 @@ J TutorialFrame() {
     J ring = Group("RingEffect", J::array({Tex("particleRing", 0.88, 0.2, 6, 150, 150, "Texture/UI/ring"),
                                            Group("cameraTutorial"),
                                            Text("textRemark", 0.5, 0.62, 6, "", 20, 520, 40, kWhite)}));
-    return Group("TutorialUI", J::array({Tex("remarkBack", 0.5, 0.62, 5.5, 560, 60, "Texture/UI/remark"), ring}));
+    return Group("TutorialUI",
+                 J::array({Tex("remarkBack", 0.5, 0.62, 5.5, 560, 60, "Texture/UI/remark"), ring}));
 }
 
 J Chapter(const std::string& name, const std::string& text, J extra = J::array()) {
@@ -852,8 +876,9 @@ J WrongDirection() {
 }
 
 J TouchArea() {
-    return Group("TouchArea", J::array({Rect("slideTop", 0.5, 0.75, 0.1, 800, 240, J::array({1, 1, 1, 0})),
-                                        Rect("slideBottom", 0.5, 0.25, 0.1, 800, 240, J::array({1, 1, 1, 0}))}));
+    return Group("TouchArea",
+                 J::array({Rect("slideTop", 0.5, 0.75, 0.1, 800, 240, J::array({1, 1, 1, 0})),
+                           Rect("slideBottom", 0.5, 0.25, 0.1, 800, 240, J::array({1, 1, 1, 0}))}));
 }
 
 J CountDigit(const std::string& name, const std::string& texture, double w) {
@@ -861,15 +886,17 @@ J CountDigit(const std::string& name, const std::string& texture, double w) {
 }
 
 J LoadingUI() {
-    return Group("LoadingUI", J::array({Tex("backdrop", 0.5, 0.5, 0, 800, 480, "Texture/UI/bg_meadow"),
-                                        Tex("logo", 0.5, 0.66, 1, 420, 140, "Texture/UI/logo"),
-                                        Tex("loadingBack", 0.5, 0.2, 1, 260, 50, "Texture/UI/frame_dark"),
-                                        Text("loadingText", 0.5, 0.2, 2, "Loading...", 20, 240, 30, kWhite)}));
+    return Group("LoadingUI",
+                 J::array({Tex("backdrop", 0.5, 0.5, 0, 800, 480, "Texture/UI/bg_meadow"),
+                           Tex("logo", 0.5, 0.66, 1, 420, 140, "Texture/UI/logo"),
+                           Tex("loadingBack", 0.5, 0.2, 1, 260, 50, "Texture/UI/frame_dark"),
+                           Text("loadingText", 0.5, 0.2, 2, "Loading...", 20, 240, 30, kWhite)}));
 }
 
 J ExcellentJump() {
-    return Group("ExcellentJump", J::array({Tex("excellent", 0.5, 0.68, 5, 300, 84, "Texture/UI/excellent"),
-                                            Hidden(Text("textAdd10", 0.5, 0.58, 5.5, "+10", 22, 120, 30, kGold))}));
+    return Group("ExcellentJump",
+                 J::array({Tex("excellent", 0.5, 0.68, 5, 300, 84, "Texture/UI/excellent"),
+                           Hidden(Text("textAdd10", 0.5, 0.58, 5.5, "+10", 22, 120, 30, kGold))}));
 }
 
 } // namespace
@@ -931,17 +958,20 @@ std::vector<Layout> BuildLayouts() {
         {"TutorialUI/JumpChapter",
          Chapter("JumpChapter", "Swipe up to jump the bar",
                  J::array({Tex("JumpFlag", 0.5, 0.4, 5.5, 80, 130, "Texture/UI/swipe_hint")}))},
-        {"TutorialUI/RotateManualChapter", Chapter("RotateManualChapter", "Hold the arrows to steer through the bend")},
+        {"TutorialUI/RotateManualChapter",
+         Chapter("RotateManualChapter", "Hold the arrows to steer through the bend")},
         {"TutorialUI/RotateGravityChapter",
          Chapter("RotateGravityChapter", "Tilt your device to steer through the bend",
                  J::array({Tex("tiltPicture", 0.5, 0.5, 5.5, 110, 110, "Texture/UI/tilt")}))},
         {"TutorialUI/GamePresentationChapter",
-         Group("GamePresentationChapter",
-               J::array({Rect("blackBackground", 0.5, 0.5, 7, 1600, 960, J::array({0.05, 0.08, 0.15, 0.6})),
-                         Text("presentation", 0.5, 0.58, 7.5,
-                              "Finish the three tasks of a race to earn its three stars.\nStars open new chapters.",
-                              20, 600, 80, kWhite),
-                         Text("tapText", 0.5, 0.38, 7.5, "Tap to race on", 18, 300, 30, kGold)}))},
+         Group(
+             "GamePresentationChapter",
+             J::array(
+                 {Rect("blackBackground", 0.5, 0.5, 7, 1600, 960, J::array({0.05, 0.08, 0.15, 0.6})),
+                  Text("presentation", 0.5, 0.58, 7.5,
+                       "Finish the three tasks of a race to earn its three stars.\nStars open new chapters.",
+                       20, 600, 80, kWhite),
+                  Text("tapText", 0.5, 0.38, 7.5, "Tap to race on", 18, 300, 30, kGold)}))},
         {"TutorialUI/UseAddSpeedToolChapter",
          Chapter("UseAddSpeedToolChapter", "Tap the lightning to reach top speed at once")},
     };

@@ -30,7 +30,8 @@ std::string RadialGradient(const std::string& id, const char* inner, const char*
                            double outerOpacity) {
     return "<defs><radialGradient id=\"" + id + "\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" " +
            "stop-color=\"" + inner + "\" stop-opacity=\"" + Num(innerOpacity) + "\"/><stop offset=\"1\" " +
-           "stop-color=\"" + outer + "\" stop-opacity=\"" + Num(outerOpacity) + "\"/></radialGradient></defs>";
+           "stop-color=\"" + outer + "\" stop-opacity=\"" + Num(outerOpacity) +
+           "\"/></radialGradient></defs>";
 }
 
 std::string RoundRect(double x, double y, double w, double h, double r, const std::string& fill,
@@ -40,8 +41,8 @@ std::string RoundRect(double x, double y, double w, double h, double r, const st
 }
 
 std::string Circle(double cx, double cy, double r, const std::string& fill, const std::string& extra) {
-    return "<circle cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" r=\"" + Num(r) + "\" fill=\"" + fill + "\" " +
-           extra + "/>";
+    return "<circle cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" r=\"" + Num(r) + "\" fill=\"" + fill +
+           "\" " + extra + "/>";
 }
 
 std::string Path(const std::string& d, const std::string& fill, const std::string& extra) {

@@ -47,7 +47,9 @@ Item ParseItem(const std::string& arg) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: trotvale_layout_view OUT.png [--size WxH] [--backdrop] LAYOUT[@PARENT][:x,y,z] ...\n");
+        std::fprintf(
+            stderr,
+            "usage: trotvale_layout_view OUT.png [--size WxH] [--backdrop] LAYOUT[@PARENT][:x,y,z] ...\n");
         return 2;
     }
     eng::AppOptions o;

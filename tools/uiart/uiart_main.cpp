@@ -38,7 +38,8 @@ bool Rasterise(const uiart::ArtPiece& p, const std::filesystem::path& file, std:
     }
     cairo_destroy(cr);
     std::filesystem::create_directories(file.parent_path());
-    const bool written = ok && cairo_surface_write_to_png(surface, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool written =
+        ok && cairo_surface_write_to_png(surface, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
     if (ok && !written) error = "cannot write the PNG";
     cairo_surface_destroy(surface);
     g_object_unref(handle);
