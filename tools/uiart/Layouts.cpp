@@ -84,7 +84,13 @@ J Text(const std::string& name, double x, double y, double z, const std::string&
     c["text"] = text;
     c["fontSize"] = size;
     c["alignment"] = align;
-    c["rect"] = J::array({R(-w / 2), R(-h / 2), w, h});
+    // Left-aligned texts start at their anchor and right-aligned ones end there, so a column of them
+    // lines up on one x.
+    const std::string a = align;
+    const double x0 = a.find("Left") != std::string::npos    ? 0
+                      : a.find("Right") != std::string::npos ? -w
+                                                             : -w / 2;
+    c["rect"] = J::array({R(x0), R(-h / 2), w, h});
     c["color"] = std::move(colour);
     n["components"] = J::array({c});
     return n;
@@ -259,9 +265,9 @@ J MainUI() {
     buttons.push_back(Icon("myhorse", 0.08, 0.12, 2, "myhorse", 60, "My horses"));
     buttons.push_back(Icon("shop", 0.2, 0.12, 2, "shop", 60, "Boosters"));
     buttons.push_back(Icon("dailytask", 0.32, 0.12, 2, "dailytask", 60, "Daily tasks"));
-    buttons.push_back(Tex("offertime", 0.5, 0.935, 2.2, 150, 44, "Texture/UI/btn_orange"));
-    display.push_back(Tex("oOfferLight", 0.5, 0.935, 1.8, 200, 60, "Texture/UI/glow"));
-    display.push_back(Text("textOfTime", 0.5, 0.94, 2.6, "Offer", 15, 140, 30, kWhite));
+    buttons.push_back(Tex("offertime", 0.25, 0.935, 2.2, 150, 44, "Texture/UI/btn_orange"));
+    display.push_back(Tex("oOfferLight", 0.25, 0.935, 1.8, 200, 60, "Texture/UI/glow"));
+    display.push_back(Text("textOfTime", 0.25, 0.94, 2.6, "Offer", 15, 140, 30, kWhite));
     J root =
         J::array({Group("objMainUi", J::array({Group("objUiDisplay", display), Group("objUiOp", buttons)})),
                   Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
@@ -289,7 +295,7 @@ J LevelUI() {
             Tex("step" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 2, 52, 52, "Texture/UI/gift_grey"));
         flags.push_back(Hidden(Tex("stepFlag" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 2.3, 40, 40,
                                    "Texture/UI/claimed_stamp")));
-        backs.push_back(Tex("stepBackground" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 1.8, 64, 64,
+        backs.push_back(Tex("stepBackground" + std::to_string(i + 1), 0.27 + i * 0.25, 0.15, 1.8, 54, 54,
                             "Texture/UI/slot"));
     }
     show.push_back(Group("objStepFlag", flags));
@@ -298,8 +304,8 @@ J LevelUI() {
     show.push_back(Text("oTextRemark", 1.5, 0.56, 5, "This reward race is resting. Come back later!", 16, 360,
                         40, kWhite));
     op.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
-    op.push_back(Icon("propage", 0.05, 0.48, 2, "left", 56));
-    op.push_back(Icon("nextpage", 0.95, 0.48, 2, "right", 56));
+    op.push_back(Icon("propage", 0.034, 0.48, 2, "left", 48));
+    op.push_back(Icon("nextpage", 0.966, 0.48, 2, "right", 48));
     op.push_back(Tex("videoad", 0.93, 0.16, 2, 72, 54, "Texture/FREE01",
                      J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
     op.push_back(Hidden(Tex("g", 0.93, 0.16, 1.9, 120, 100, "Texture/UI/glow")));
@@ -321,9 +327,9 @@ J LevelUI() {
 J LevelTile() {
     // A tile of the level page, placed by the screen; children are relative to its anchor.
     J c = J::array();
-    c.push_back(Tex("level_lock", 0, 0, 0, 200, 116, "Texture/UI/tile"));
-    c.push_back(Tex("icon", -0.055, 0.02, 0.3, 92, 56, "Texture/SmallIcon/1_27_31_39_50"));
-    c.push_back(Text("leveltitle", 0, 0.165, 0.5, "Mission 1", 16, 180, 20));
+    c.push_back(Tex("level_lock", 0, 0, 0, 176, 104, "Texture/UI/tile"));
+    c.push_back(Tex("icon", -0.045, -0.01, 0.3, 84, 52, "Texture/SmallIcon/1_27_31_39_50"));
+    c.push_back(Text("leveltitle", 0, 0.135, 0.5, "Mission 1", 16, 170, 20));
     for (int i = 0; i < 3; ++i)
         c.push_back(Tex("star" + std::to_string(i + 1), 0.06 + i * 0.035, 0.07 - (i == 1 ? 0.02 : 0), 0.5, 26,
                         26, "Texture/ui_img_xing_xin"));
@@ -471,7 +477,7 @@ J ShopTabs(J& op, J& show) {
     op.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
     op.push_back(Tex("coin", 0.2, 0.8, 2, 150, 50, "Texture/UI/btn_gold"));
     op.push_back(Tex("horse", 0.4, 0.8, 2, 150, 50, "Texture/UI/btn_blue"));
-    show.push_back(Text("textOfCoin", 0.2, 0.805, 2.5, "Coins", 18, 140, 30, kWhite));
+    show.push_back(Text("textOfCoin", 0.2, 0.805, 2.5, "Coins", 18, 140, 30, kNavy));
     show.push_back(Text("textOfHorse", 0.4, 0.805, 2.5, "Boosters", 18, 140, 30, kWhite));
     op.push_back(Icon("dailytask", 0.93, 0.1, 2, "dailytask", 52));
     op.push_back(Tex("offertime", 0.62, 0.8, 2.2, 150, 44, "Texture/UI/btn_orange"));
@@ -724,7 +730,7 @@ J GamingUI() {
     op.push_back(Tex("skill", 0.86, 0.46, 2, 88, 88, "Texture/UI/race_jump"));
     op.push_back(Tex("left", 0.09, 0.2, 2, 104, 104, "Texture/UI/race_left"));
     op.push_back(Tex("right", 0.245, 0.2, 2, 104, 104, "Texture/UI/race_right"));
-    op.push_back(Tex("pause", 0.05, 0.92, 2, 52, 52, "Texture/UI/race_pause"));
+    op.push_back(Tex("pause", 0.95, 0.92, 2, 52, 52, "Texture/UI/race_pause"));
     op.push_back(Tex("addSpeed", 0.92, 0.77, 2, 60, 60, "Texture/UI/race_booster_speed"));
     op.push_back(Tex("shield", 0.92, 0.62, 2, 60, 60, "Texture/UI/race_booster_shield"));
     op.push_back(Tex("autoJump", 0.92, 0.465, 2, 60, 60, "Texture/UI/race_booster_autojump"));
@@ -772,7 +778,7 @@ J EndUI() {
     J show = J::array();
     show.push_back(Tex("resultPanel", 0.5, 0.52, 1, 620, 400, "Texture/UI/panel_wide"));
     show.push_back(Hidden(Tex("win", 0.5, 0.9, 2, 380, 76, "Texture/UI/ribbon_win",
-                              J::array({Text("label", 0, 0.01, 0.2, "You won!", 26, 300, 40, kWhite)}))));
+                              J::array({Text("label", 0, 0.01, 0.2, "You won!", 26, 300, 40, kNavy)}))));
     show.push_back(Hidden(Tex("failed", 0.5, 0.9, 2, 380, 76, "Texture/UI/ribbon_fail",
                               J::array({Text("label", 0, 0.01, 0.2, "Try again", 26, 300, 40, kWhite)}))));
     J starSlots = J::array(), stars = J::array(), coins = J::array();
@@ -807,7 +813,7 @@ J EndUI() {
         Group("UiTransitionOfEnd",
               J::array({Rect("touch", 0.5, 0.5, 5, 1600, 960, J::array({0.05, 0.08, 0.15, 0.35})),
                         Tex("finishRibbon", 0.5, 0.6, 6, 380, 76, "Texture/UI/ribbon_win",
-                            J::array({Text("label", 0, 0.01, 0.2, "Finish!", 28, 300, 40, kWhite)})),
+                            J::array({Text("label", 0, 0.01, 0.2, "Finish!", 28, 300, 40, kNavy)})),
                         Text("tapText", 0.5, 0.42, 6, "Tap to continue", 20, 300, 30, kWhite)}));
     return Group("EndUI", J::array({transition, end}), 10);
 }

@@ -1,10 +1,13 @@
 // Renders layouts to a PNG, for looking at the interface art without the screens' code:
 //
-//   trotvale_layout_view OUT.png [--size WxH] [--backdrop] LAYOUT[@PARENT][:x,y,z] ...
+//   trotvale_layout_view OUT.png [--size WxH] [--backdrop] [--show PATH] [--hide PATH]
+//                        [--text PATH=TEXT] LAYOUT[@PARENT][:x,y,z] ...
 //
 // Each LAYOUT ("UI/MainUI") is instantiated in order; "@PARENT" puts it under an object found by path
 // from the first layout's root ("UiLevelSelectOp"), ":x,y,z" sets its local position. --backdrop draws
-// the menu meadow behind, standing in for the 3D stable the menus sit on.
+// the menu meadow behind, standing in for the 3D stable the menus sit on. --show and --hide switch an
+// object (a path from the first layout's root) on or off, and --text fills a text, as a screen would
+// before it is seen.
 #include "engine/app/Application.hpp"
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/EngineModules.hpp"
@@ -12,6 +15,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/gui/GUIText.hpp"
 #include "engine/gui/GUITexture.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/resources/Assets.hpp"
@@ -57,10 +61,18 @@ int main(int argc, char** argv) {
     o.frames = 3;
     bool backdrop = false;
     std::vector<Item> items;
+    std::vector<std::pair<std::string, bool>> switches;
+    std::vector<std::pair<std::string, std::string>> texts;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--backdrop") {
             backdrop = true;
+        } else if ((a == "--show" || a == "--hide") && i + 1 < argc) {
+            switches.emplace_back(argv[++i], a == "--show");
+        } else if (a == "--text" && i + 1 < argc) {
+            const std::string t = argv[++i];
+            const auto eq = t.find('=');
+            if (eq != std::string::npos) texts.emplace_back(t.substr(0, eq), t.substr(eq + 1));
         } else if (a == "--size" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &o.width, &o.height);
         } else {
@@ -68,7 +80,7 @@ int main(int argc, char** argv) {
         }
     }
     eng::RegisterEngineModules();
-    eng::SceneManager::Register("LayoutView", [items, backdrop](eng::Scene& scene) {
+    eng::SceneManager::Register("LayoutView", [items, backdrop, switches, texts](eng::Scene& scene) {
         auto& cam = scene.CreateObject("Camera").AddComponent<eng::Camera>();
         cam.clearFlags = eng::CameraClearFlags::SolidColor;
         cam.backgroundColor = {0.35f, 0.55f, 0.40f, 1.0f};
@@ -87,6 +99,21 @@ int main(int argc, char** argv) {
             eng::GameObject& o = eng::Assets::Instantiate(it.prefab, parent ? parent : nullptr);
             if (it.hasPos) o.transform().SetLocalPosition(it.pos);
             if (!first) first = &o;
+        }
+        for (const auto& [path, on] : switches) {
+            eng::Transform* t = first ? first->transform().Find(path) : nullptr;
+            if (t)
+                t->gameObject().SetActive(on);
+            else
+                std::fprintf(stderr, "no object %s\n", path.c_str());
+        }
+        for (const auto& [path, value] : texts) {
+            eng::Transform* t = first ? first->transform().Find(path) : nullptr;
+            auto* text = t ? t->gameObject().GetComponent<eng::GUIText>() : nullptr;
+            if (text)
+                text->SetText(value);
+            else
+                std::fprintf(stderr, "no text %s\n", path.c_str());
         }
     });
     return eng::Application::Run(o, "LayoutView");
