@@ -253,8 +253,12 @@ std::string Landscape(double w, double h, uint32_t seed, bool big) {
     static const char* hillsNear[] = {"#4FB562", "#6BBF4E", "#3FA57A", "#83B73F", "#52A979", "#8CBF4E"};
     const int k = int(rnd() * 6) % 6;
     const std::string sky = NewId("sky");
-    std::string s = VGradient(sky, skiesTop[k], skiesBottom[k]) +
-                    RoundRect(0, 0, w, h, big ? 18 : 12, "url(#" + sky + ")");
+    const std::string clip = NewId("clip");
+    const double corner = big ? 18 : 12;
+    // Everything is clipped to the rounded picture, so hills and track never poke out of its corners.
+    std::string s = VGradient(sky, skiesTop[k], skiesBottom[k]) + "<defs><clipPath id=\"" + clip + "\">" +
+                    RoundRect(0, 0, w, h, corner, "#000") + "</clipPath></defs><g clip-path=\"url(#" + clip +
+                    ")\">" + RoundRect(0, 0, w, h, 0, "url(#" + sky + ")");
     s += Circle(w * (0.15 + 0.7 * rnd()), h * (0.18 + 0.12 * rnd()), h * 0.1, "#FFF3B0");
     for (int c = 0; c < 2; ++c) {
         const double cx = w * rnd(), cy = h * (0.15 + 0.15 * rnd());
@@ -286,7 +290,7 @@ std::string Landscape(double w, double h, uint32_t seed, bool big) {
         s += RoundRect(tx - 2, ty - h * 0.02, 4, h * 0.08, 1, "#7E4C1E") +
              Circle(tx, ty - h * 0.06, h * 0.07, "#2F8F4E");
     }
-    s += RoundRect(1.5, 1.5, w - 3, h - 3, big ? 17 : 11, "none", Stroke(kWhite, 3));
+    s += "</g>" + RoundRect(1.5, 1.5, w - 3, h - 3, corner - 1, "none", Stroke(kWhite, 3));
     return s;
 }
 
@@ -438,6 +442,9 @@ void AddPanels(Catalogue& cat) {
             RoundRect(0, 3, 200, 237, 20, "#000000", "fill-opacity=\"0.15\"") +
                 RoundRect(0, 3, 200, 234, 20, "#F4F4F4") + RoundRect(0, 3, 200, 60, 20, "#FFE6B8") +
                 RoundRect(0, 43, 200, 20, 0, "#FFE6B8"));
+    cat.Add(std::string(kUi) + "panel_dark", 220, 200,
+            RoundRect(0, 0, 220, 200, 24, kNavy, "fill-opacity=\"0.78\"") +
+                RoundRect(4, 4, 212, 192, 20, "none", Stroke(kWhite, 2) + " stroke-opacity=\"0.3\""));
     cat.Add(std::string(kUi) + "frame_dark", 200, 60,
             RoundRect(0, 0, 200, 60, 20, kNavy, "fill-opacity=\"0.72\""));
     cat.Add(std::string(kUi) + "counter", 180, 48,

@@ -364,30 +364,31 @@ J ClickBtnOfLevel() {
 J LevelInfoUI() {
     J show = J::array();
     J op = J::array();
-    show.push_back(Tex("infoPanel", 0.5, 0.5, 1, 700, 380, "Texture/UI/panel_wide"));
-    show.push_back(Tex("infoRibbon", 0.5, 0.88, 1.5, 340, 60, "Texture/UI/ribbon"));
+    show.push_back(Tex("infoPanel", 0.5, 0.44, 1, 720, 350, "Texture/UI/panel_wide"));
+    show.push_back(Tex("infoRibbon", 0.5, 0.8, 1.5, 340, 60, "Texture/UI/ribbon"));
     J d = J::array();
-    d.push_back(Text("textRaceName", 0.5, 0.89, 2, "Race", 22, 320, 36, kWhite));
-    d.push_back(Text("textSiteName", 0.3, 0.75, 2, "", 17, 300, 24, kNavy, "MiddleLeft"));
-    d.push_back(Text("textRound", 0.3, 0.68, 2, "", 17, 300, 24, kNavy, "MiddleLeft"));
-    d.push_back(Text("textCompetitors", 0.3, 0.61, 2, "", 17, 300, 24, kNavy, "MiddleLeft"));
+    d.push_back(Text("textRaceName", 0.5, 0.81, 2, "Race", 22, 320, 36, kWhite));
+    d.push_back(Text("textSiteName", 0.1, 0.34, 2, "", 17, 300, 24, kNavy, "MiddleLeft"));
+    d.push_back(Text("textRound", 0.1, 0.28, 2, "", 17, 300, 24, kNavy, "MiddleLeft"));
+    d.push_back(Text("textCompetitors", 0.1, 0.22, 2, "", 17, 300, 24, kNavy, "MiddleLeft"));
+    d.push_back(Text("tasksCaption", 0.52, 0.7, 2, "Tasks", 18, 200, 24, kNavy, "MiddleLeft"));
     for (int i = 0; i < 3; ++i)
-        d.push_back(Text("textTask" + std::to_string(i + 1), 0.56, 0.72 - i * 0.1, 2, "", 16, 300, 36, kNavy,
+        d.push_back(Text("textTask" + std::to_string(i + 1), 0.56, 0.61 - i * 0.1, 2, "", 16, 300, 36, kNavy,
                          "MiddleLeft"));
     show.push_back(Group("LevelInfoUiDisplay", d));
-    show.push_back(Tex("objLoadTexture", 0.24, 0.4, 2, 220, 132, "Texture/BigIcon/1_27_31_39_50"));
+    show.push_back(Tex("objLoadTexture", 0.24, 0.54, 2, 250, 150, "Texture/BigIcon/1_27_31_39_50"));
     J stars = J::array();
     for (int i = 0; i < 3; ++i) {
-        show.push_back(Tex("starSlot" + std::to_string(i + 1), 0.52, 0.72 - i * 0.1, 1.8, 30, 30,
+        show.push_back(Tex("starSlot" + std::to_string(i + 1), 0.525, 0.61 - i * 0.1, 1.8, 30, 30,
                            "Texture/ui_img_xing_xin2"));
         stars.push_back(
-            Tex("star" + std::to_string(i + 1), 0.52, 0.72 - i * 0.1, 2, 30, 30, "Texture/ui_img_xing_xin"));
+            Tex("star" + std::to_string(i + 1), 0.525, 0.61 - i * 0.1, 2, 30, 30, "Texture/ui_img_xing_xin"));
     }
     show.push_back(Group("objStar", stars));
     Counters(show, op, "textCoin", "textStar", "store");
     op.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
-    op.push_back(Button("next", 0.78, 0.2, 2, 200, 64, "green", "Next", 26));
-    op.push_back(Icon("dailytask", 0.6, 0.2, 2, "dailytask", 52));
+    op.push_back(Button("next", 0.78, 0.19, 2, 200, 64, "green", "Next", 26));
+    op.push_back(Icon("dailytask", 0.6, 0.19, 2, "dailytask", 52));
     return Screen("LevelInfomationUI",
                   J::array({Group("objLevelInfoShow", show), Group("objLevelInfoOp", op)}));
 }
@@ -399,19 +400,19 @@ J HorseScreen(const std::string& name, bool upgrade) {
     buttons.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
     buttons.push_back(Icon("left", 0.43, 0.5, 2, "left", 60));
     buttons.push_back(Icon("right", 0.68, 0.5, 2, "right", 60));
-    display.push_back(Tex("upgradePanel", 0.843, 0.6, 1, 210, 210, "Texture/UI/frame_dark"));
+    display.push_back(Tex("upgradePanel", 0.843, 0.62, 1, 210, 190, "Texture/UI/panel_dark"));
     UpgradeInfo(display, buttons);
     J equip = J::array();
     Equipment(equip, buttons);
     J root = J::array();
     if (upgrade) {
         buttons.push_back(Icon("dailytask", 0.2, 0.12, 2, "dailytask", 52));
-        buttons.push_back(Button("payHorse", 0.843, 0.2, 2, 190, 64, "orange", ""));
+        buttons.push_back(Hidden(Button("payHorse", 0.843, 0.2, 2, 190, 64, "orange", "")));
         buttons.push_back(Tex("videoad", 0.08, 0.12, 2, 72, 54, "Texture/FREE01",
                               J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
         buttons.push_back(Hidden(Tex("g", 0.08, 0.12, 1.9, 120, 100, "Texture/UI/glow")));
         J pay = J::array();
-        pay.push_back(Tex("buyPanel", 0.7, 0.3, 1, 380, 150, "Texture/UI/frame_dark"));
+        pay.push_back(Tex("buyPanel", 0.7, 0.3, 1, 380, 150, "Texture/UI/panel_dark"));
         pay.push_back(Text("buyTitle", 0.62, 0.35, 2, "Buy this horse", 20, 220, 28, kWhite));
         pay.push_back(Text("textHorsePrice", 0.86, 0.2, 2.5, "0", 20, 110, 30, kWhite));
         pay.push_back(Tex("oPayHorseSmallCoinFlag", 0.78, 0.2, 2.5, 30, 30, "Texture/UI/coin"));
@@ -529,7 +530,7 @@ void ToolCards(J& op, J& show, double y, double z, bool withStock) {
         card.push_back(Tex("priceCoin", -0.045, -0.155, 0.4, 24, 24, "Texture/UI/coin"));
         card.push_back(Text("price", 0.015, -0.155, 0.4, prices[i], 17, 70, 24, kWhite));
         op.push_back(Tex(names[i], x, y, z, 160, 220, "Texture/UI/card", card));
-        if (withStock) show.push_back(Text(stock[i], x, y - 0.29, z + 0.5, "OWN: 0", 15, 140, 22, kWhite));
+        if (withStock) show.push_back(Text(stock[i], x, y - 0.27, z + 0.5, "OWN: 0", 15, 140, 22, kNavy));
     }
 }
 
@@ -573,7 +574,14 @@ J ConfirmDialog(const std::string& name, bool withCancel) {
 J DailyTaskUI() {
     J c = DialogFrame(640, 420, "Daily tasks");
     c.push_back(Rect("ORectRange", 0.48, 0.47, 0.6, 560, 290, J::array({1, 1, 1, 0})));
-    c.push_back(Group("taskItemParent"));
+    // The list is laid out in its own frame: the screen maps list y to screen y as 0.175 + 0.6 y, which
+    // the parent's position and scale do here.
+    J list;
+    list["name"] = "taskItemParent";
+    list["position"] = Pos(0, 0.175, 0);
+    list["scale"] = J::array({1, 0.6, 1});
+    list["children"] = J::array();
+    c.push_back(list);
     J slides = J::array();
     slides.push_back(Tex("slideTrack", 0.89, 0.47, 3, 10, 240, "Texture/UI/scroll_track"));
     slides.push_back(Tex("slideTop", 0.89, 0.72, 3, 10, 10, "Texture/UI/scroll_track"));
@@ -602,13 +610,13 @@ J DailyTaskItemUI() {
 }
 
 J DailyLoginUI() {
-    J c = DialogFrame(700, 340, "Daily bonus");
+    J c = DialogFrame(790, 340, "Daily bonus");
     J parent;
     parent["name"] = "objDayUIParent";
     parent["position"] = Pos(0.1, 0, 0);
     parent["children"] = J::array();
     c.push_back(parent);
-    c.push_back(Icon("oCancel", 0.91, 0.8, 2, "close", 48));
+    c.push_back(Icon("oCancel", 0.95, 0.82, 2, "close", 48));
     c.push_back(Textures({{"textureEnableClaim", "Texture/UI/btn_green"},
                           {"textureDisableClaim", "Texture/UI/btn_grey"},
                           {"textureGrayIcon", "Texture/UI/gift_grey"},
@@ -619,7 +627,7 @@ J DailyLoginUI() {
 J LoginDayItemUI() {
     // One day of the row; the dialog places item i at local x 0.2 i.
     J c = J::array();
-    c.push_back(Tex("dayBack", 0, 0.48, 0.6, 120, 200, "Texture/UI/card"));
+    c.push_back(Tex("dayBack", 0, 0.48, 0.6, 124, 200, "Texture/UI/card"));
     c.push_back(Text("textRemark", 0, 0.66, 1, "Day 1", 17, 110, 24));
     c.push_back(Tex("bigIcon", 0, 0.52, 0.9, 60, 60, "Texture/UI/gift_colour"));
     c.push_back(Tex("coinFlagLess", 0, 0.42, 0.9, 48, 38, "Texture/UI/coin_pair"));

@@ -20,7 +20,7 @@ inline constexpr Colour kBlue{"#7CC4FF", "#3D9BF0", "#2368B8"};
 inline constexpr Colour kOrange{"#FFC65C", "#FF9F2B", "#D3700B"};
 inline constexpr Colour kRed{"#FF8A8F", "#F2545B", "#B8303A"};
 inline constexpr Colour kPurple{"#B79CFF", "#8E6CEF", "#5E43B8"};
-inline constexpr Colour kGrey{"#DCE2E8", "#B3BDC7", "#7D8895"};
+inline constexpr Colour kGrey{"#C3CCD5", "#97A3AF", "#6B7683"};
 inline constexpr Colour kGold{"#FFE57A", "#FFC928", "#D99A00"};
 inline constexpr Colour kWood{"#E0A866", "#B9783C", "#7E4C1E"};
 inline constexpr const char* kNavy = "#2B3A55";
