@@ -115,8 +115,9 @@ std::string GBolt(const char* f) {
     return Path(Polygon({58, 8, 24, 56, 46, 56, 38, 92, 76, 40, 54, 40, 64, 8}), f, Stroke(f, 4));
 }
 std::string GJumpArc(const char* f) {
-    return Path("M14 74 Q50 0 86 62", "none", Stroke(f, 10)) + Path(Polygon({74, 48, 92, 72, 66, 72}), f) +
-           RoundRect(40, 70, 26, 8, 3, f) + RoundRect(44, 62, 6, 22, 2, f) + RoundRect(58, 62, 6, 22, 2, f);
+    // A hurdle with the arc of a jump over it.
+    return RoundRect(26, 60, 7, 30, 3, f) + RoundRect(67, 60, 7, 30, 3, f) + RoundRect(18, 62, 64, 10, 4, f) +
+           Path("M10 64 Q46 -8 84 44", "none", Stroke(f, 9)) + Path(Polygon({70, 38, 96, 50, 78, 64}), f);
 }
 std::string GShield(const char* f) {
     return Path("M50 10 L84 22 L80 56 C76 74 62 84 50 90 C38 84 24 74 20 56 L16 22 Z", f) +
@@ -342,9 +343,10 @@ void AddIconButtons(Catalogue& cat) {
         {"username", pal::kBlue, GUser},       {"ok", pal::kGreen, GCheck},
     };
     for (const IconButton& b : list) {
-        for (State s : {State::Up, State::Down}) {
+        for (State s : {State::Up, State::Down, State::Hover}) {
             const double dy = s == State::Down ? 72 * 0.07 * 0.7 : 0;
-            cat.Add(std::string(kUi) + "icon_" + b.name + (s == State::Down ? "_down" : ""), 72, 72,
+            const char* suffix = s == State::Down ? "_down" : s == State::Hover ? "_hover" : "";
+            cat.Add(std::string(kUi) + "icon_" + b.name + suffix, 72, 72,
                     RoundBody(72, b.c, s) + Place(b.g, 17, 14 + dy, 38));
         }
     }

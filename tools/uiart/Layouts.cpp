@@ -246,9 +246,9 @@ J ExitUI() {
     J c = DialogFrame(420, 250, "Leave the game?");
     c.push_back(Text("textRemark", 0.5, 0.56, 2, "Do you really want to quit?", 20, 380, 40));
     c.push_back(Group("buttonParent",
-                      J::array({Button("yes", 0.38, 0.4, 2, 140, 56, "red", "Yes"),
-                                Button("no", 0.62, 0.4, 2, 140, 56, "green", "No"),
-                                Button("moregames", 0.5, 0.28, 2, 180, 44, "purple", "More games", 16)})));
+                      J::array({Button("yes", 0.38, 0.43, 2, 140, 56, "red", "Yes"),
+                                Button("no", 0.62, 0.43, 2, 140, 56, "green", "No"),
+                                Button("moregames", 0.5, 0.31, 2, 180, 44, "purple", "More games", 16)})));
     return Group("ExitUI", c, 10);
 }
 
@@ -627,17 +627,17 @@ J DailyLoginUI() {
 J LoginDayItemUI() {
     // One day of the row; the dialog places item i at local x 0.2 i.
     J c = J::array();
-    c.push_back(Tex("dayBack", 0, 0.48, 0.6, 124, 200, "Texture/UI/card"));
+    c.push_back(Tex("dayBack", 0, 0.48, 0.6, 124, 210, "Texture/UI/card"));
     c.push_back(Text("textRemark", 0, 0.66, 1, "Day 1", 17, 110, 24));
     c.push_back(Tex("bigIcon", 0, 0.52, 0.9, 60, 60, "Texture/UI/gift_colour"));
     c.push_back(Tex("coinFlagLess", 0, 0.42, 0.9, 48, 38, "Texture/UI/coin_pair"));
     c.push_back(Tex("coinFlagMore", 0, 0.42, 0.9, 56, 46, "Texture/UI/coin_pile"));
     c.push_back(Text("textReward", 0, 0.35, 1, "500", 16, 100, 22));
-    c.push_back(Tex("claim", 0, 0.29, 1, 96, 36, "Texture/UI/btn_grey",
+    c.push_back(Tex("claim", 0, 0.315, 1, 96, 34, "Texture/UI/btn_grey",
                     J::array({Text("label", 0, 0, 0.2, "Claim", 15, 90, 26, kWhite)})));
     c.push_back(Hidden(Tex("claimFlag", 0.03, 0.55, 1.2, 48, 48, "Texture/UI/claimed_stamp")));
-    c.push_back(Tex("woodTop", 0, 0.69, 1.1, 116, 14, "Texture/UI/wood_top"));
-    c.push_back(Tex("woodDown", 0, 0.27, 1.1, 116, 14, "Texture/UI/wood_down"));
+    c.push_back(Tex("woodTop", 0, 0.7, 1.1, 116, 14, "Texture/UI/wood_top"));
+    c.push_back(Tex("woodDown", 0, 0.26, 1.1, 116, 14, "Texture/UI/wood_down"));
     c.push_back(Tex("woodArrow", 0, 0.76, 1.1, 30, 24, "Texture/UI/wood_arrow"));
     c.push_back(Tex("whiteArrow", 0.1, 0.48, 1.1, 22, 22, "Texture/UI/chevron_right"));
     J n;
@@ -754,8 +754,8 @@ J GamingUI() {
     show.push_back(
         Text("speedCaption", 0.085, 0.955, 2, "Speed / Stamina", 11, 120, 14, kWhite, "MiddleLeft"));
     show.push_back(Text("speed", 0.33, 0.9, 2, "0\n0", 14, 50, 40, kWhite, "MiddleRight"));
-    show.push_back(Tex("taskBack", 0.18, 0.72, 1, 260, 90, "Texture/UI/frame_dark"));
-    show.push_back(Text("TextTask1", 0.03, 0.72, 2, "", 12, 240, 80, kWhite, "MiddleLeft"));
+    show.push_back(Tex("taskBack", 0.19, 0.7, 1, 290, 104, "Texture/UI/panel_dark"));
+    show.push_back(Text("TextTask1", 0.03, 0.7, 2, "", 14, 270, 96, kWhite, "MiddleLeft"));
     show.push_back(Text("AddSdCount", 0.96, 0.74, 3, "+", 14, 30, 20, kWhite));
     show.push_back(Text("shieldCount", 0.96, 0.59, 3, "+", 14, 30, 20, kWhite));
     show.push_back(Text("autoJumpCount", 0.96, 0.435, 3, "+", 14, 30, 20, kWhite));
@@ -886,7 +886,8 @@ J ControlSelectChapter() {
 J WrongDirection() {
     return Group("WrongDirection",
                  J::array({Tex("sign", 0.5, 0.62, 4, 130, 130, "Texture/UI/wrong_way"),
-                           Text("warning", 0.5, 0.44, 4.5, "Wrong way!", 28, 300, 40, kRed)}));
+                           Tex("warningBack", 0.5, 0.44, 4.2, 260, 54, "Texture/UI/remark"),
+                           Text("warning", 0.5, 0.44, 4.5, "Wrong way!", 26, 240, 40, kWhite)}));
 }
 
 J TouchArea() {
