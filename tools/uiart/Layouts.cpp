@@ -142,13 +142,15 @@ J Screen(const std::string& name, J children) {
 }
 
 // A dialog: dimmer, panel and a title ribbon, at a depth above the screens.
-J DialogFrame(double w, double h, const std::string& title, double y = 0.5) {
+// `base` is the frame's own depth: most dialogs keep it at 0 under a root at depth 10 or more; one whose
+// screen moves its texts to fixed depths keeps its root at 0 and its frame just below those depths.
+J DialogFrame(double w, double h, const std::string& title, double y = 0.5, double base = 0) {
     J c = J::array();
-    c.push_back(Rect("dimmer", 0.5, 0.5, 0, 1600, 960, J::array({0.05, 0.08, 0.15, 0.55})));
-    c.push_back(Tex("panel", 0.5, y, 0.5, w, h, "Texture/UI/panel"));
+    c.push_back(Rect("dimmer", 0.5, 0.5, base, 1600, 960, J::array({0.05, 0.08, 0.15, 0.55})));
+    c.push_back(Tex("panel", 0.5, y, base + 0.2, w, h, "Texture/UI/panel"));
     if (!title.empty()) {
         const double ty = y + (h / 2 - 8) / 480.0;
-        c.push_back(Tex("ribbon", 0.5, ty, 0.8, std::min(w * 0.8, 340.0), 60, "Texture/UI/ribbon",
+        c.push_back(Tex("ribbon", 0.5, ty, base + 0.4, std::min(w * 0.8, 340.0), 60, "Texture/UI/ribbon",
                         J::array({Text("textTitleLabel", 0, 0.01, 0.2, title, 22, 300, 40, kWhite)})));
     }
     return c;
@@ -214,9 +216,9 @@ void Equipment(J& display, J& buttons) {
 
 // Upgrade price and gains: textPay with its coin, the gain texts, the remark.
 void UpgradeInfo(J& display, J& buttons) {
-    buttons.push_back(Button("pay", 0.843, 0.575, 2, 150, 56, "green", ""));
-    display.push_back(Text("textPay", 0.843, 0.565, 2.5, "0", 20, 100, 30, kWhite));
-    display.push_back(Tex("oSmallCoinFlag", 0.77, 0.575, 2.5, 30, 30, "Texture/UI/coin"));
+    buttons.push_back(Button("pay", 0.843, 0.575, 1.5, 150, 56, "green", ""));
+    display.push_back(Text("textPay", 0.843, 0.565, 2, "0", 18, 100, 30, kWhite));
+    display.push_back(Tex("oSmallCoinFlag", 0.77, 0.575, 2, 30, 30, "Texture/UI/coin"));
     display.push_back(Text("textLevelValue", 0.843, 0.7, 2.5, "", 15, 200, 50, kWhite));
     display.push_back(Text("textUpgradeTitle", 0.843, 0.77, 2.5, "Upgrade", 18, 200, 24, kGold));
     display.push_back(Hidden(Text("SpeedOFF", 0.47, 0.62, 3, "", 16, 80, 20, kGreen)));
@@ -230,7 +232,7 @@ void UpgradeInfo(J& display, J& buttons) {
 // ---- menu scene ---------------------------------------------------------------------------------------
 
 J TitleUI() {
-    return Screen("TitleUI", J::array({Tex("titleLogo", 0.5, 0.78, 3, 480, 160, "Texture/UI/logo")}));
+    return Screen("TitleUI", J::array({Tex("titleLogo", 0.5, 0.78, 1, 480, 160, "Texture/UI/logo")}));
 }
 
 J FirstPageUI() {
@@ -243,13 +245,15 @@ J FirstPageUI() {
 }
 
 J ExitUI() {
-    J c = DialogFrame(420, 250, "Leave the game?");
-    c.push_back(Text("textRemark", 0.5, 0.56, 2, "Do you really want to quit?", 20, 380, 40));
+    // The prompt moves its text to depth 3 when no advert shows, so its frame stays below that, over the
+    // first page's buttons (depth 2).
+    J c = DialogFrame(420, 250, "Leave the game?", 0.5, 2.3);
+    c.push_back(Text("textRemark", 0.5, 0.56, 3, "Do you really want to quit?", 20, 380, 40));
     c.push_back(Group("buttonParent",
-                      J::array({Button("yes", 0.38, 0.43, 2, 140, 56, "red", "Yes"),
-                                Button("no", 0.62, 0.43, 2, 140, 56, "green", "No"),
-                                Button("moregames", 0.5, 0.31, 2, 180, 44, "purple", "More games", 16)})));
-    return Group("ExitUI", c, 10);
+                      J::array({Button("yes", 0.38, 0.43, 3, 140, 56, "red", "Yes"),
+                                Button("no", 0.62, 0.43, 3, 140, 56, "green", "No"),
+                                Button("moregames", 0.5, 0.31, 3, 180, 44, "purple", "More games", 16)})));
+    return Group("ExitUI", c);
 }
 
 J MainUI() {
@@ -264,7 +268,7 @@ J MainUI() {
     buttons.push_back(Button("singleplayer", 0.83, 0.12, 2, 220, 72, "green", "Race", 28));
     buttons.push_back(Icon("myhorse", 0.08, 0.12, 2, "myhorse", 60, "My horses"));
     buttons.push_back(Icon("shop", 0.2, 0.12, 2, "shop", 60, "Boosters"));
-    buttons.push_back(Icon("dailytask", 0.32, 0.12, 2, "dailytask", 60, "Daily tasks"));
+    buttons.push_back(Icon("dailytask", 0.945, 0.81, 2, "dailytask", 56));
     buttons.push_back(Tex("offertime", 0.25, 0.935, 2.2, 150, 44, "Texture/UI/btn_orange"));
     display.push_back(Tex("oOfferLight", 0.25, 0.935, 1.8, 200, 60, "Texture/UI/glow"));
     display.push_back(Text("textOfTime", 0.25, 0.94, 2.6, "Offer", 15, 140, 30, kWhite));
@@ -400,7 +404,7 @@ J HorseScreen(const std::string& name, bool upgrade) {
     buttons.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
     buttons.push_back(Icon("left", 0.43, 0.5, 2, "left", 60));
     buttons.push_back(Icon("right", 0.68, 0.5, 2, "right", 60));
-    display.push_back(Tex("upgradePanel", 0.843, 0.62, 1, 210, 190, "Texture/UI/panel_dark"));
+    display.push_back(Tex("upgradePanel", 0.843, 0.62, 0.8, 210, 190, "Texture/UI/panel_dark"));
     UpgradeInfo(display, buttons);
     J equip = J::array();
     Equipment(equip, buttons);
@@ -421,7 +425,7 @@ J HorseScreen(const std::string& name, bool upgrade) {
         root.push_back(Hidden(Group("oPayHorseParentUI", pay)));
         root.push_back(Group("oUpdateEquipIconParent", equip));
     } else {
-        buttons.push_back(Button("start", 0.5, 0.08, 2, 200, 60, "green", "Start", 26));
+        buttons.push_back(Button("start", 0.2, 0.12, 2, 220, 64, "green", "Start", 26));
         Append(display, equip);
     }
     root.push_back(Group("objDisplay", display));
@@ -715,8 +719,11 @@ J SkipOverlay(const std::string& name) {
     return Group(name, c);
 }
 
+// The root is the badge's place: the loader moves its daily-task copy to (0.97, 0.88, 2.5).
 J Badge(const std::string& name, double x, double y) {
-    return Group(name, J::array({Tex("badge", x, y, 3, 22, 22, "Texture/UI/badge")}));
+    J n = Group(name, J::array({Tex("badge", 0, 0, 0, 22, 22, "Texture/UI/badge")}));
+    n["position"] = Pos(x, y, 3);
+    return n;
 }
 
 J NoNetwork() {
@@ -756,9 +763,9 @@ J GamingUI() {
     show.push_back(Text("speed", 0.33, 0.9, 2, "0\n0", 14, 50, 40, kWhite, "MiddleRight"));
     show.push_back(Tex("taskBack", 0.19, 0.7, 1, 290, 104, "Texture/UI/panel_dark"));
     show.push_back(Text("TextTask1", 0.03, 0.7, 2, "", 14, 270, 96, kWhite, "MiddleLeft"));
-    show.push_back(Text("AddSdCount", 0.96, 0.74, 3, "+", 14, 30, 20, kWhite));
-    show.push_back(Text("shieldCount", 0.96, 0.59, 3, "+", 14, 30, 20, kWhite));
-    show.push_back(Text("autoJumpCount", 0.96, 0.435, 3, "+", 14, 30, 20, kWhite));
+    show.push_back(Text("AddSdCount", 0.96, 0.74, 3, "+", 12, 30, 20, kWhite));
+    show.push_back(Text("shieldCount", 0.96, 0.59, 3, "+", 12, 30, 20, kWhite));
+    show.push_back(Text("autoJumpCount", 0.96, 0.435, 3, "+", 12, 30, 20, kWhite));
     return Group("GamingUI", J::array({Group("UigamingShow", show), Group("UigamingOp", op)}));
 }
 
@@ -823,7 +830,7 @@ J EndUI() {
                         Tex("finishRibbon", 0.5, 0.6, 6, 380, 76, "Texture/UI/ribbon_win",
                             J::array({Text("label", 0, 0.01, 0.2, "Finish!", 28, 300, 40, kNavy)})),
                         Text("tapText", 0.5, 0.42, 6, "Tap to continue", 20, 300, 30, kWhite)}));
-    return Group("EndUI", J::array({transition, end}), 10);
+    return Group("EndUI", J::array({transition, end}));
 }
 
 J SmallMapUI() {
@@ -949,8 +956,8 @@ std::vector<Layout> BuildLayouts() {
         {"UI/StepReward", StepReward()},
         {"UI/JumpLookAtStable", SkipOverlay("JumpLookAtStable")},
         {"UI/JumpOtherAnimationUi", SkipOverlay("JumpOtherAnimationUi")},
-        {"UI/moregamesFirstAwake", Badge("moregamesFirstAwake", 0.83, 0.15)},
-        {"UI/DailyBonusConnectInternet", Badge("DailyBonusConnectInternet", 0.95, 0.15)},
+        {"UI/moregamesFirstAwake", Badge("moregamesFirstAwake", 0.83, 0.19)},
+        {"UI/DailyBonusConnectInternet", Badge("DailyBonusConnectInternet", 0.95, 0.19)},
         {"UI/DailyBonusNotConnectInternet", NoNetwork()},
         {"UI/BlackgroundUI", BlackgroundUI()},
         {"UI/GamingUI", GamingUI()},
