@@ -588,6 +588,10 @@ void AddRace(Catalogue& cat) {
     cat.Add(std::string(kUi) + "count_3", 160, 160, BigText(160, 160, "3", 150, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "count_2", 160, 160, BigText(160, 160, "2", 150, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "count_1", 160, 160, BigText(160, 160, "1", 150, pal::kGold.base, kNavy));
+    // Bold digits for big numbers drawn as pictures (rank, count-downs); ordinary numbers use the font.
+    for (int d = 0; d <= 9; ++d)
+        cat.Add(std::string(kUi) + "digit_" + std::to_string(d), 64, 80,
+                BigText(64, 80, std::to_string(d), 72, pal::kGold.base, kNavy));
     cat.Add(std::string(kUi) + "count_go", 300, 160, BigText(300, 160, "GO!", 130, pal::kGreen.base, kNavy));
     cat.Add(std::string(kUi) + "excellent", 320, 90,
             BigText(320, 90, "Perfect!", 64, pal::kGold.base, kNavy));

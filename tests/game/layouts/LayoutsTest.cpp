@@ -15,10 +15,12 @@
 #include "engine/resources/Resources.hpp"
 
 #include "../../engine/resources/TempAssetDir.hpp"
+#include "tools/uiart/Layouts.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -468,6 +470,25 @@ TEST_F(LayoutsTest, EveryShippedLayoutFileIsChecked) {
             const std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
             EXPECT_TRUE(listed.count(path)) << path << " is shipped but no test checks its names";
         }
+}
+
+// The layouts are written by tools/uiart: a hand edit of a shipped file would be lost at the next
+// `make uiart`, so the committed files must be exactly what the generator writes.
+TEST_F(LayoutsTest, ShippedLayoutsAreWhatTheGeneratorWrites) {
+    std::set<std::string> listed;
+    for (const LayoutNames& layout : Table())
+        listed.insert(layout.path);
+    for (const uiart::Layout& layout : uiart::BuildLayouts()) {
+        SCOPED_TRACE(layout.path);
+        EXPECT_TRUE(listed.count(layout.path)) << "no test checks the names of " << layout.path;
+        std::ifstream in(eng::Resources::FullPath(layout.path + ".json"));
+        ASSERT_TRUE(in) << layout.path << ".json is not shipped";
+        const nlohmann::json shipped = nlohmann::json::parse(in);
+        EXPECT_EQ(shipped, nlohmann::json::parse(layout.json.dump()))
+            << layout.path
+            << ".json differs from the generator's output: edit tools/uiart/Layouts.cpp and run "
+            << "make uiart";
+    }
 }
 
 TEST_F(LayoutsTest, TexturesTheScreensLoadByPathExist) {
