@@ -231,8 +231,9 @@ void UpgradeInfo(J& display, J& buttons) {
 
 // ---- menu scene ---------------------------------------------------------------------------------------
 
+// The title's animation component sits on the root and animates the root's own texture: the logo.
 J TitleUI() {
-    return Screen("TitleUI", J::array({Tex("titleLogo", 0.5, 0.78, 1, 480, 160, "Texture/UI/logo")}));
+    return Tex("TitleUI", 0.5, 0.78, 1, 480, 160, "Texture/UI/logo");
 }
 
 J FirstPageUI() {
@@ -284,7 +285,8 @@ J LevelUI() {
     J op = J::array();
     Counters(show, op, "textCoin", "textStar", "store");
     show.push_back(Tex("chapterRibbon", 0.5, 0.83, 1.5, 300, 60, "Texture/UI/ribbon"));
-    show.push_back(Text("textChpaterNum", 0.5, 0.84, 2, "Chapter 01", 22, 260, 36, kWhite));
+    show.push_back(Text("chapterCaption", 0.505, 0.84, 2, "Chapter", 22, 160, 36, kWhite, "MiddleRight"));
+    show.push_back(Text("textChpaterNum", 0.52, 0.84, 2, "01", 22, 60, 36, kWhite, "MiddleLeft"));
     // Chapter star bar with its three step boxes (the marks sit at 11, 16 and 17 of 18 stars).
     show.push_back(LeftTex("oBackgroudnFlag", 0.2, 0.075, 1.5, 480, 22, "Texture/UI/bar_frame"));
     show.push_back(LeftTex("oCurChapterStarCountFlag", 0.205, 0.075, 1.7, 470, 14, "Texture/UI/bar_orange"));
@@ -710,13 +712,15 @@ J StepReward() {
     return Group("StepReward", J::array({Tex("stepEffect", 0.27, 0.16, 1.7, 110, 110, "Texture/UI/glow")}));
 }
 
+// The skip button is the overlay's own object (its component takes the texture it sits on): a clear
+// full-screen rectangle with a hint in the corner.
 J SkipOverlay(const std::string& name) {
     J c = J::array();
-    c.push_back(Rect(name == "JumpLookAtStable" ? "clickbtnJump" : "clickbtnJump", 0.5, 0.5, 8, 1600, 960,
-                     J::array({1, 1, 1, 0})));
-    c.push_back(Tex("skipBack", 0.88, 0.08, 8.5, 150, 44, "Texture/UI/frame_dark"));
-    c.push_back(Text("skipText", 0.88, 0.08, 9, "Tap to skip", 16, 140, 30, kWhite));
-    return Group(name, c);
+    c.push_back(Tex("skipBack", 0.38, -0.42, 0.5, 150, 44, "Texture/UI/frame_dark"));
+    c.push_back(Text("skipText", 0.38, -0.42, 1, "Tap to skip", 16, 140, 30, kWhite));
+    J root = Rect(name, 0.5, 0.5, 8, 1600, 960, J::array({1, 1, 1, 0}));
+    root["children"] = c;
+    return root;
 }
 
 // The root is the badge's place: the loader moves its daily-task copy to (0.97, 0.88, 2.5).

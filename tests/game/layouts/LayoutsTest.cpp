@@ -28,7 +28,8 @@
 namespace {
 
 // What each screen looks up. "name" must exist somewhere in the layout; "parent/child" must be a direct
-// child of the object called parent (the screens that walk one parent's children for their buttons).
+// child of the object called parent (the screens that walk one parent's children for their buttons);
+// "." means the root itself carries a GUI texture (components that work on their own object's picture).
 struct LayoutNames {
     const char* path;
     std::vector<std::string> names;
@@ -37,7 +38,7 @@ struct LayoutNames {
 const std::vector<LayoutNames>& Table() {
     static const std::vector<LayoutNames> table = {
         // Title, first page, exit prompt.
-        {"UI/TitleUI", {"titleLogo"}},
+        {"UI/TitleUI", {"."}},
         {"UI/FirstPageUI", {"oDlayShowUIParent", "moregames", "dailylogin", "start", "gameset"}},
         {"UI/ExitUI", {"buttonParent/moregames", "buttonParent/yes", "buttonParent/no", "textRemark"}},
         // Main menu.
@@ -308,7 +309,7 @@ const std::vector<LayoutNames>& Table() {
         // Menu overlays and badges.
         {"UI/TutorialEquiUp", {"oParticle", "oTutorialCamera"}},
         {"UI/StepReward", {}},
-        {"UI/JumpLookAtStable", {"clickbtnJump"}},
+        {"UI/JumpLookAtStable", {"."}},
         {"UI/moregamesFirstAwake", {}},
         {"UI/DailyBonusConnectInternet", {}},
         {"UI/DailyBonusNotConnectInternet", {}},
@@ -348,7 +349,7 @@ const std::vector<LayoutNames>& Table() {
         {"UI/aiHorseInMap", {}},
         {"UI/otherGamingUI",
          {"magnetIcon", "toolAddSpeed/textLife", "toolAutoJump/textLife", "toolShield/textLife"}},
-        {"UI/JumpOtherAnimationUi", {"clickbtnJump"}},
+        {"UI/JumpOtherAnimationUi", {"."}},
         {"UI/TutorialUI", {"RingEffect/particleRing", "RingEffect/cameraTutorial", "RingEffect/textRemark"}},
         {"UI/WrongDirection", {}},
         {"UI/TouchArea", {"TouchArea/slideTop", "TouchArea/slideBottom"}},
@@ -407,6 +408,7 @@ eng::Transform* FindAnywhere(eng::Transform& t, const std::string& name) {
 }
 
 bool HasName(eng::Transform& root, const std::string& entry) {
+    if (entry == ".") return root.gameObject().GetComponent<eng::GUITexture>() != nullptr;
     const auto slash = entry.find('/');
     if (slash == std::string::npos) return FindAnywhere(root, entry) != nullptr;
     eng::Transform* parent = FindAnywhere(root, entry.substr(0, slash));
