@@ -161,6 +161,58 @@ void Append(J& a, const J& b) {
         a.push_back(x);
 }
 
+// ---- animation clips the screens play by name ---------------------------------------------------------
+
+J Track(const std::string& property, J keys, const std::string& path = "") {
+    J t;
+    if (!path.empty()) t["path"] = path;
+    t["property"] = property;
+    t["keys"] = std::move(keys);
+    return t;
+}
+
+J Clip(const std::string& name, J tracks, const char* wrap = "once") {
+    J c;
+    c["name"] = name;
+    c["wrapMode"] = wrap;
+    c["tracks"] = std::move(tracks);
+    return c;
+}
+
+// Adds an Animation component; `autoClip` (or "") is played when the object is enabled.
+J WithClips(J node, J clips, const std::string& autoClip = "") {
+    J a;
+    a["type"] = "Animation";
+    a["clips"] = std::move(clips);
+    if (!autoClip.empty()) a["clip"] = autoClip;
+    a["playAutomatically"] = !autoClip.empty();
+    node["components"].push_back(a);
+    return node;
+}
+
+// The offer button drops in from above the screen when it is created and flies back up when its screen
+// is left ("OfferTimeUpUI" on the button, "OfferTimeUpText" on its countdown).
+J OfferClips(J node, double x, double y, double z, const char* upName) {
+    const double top = 1.15;
+    J show = Clip(
+        "OfferTimeShow",
+        J::array({Track("localPosition", J::array({J::array({0, x, top, z}), J::array({0.6, x, y - 0.02, z}),
+                                                   J::array({0.8, x, y, z})}))}));
+    J up = Clip(upName, J::array({Track("localPosition",
+                                        J::array({J::array({0, x, y, z}), J::array({0.4, x, top, z})}))}));
+    return WithClips(std::move(node), J::array({show, up}), "OfferTimeShow");
+}
+
+// The glow of a video button pulses while a video can be watched.
+J VideoGlow(J node) {
+    J pulse =
+        Clip("VidelAdBtn",
+             J::array({Track("alpha",
+                             J::array({J::array({0, 0.35}), J::array({0.6, 1.0}), J::array({1.2, 0.35})}))}),
+             "loop");
+    return WithClips(std::move(node), J::array({pulse}));
+}
+
 // ---- horse information panel (main menu, horse selection, horse upgrade) -----------------------------
 
 // Stat bars, values, name and stars. The screens size the fills from widthOfBackgroundBar.
@@ -233,7 +285,16 @@ void UpgradeInfo(J& display, J& buttons) {
 
 // The title's animation component sits on the root and animates the root's own texture: the logo.
 J TitleUI() {
-    return Tex("TitleUI", 0.5, 0.78, 1, 480, 160, "Texture/UI/logo");
+    J show = Clip("titleShowAnimation",
+                  J::array({Track("pixelRect", J::array({J::array({0, -144, -48, 288, 96}),
+                                                         J::array({0.6, -264, -88, 528, 176}),
+                                                         J::array({0.9, -240, -80, 480, 160})})),
+                            Track("alpha", J::array({J::array({0, 0}), J::array({0.4, 1})}))}));
+    J hide = Clip("titleDisappearAnimation",
+                  J::array({Track("pixelRect", J::array({J::array({0, -240, -80, 480, 160}),
+                                                         J::array({0.8, -288, -96, 576, 192})})),
+                            Track("alpha", J::array({J::array({0, 1}), J::array({0.8, 0})}))}));
+    return WithClips(Tex("TitleUI", 0.5, 0.78, 1, 480, 160, "Texture/UI/logo"), J::array({show, hide}));
 }
 
 J FirstPageUI() {
@@ -270,9 +331,11 @@ J MainUI() {
     buttons.push_back(Icon("myhorse", 0.08, 0.12, 2, "myhorse", 60, "My horses"));
     buttons.push_back(Icon("shop", 0.2, 0.12, 2, "shop", 60, "Boosters"));
     buttons.push_back(Icon("dailytask", 0.945, 0.81, 2, "dailytask", 56));
-    buttons.push_back(Tex("offertime", 0.25, 0.935, 2.2, 150, 44, "Texture/UI/btn_orange"));
+    buttons.push_back(OfferClips(Tex("offertime", 0.25, 0.935, 2.2, 150, 44, "Texture/UI/btn_orange"), 0.25,
+                                 0.935, 2.2, "OfferTimeUpUI"));
     display.push_back(Tex("oOfferLight", 0.25, 0.935, 1.8, 200, 60, "Texture/UI/glow"));
-    display.push_back(Text("textOfTime", 0.25, 0.94, 2.6, "Offer", 15, 140, 30, kWhite));
+    display.push_back(OfferClips(Text("textOfTime", 0.25, 0.94, 2.6, "Offer", 15, 140, 30, kWhite), 0.25,
+                                 0.94, 2.6, "OfferTimeUpText"));
     J root =
         J::array({Group("objMainUi", J::array({Group("objUiDisplay", display), Group("objUiOp", buttons)})),
                   Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
@@ -314,7 +377,7 @@ J LevelUI() {
     op.push_back(Icon("nextpage", 0.966, 0.48, 2, "right", 48));
     op.push_back(Tex("videoad", 0.93, 0.16, 2, 72, 54, "Texture/FREE01",
                      J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
-    op.push_back(Hidden(Tex("g", 0.93, 0.16, 1.9, 120, 100, "Texture/UI/glow")));
+    op.push_back(Hidden(VideoGlow(Tex("g", 0.93, 0.16, 1.9, 120, 100, "Texture/UI/glow"))));
     // Pages of tiles are built at run time: the parent maps the tiles' local y (y - 0.2) / 0.6 back to
     // the screen.
     J pages;
@@ -416,7 +479,7 @@ J HorseScreen(const std::string& name, bool upgrade) {
         buttons.push_back(Hidden(Button("payHorse", 0.843, 0.2, 2, 190, 64, "orange", "")));
         buttons.push_back(Tex("videoad", 0.08, 0.12, 2, 72, 54, "Texture/FREE01",
                               J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
-        buttons.push_back(Hidden(Tex("g", 0.08, 0.12, 1.9, 120, 100, "Texture/UI/glow")));
+        buttons.push_back(Hidden(VideoGlow(Tex("g", 0.08, 0.12, 1.9, 120, 100, "Texture/UI/glow"))));
         J pay = J::array();
         pay.push_back(Tex("buyPanel", 0.7, 0.3, 1, 380, 150, "Texture/UI/panel_dark"));
         pay.push_back(Text("buyTitle", 0.62, 0.35, 2, "Buy this horse", 20, 220, 28, kWhite));
@@ -487,12 +550,14 @@ J ShopTabs(J& op, J& show) {
     show.push_back(Text("textOfCoin", 0.2, 0.805, 2.5, "Coins", 18, 140, 30, kNavy));
     show.push_back(Text("textOfHorse", 0.4, 0.805, 2.5, "Boosters", 18, 140, 30, kWhite));
     op.push_back(Icon("dailytask", 0.93, 0.1, 2, "dailytask", 52));
-    op.push_back(Tex("offertime", 0.62, 0.8, 2.2, 150, 44, "Texture/UI/btn_orange"));
+    op.push_back(OfferClips(Tex("offertime", 0.62, 0.8, 2.2, 150, 44, "Texture/UI/btn_orange"), 0.62, 0.8,
+                            2.2, "OfferTimeUpUI"));
     show.push_back(Tex("oOfferLight", 0.62, 0.8, 1.8, 220, 110, "Texture/UI/glow"));
-    show.push_back(Text("textOfTime", 0.62, 0.805, 2.6, "Offer", 15, 140, 30, kWhite));
+    show.push_back(OfferClips(Text("textOfTime", 0.62, 0.805, 2.6, "Offer", 15, 140, 30, kWhite), 0.62, 0.805,
+                              2.6, "OfferTimeUpText"));
     op.push_back(Tex("videoad", 0.07, 0.1, 2, 72, 54, "Texture/FREE01",
                      J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
-    op.push_back(Hidden(Tex("g", 0.07, 0.1, 1.9, 120, 100, "Texture/UI/glow")));
+    op.push_back(Hidden(VideoGlow(Tex("g", 0.07, 0.1, 1.9, 120, 100, "Texture/UI/glow"))));
     show.push_back(Tex("shopPanel", 0.5, 0.43, 1, 760, 330, "Texture/UI/panel_wide"));
     return Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
                      {"textureNoSelectOffertime", "Texture/UI/btn_orange"}});
@@ -920,9 +985,17 @@ J LoadingUI() {
 }
 
 J ExcellentJump() {
-    return Group("ExcellentJump",
-                 J::array({Tex("excellent", 0.5, 0.68, 5, 300, 84, "Texture/UI/excellent"),
-                           Hidden(Text("textAdd10", 0.5, 0.58, 5.5, "+10", 22, 120, 30, kGold))}));
+    J fade = Clip(
+        "ExcellentDisappearAnim",
+        J::array({Track("alpha", J::array({J::array({0, 1}), J::array({1.0, 0})}), "excellent"),
+                  Track("pixelRect",
+                        J::array({J::array({0, -150, -42, 300, 84}), J::array({1.0, -180, -50, 360, 100})}),
+                        "excellent")}));
+    J root = Group("ExcellentJump",
+                   J::array({Tex("excellent", 0.5, 0.68, 5, 300, 84, "Texture/UI/excellent"),
+                             Hidden(Text("textAdd10", 0.5, 0.58, 5.5, "+10", 22, 120, 30, kGold))}));
+    root["components"] = J::array();
+    return WithClips(root, J::array({fade}));
 }
 
 } // namespace

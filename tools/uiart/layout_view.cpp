@@ -1,6 +1,6 @@
 // Renders layouts to a PNG, for looking at the interface art without the screens' code:
 //
-//   trotvale_layout_view OUT.png [--size WxH] [--backdrop] [--show PATH] [--hide PATH]
+//   trotvale_layout_view OUT.png [--size WxH] [--frames N] [--backdrop] [--show PATH] [--hide PATH]
 //                        [--text PATH=TEXT] LAYOUT[@PARENT][:x,y,z] ...
 //
 // Each LAYOUT ("UI/MainUI") is instantiated in order; "@PARENT" puts it under an object found by path
@@ -21,6 +21,7 @@
 #include "engine/resources/Assets.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
             const std::string t = argv[++i];
             const auto eq = t.find('=');
             if (eq != std::string::npos) texts.emplace_back(t.substr(0, eq), t.substr(eq + 1));
+        } else if (a == "--frames" && i + 1 < argc) {
+            o.frames = std::atol(argv[++i]);
         } else if (a == "--size" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &o.width, &o.height);
         } else {

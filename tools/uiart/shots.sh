@@ -13,7 +13,7 @@ shot() { "$V" "$@" >/dev/null; }
 shot "$OUT/title.png" --backdrop UI/TitleUI UI/FirstPageUI
 shot "$OUT/exit.png" --backdrop UI/TitleUI UI/FirstPageUI UI/ExitUI
 D=objMainUi/objUiDisplay
-shot "$OUT/main.png" --backdrop --text $D/textHorseName=Thunder --text $D/textSpeedValue=120 \
+shot "$OUT/main.png" --frames 70 --backdrop --text $D/textHorseName=Thunder --text $D/textSpeedValue=120 \
     --text $D/textPowerValue=95 --text $D/textStaminaValue=140 --text "$D/textOfTime=Offer 47:12:05" \
     --text $D/textCoin=2350 --text $D/textStar=14/180 UI/MainUI
 tiles=()
@@ -30,9 +30,9 @@ shot "$OUT/levelinfo.png" --backdrop --text "$P/textRaceName=Spring Cup" --text 
 shot "$OUT/horseselect.png" --backdrop UI/HorseSelectUI
 shot "$OUT/upgrade.png" --backdrop UI/UpdateHorseUI
 shot "$OUT/settings.png" --backdrop UI/TitleUI UI/CenterUI
-shot "$OUT/shop_coins.png" --backdrop --text objShopWithDollarUiShow/textCoinCount=2350 UI/ShopWithDollarUI
+shot "$OUT/shop_coins.png" --frames 70 --backdrop --text objShopWithDollarUiShow/textCoinCount=2350 UI/ShopWithDollarUI
 T=objShopWithToolUiShow
-shot "$OUT/shop_tools.png" --backdrop --text $T/textCoin=2350 --text "$T/textOfAddSpeedCount=OWN: 2" \
+shot "$OUT/shop_tools.png" --frames 70 --backdrop --text $T/textCoin=2350 --text "$T/textOfAddSpeedCount=OWN: 2" \
     --text "$T/textOfShieldCount=OWN: 0" --text "$T/textOfAutoJumpCount=OWN: 1" UI/ShopWithToolUI
 shot "$OUT/dailytask.png" --backdrop UI/DailyTaskUI "UI/DailyTaskItemUI@taskItemParent:0,0.405,0" \
     "UI/DailyTaskItemUI@taskItemParent:0,0.115,0" "UI/DailyTaskItemUI@taskItemParent:0,-0.175,0"

@@ -1,5 +1,7 @@
 // Every shipped screen layout loads through the engine's own loader and holds the objects the screens
 // look up by name; every texture it names exists; bad layouts fail at load naming the file and field.
+#include "engine/anim/AnimComponents.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -429,6 +431,7 @@ protected:
         eng::Screen::SetSize(800, 480);
         eng::RegisterGuiComponents();
         eng::RegisterRenderComponents();
+        eng::RegisterAnimComponents();
     }
     void TearDown() override {
         eng::ResetEngine();
@@ -560,6 +563,60 @@ TEST_F(LayoutsTest, BrokenLayoutsFailNamingFileObjectAndField) {
             trv_test::ErrorOf<eng::ResourceError>([] { eng::Assets::Instantiate("UI/Broken"); });
         for (const std::string& part : c.expected)
             EXPECT_NE(message.find(part), std::string::npos) << "\"" << message << "\" lacks " << part;
+    }
+}
+
+// The clips the screens play by name sit on the objects they play them on.
+TEST_F(LayoutsTest, ClipsTheScreensPlayAreOnTheirObjects) {
+    struct Clips {
+        const char* layout;
+        const char* object; // "." for the root, else a name found anywhere in the layout
+        std::vector<std::string> clips;
+    };
+    const Clips table[] = {
+        {"UI/TitleUI", ".", {"titleShowAnimation", "titleDisappearAnimation"}},
+        {"UI/MainUI", "offertime", {"OfferTimeUpUI"}},
+        {"UI/MainUI", "textOfTime", {"OfferTimeUpText"}},
+        {"UI/ShopWithDollarUI", "offertime", {"OfferTimeUpUI"}},
+        {"UI/ShopWithDollarUI", "textOfTime", {"OfferTimeUpText"}},
+        {"UI/ShopWithDollarUI", "g", {"VidelAdBtn"}},
+        {"UI/ShopWithToolUI", "offertime", {"OfferTimeUpUI"}},
+        {"UI/ShopWithToolUI", "textOfTime", {"OfferTimeUpText"}},
+        {"UI/ShopWithToolUI", "g", {"VidelAdBtn"}},
+        {"UI/LevelUI", "g", {"VidelAdBtn"}},
+        {"UI/UpdateHorseUI", "g", {"VidelAdBtn"}},
+        {"UI/ExcellentJump", ".", {"ExcellentDisappearAnim"}},
+    };
+    for (const Clips& c : table) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.object);
+        eng::GameObject& root = eng::Assets::Instantiate(c.layout);
+        eng::Transform* t =
+            std::string(c.object) == "." ? &root.transform() : FindAnywhere(root.transform(), c.object);
+        ASSERT_NE(t, nullptr);
+        auto* anim = t->gameObject().GetComponent<eng::Animation>();
+        ASSERT_NE(anim, nullptr);
+        for (const std::string& clip : c.clips)
+            EXPECT_NE(anim->GetState(clip), nullptr) << clip;
+    }
+}
+
+// The offer button animates into place when its screen opens, and the screens capture its hit rectangle
+// again 1 s later: by then it must stand where the layout puts it.
+TEST_F(LayoutsTest, TheOfferButtonHasLandedOneSecondAfterItsScreenOpens) {
+    for (const char* layout : {"UI/MainUI", "UI/ShopWithDollarUI", "UI/ShopWithToolUI"}) {
+        SCOPED_TRACE(layout);
+        eng::GameObject& root = eng::Assets::Instantiate(layout);
+        eng::Transform* button = FindAnywhere(root.transform(), "offertime");
+        ASSERT_NE(button, nullptr);
+        const eng::Vector3 placed = button->localPosition();
+        eng::SceneManager::Step();
+        EXPECT_GT(button->localPosition().y, placed.y + 0.05f) << "the button should start above its place";
+        for (int i = 0; i < 60; ++i)
+            eng::SceneManager::Step();
+        EXPECT_NEAR(button->localPosition().x, placed.x, 1e-4f);
+        EXPECT_NEAR(button->localPosition().y, placed.y, 1e-4f);
+        eng::GameObject::Destroy(&root);
+        eng::SceneManager::Step();
     }
 }
 
