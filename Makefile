@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CTEST_ARGS ?=
 
-.PHONY: deps play test test-asan bench build release clean fuzz format
+.PHONY: deps play test test-asan bench build release clean fuzz format audio
 
 deps:
 	@bash tools/install-deps.sh
@@ -29,6 +29,10 @@ test-asan: deps build/asan/CMakeCache.txt
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# Rewrites every clip under assets/Audio with the committed synthesiser.
+audio: deps build/release/CMakeCache.txt
+	cmake --build build/release -j $(JOBS) --target audio_clips
 
 bench: release
 	./build/release/bench/trotvale_bench $(ARGS)

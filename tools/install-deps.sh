@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsqlite3-dev
     nlohmann-json3-dev libstb-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
-    libgl1-mesa-dri xvfb xauth sqlite3
+    libgl1-mesa-dri xvfb xauth sqlite3 libsndfile1-dev
 )
 
 missing=()
