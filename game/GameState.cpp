@@ -1,6 +1,9 @@
 #include "GameState.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
+#include "audio/CGameScenceAudio.hpp"
+#include "audio/CRacingHorseAudioClip.hpp"
+#include "audio/CUIScenceAudio.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
 #include "course/CloneToolParticleEffect.hpp"
@@ -59,4 +62,8 @@ void ResetGameState() {
     IRaceSounds::Reset();
     CLaneAiHorse::Reset();
     CLanePlayer::Reset();
+    // Sound players and the race's horse clips.
+    CGameScenceAudio::m_oInstance.reset();
+    CUIScenceAudio::instance.reset();
+    CRacingHorseAudioClip::UnloadRaceHorseAudioClip();
 }

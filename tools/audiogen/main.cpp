@@ -1,6 +1,7 @@
 // audiogen: writes every shipped clip into assets/Audio/ (or the folder given as the only argument).
 // Effects are 16-bit mono WAV at 22050 Hz; the music loops are Ogg Vorbis, which keeps them small.
 #include "Clips.hpp"
+#include "OggSerial.hpp"
 
 #include <sndfile.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+constexpr unsigned kOggSerial = 0x54525601;
 
 bool Write(const std::string& path, const synth::Buffer& b, bool ogg) {
     SF_INFO info{};
@@ -32,6 +35,10 @@ bool Write(const std::string& path, const synth::Buffer& b, bool ogg) {
     const bool ok = sf_writef_float(file, b.samples.data(), frames) == frames;
     sf_close(file);
     if (!ok) std::fprintf(stderr, "audiogen: short write to %s\n", path.c_str());
+    if (ok && ogg && !synth::FixOggSerial(path, kOggSerial)) {
+        std::fprintf(stderr, "audiogen: %s is not the Ogg stream it should be\n", path.c_str());
+        return false;
+    }
     return ok;
 }
 
