@@ -3,6 +3,7 @@
 #include "audio/CGameScenceAudioSeams.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
 #include "horse/CHorseHooks.hpp"
+#include "race/GameLogic.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 
@@ -112,6 +113,16 @@ void CGameScenceAudio::UnloadBeginAudioclip() {
 
 void CGameScenceAudio::Silence(bool music) {
     SilenceFrom<P>(kSounds, music);
+    if (!music) SilenceRaceRunSound();
+}
+
+void CGameScenceAudio::SilenceRaceRunSound() {
+    // The other horses' run loop plays on the race loop's own source: stop it too, and have the race
+    // loop start it again on its next racing frame with sound on.
+    GameLogic* logic = GameLogic::instance.get();
+    if (!logic) return;
+    if (eng::AudioSource* run = logic->m_oRunSource.get()) run->Stop();
+    logic->bPlayRunSound = true;
 }
 
 std::vector<std::string> CGameScenceAudio::ClipPaths() {

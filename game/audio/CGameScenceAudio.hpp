@@ -36,6 +36,7 @@ private:
     // The one place that knows how the race, course and horse find this player.
     void RegisterRaceSeams();
     void UnregisterRaceSeams();
+    void SilenceRaceRunSound();
 
     std::shared_ptr<class CGameScenceAudioSeams> m_seams;
 };
