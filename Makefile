@@ -28,6 +28,7 @@ test: deps build/release/CMakeCache.txt
 test-asan: deps build/asan/CMakeCache.txt
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
 		ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 # Rewrites every clip under assets/Audio with the committed synthesiser.

@@ -100,8 +100,7 @@ template <class P> void CAudio::SilenceFrom(std::span<const SoundRow<P>> rows, b
     P& self = static_cast<P&>(*this);
     for (const SoundRow<P>& row : rows) {
         if (row.music != music) continue;
-        // A source shared with the other kind stays as it is: it plays only one thing at a time anyway,
-        // and this player never shares one.
+        // No player puts music and effects on one source, so stopping by kind is exact.
         if (eng::AudioSource* source = SourceOf(self.*row.source)) source->Stop();
     }
 }

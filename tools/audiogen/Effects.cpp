@@ -209,7 +209,6 @@ Buffer TextFly() {
 Buffer Skill() {
     Buffer b = Whoosh(0.9, 400, 4000, 121);
     Tone(b, 0, 300, 0.6, 0.25f, {{1, 1}, {2, 0.3}}, 0.2, 0.5, 4.0);
-    Rng rng(122);
     for (int i = 0; i < 6; ++i)
         Tone(b, 0.45 + 0.05 * i, NoteHz(91 + 2 * (i % 3)), 0.3, 0.12f, kBell, 0.001, 0.08);
     return Finish(b);

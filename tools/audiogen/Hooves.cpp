@@ -94,9 +94,11 @@ Buffer Loop(Gait gait, Ground ground) {
 Buffer Jump(Ground ground) {
     Buffer b(kEffectRate, 1, 1.0, false);
     Rng rng(Seed(Gait::Jump, ground));
-    // Take-off on both hind legs, a push of breath, the flight, then fore and hind legs landing.
-    Hoof(b, 0.00, 1.0f, Ground::Grass == ground ? Ground::Grass : Ground::Sand, rng.Next());
-    Hoof(b, 0.04, 0.9f, Ground::Grass == ground ? Ground::Grass : Ground::Sand, rng.Next());
+    // Take-off on both hind legs, a push of breath, the flight, then fore and hind legs landing. A horse
+    // takes off from the ground before the water, so only the sand jump leaves from its own ground.
+    const Ground takeOff = ground == Ground::Sand ? Ground::Sand : Ground::Grass;
+    Hoof(b, 0.00, 1.0f, takeOff, rng.Next());
+    Hoof(b, 0.04, 0.9f, takeOff, rng.Next());
     NoiseBurst(b, 0.05, 0.25, 0.25f, 600, 400, 0.8, 0.03, 0.06, rng.Next());
     NoiseBurst(b, 0.12, 0.45, 0.08f, 900, 1600, 0.7, 0.2, 0.15, rng.Next());
     const std::array<Fall, 4> landing{{{0.60, 1.25f}, {0.66, 1.1f}, {0.78, 0.9f}, {0.83, 0.8f}}};

@@ -28,7 +28,7 @@ bool Write(const std::string& path, const synth::Buffer& b, bool ogg) {
         double quality = 0.3;
         sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
     } else {
-        // The samples already sit below full scale; no clipping guard or dither games needed.
+        // Clamp instead of wrapping round, should a sample ever reach full scale.
         sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     }
     const sf_count_t frames = static_cast<sf_count_t>(b.frames);
