@@ -136,6 +136,7 @@ void CGameScenceAudio::RegisterRaceSeams() {
     m_seams = std::make_shared<CGameScenceAudioSeams>(this);
     IRaceSounds::SetInstance(m_seams);
     ICourseSounds::SetInstance(m_seams);
+    // Through the class-wide handle, so a hook left behind by a destroyed player does nothing.
     CHorseHooks::playEasySound = [] {
         if (m_oInstance) m_oInstance->PlaySound(EuAudioType::enum_type_easy);
     };
@@ -145,14 +146,9 @@ void CGameScenceAudio::RegisterRaceSeams() {
 }
 
 void CGameScenceAudio::UnregisterRaceSeams() {
-    if (!m_seams) return;
-    // A newer race scene may have registered its own player already: leave that one in place.
-    if (&IRaceSounds::GetInstance() == static_cast<IRaceSounds*>(m_seams.get())) IRaceSounds::Reset();
-    if (ICourseSounds::GetInstance().get() == static_cast<ICourseSounds*>(m_seams.get()))
-        ICourseSounds::Reset();
-    if (m_oInstance.get() == this) {
-        CHorseHooks::playEasySound = nullptr;
-        CHorseHooks::playWaterSound = nullptr;
-    }
+    // Nothing is taken out of the interfaces' slots here: this can run while the program exits, when
+    // those class-wide slots may already be gone. What stays registered reaches this player only
+    // through handles, so once it is destroyed every call is silent; the next race scene's player
+    // replaces it.
     m_seams.reset();
 }

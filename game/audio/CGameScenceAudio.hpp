@@ -2,7 +2,8 @@
 // The race scenes' sound player: the countdown and gate, the race music, the result, pickups, knocked
 // bars and walls, water, the wind at speed, the finish warning and cheer. It is also what the race,
 // the course and the horse model reach when they want a sound (IRaceSounds, ICourseSounds, the sound
-// slots of CHorseHooks): it registers itself there when created and clears them when destroyed.
+// slots of CHorseHooks): it registers itself there when created; once it is destroyed, what it
+// registered does nothing until the next race scene's player takes its place.
 #include "audio/CAudio.hpp"
 
 #include <memory>

@@ -95,9 +95,12 @@ Buffer HeadShake() {
 template <class PitchFn, class GainFn>
 void Voice(Buffer& b, double t, double seconds, PitchFn hz, GainFn gain, double f1, double f2,
            uint32_t seed) {
-    Svf a, c;
+    Svf a, c, breath;
     a.Set(f1, 2.5, b.rate);
     c.Set(f2, 3.0, b.rate);
+    // The plain sawtooth folds its upper harmonics back down at this rate: only a dull share of it
+    // goes past the formants.
+    breath.Set(2500, 0.7, b.rate);
     Rng rng(seed);
     double phase = 0;
     const size_t start = b.Frame(t), n = b.Frame(seconds);
@@ -106,7 +109,7 @@ void Voice(Buffer& b, double t, double seconds, PitchFn hz, GainFn gain, double 
         phase += hz(x) / b.rate;
         phase -= std::floor(phase);
         const float saw = static_cast<float>(2 * phase - 1) + 0.05f * rng.Noise();
-        const float v = a.Band(saw) + 0.6f * c.Band(saw) + 0.15f * saw;
+        const float v = a.Band(saw) + 0.6f * c.Band(saw) + 0.15f * breath.Low(saw);
         b.Add(start + i, static_cast<float>(gain(x)) * v);
     }
 }

@@ -233,14 +233,15 @@ TEST_F(RacePlayerTest, TheRaceTheCourseAndTheHorsesReachThePlayerUntilItGoes) {
         EXPECT_EQ(ClipOf(Source(player, c.source)), c.clip);
     }
 
-    // Gone: the race is silent again, and the course's kept reference is harmless.
+    // Gone: the race is silent again, and what the course and the horses kept is harmless.
     eng::GameObject::Destroy(&player.gameObject());
     Step();
     EXPECT_FALSE(IRaceSounds::GetInstance().HorseRunClip());
-    EXPECT_FALSE(CHorseHooks::playWaterSound);
-    EXPECT_FALSE(CHorseHooks::playEasySound);
-    EXPECT_NE(ICourseSounds::GetInstance(), course);
+    IRaceSounds::GetInstance().PlayGoSound();
     course->PlaySound(EuCourseSound::enum_type_wall_fall);
+    if (CHorseHooks::playWaterSound) CHorseHooks::playWaterSound();
+    if (CHorseHooks::playEasySound) CHorseHooks::playEasySound();
+    EXPECT_FALSE(CGameScenceAudio::m_oInstance);
 }
 
 TEST_F(RacePlayerTest, AnOldPlayerGoingDoesNotUnregisterTheNewOne) {
