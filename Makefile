@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CTEST_ARGS ?=
 
-.PHONY: deps play test test-asan bench build release clean fuzz format uiart
+.PHONY: deps play test test-asan bench build release clean fuzz format uiart audio
 
 deps:
 	@bash tools/install-deps.sh
@@ -33,6 +33,7 @@ test: deps build/release/CMakeCache.txt
 test-asan: deps build/asan/CMakeCache.txt
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
 		ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 # Each fuzzer runs FUZZ_SECONDS on its committed seeds; what it finds goes to build/fuzz/corpus, never
@@ -47,6 +48,10 @@ fuzz: deps
 		./build/fuzz/tests/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			build/fuzz/corpus/$$seeds tests/fuzz/corpus/$$seeds || exit 1; \
 	done
+
+# Rewrites every clip under assets/Audio with the committed synthesiser.
+audio: deps build/release/CMakeCache.txt
+	cmake --build build/release -j $(JOBS) --target audio_clips
 
 bench: release
 	./build/release/bench/trotvale_bench $(ARGS)

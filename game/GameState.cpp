@@ -1,5 +1,8 @@
 #include "GameState.hpp"
 
+#include "audio/CGameScenceAudio.hpp"
+#include "audio/CRacingHorseAudioClip.hpp"
+#include "audio/CUIScenceAudio.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
 #include "course/CloneToolParticleEffect.hpp"
@@ -46,4 +49,8 @@ void ResetGameState() {
     CLanePlayer::Reset();
     speedLine::Reset();
     ISceneryWind::Reset();
+    // Sound players and the race's horse clips.
+    CGameScenceAudio::m_oInstance.reset();
+    CUIScenceAudio::instance.reset();
+    CRacingHorseAudioClip::UnloadRaceHorseAudioClip();
 }

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioClip.hpp"
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/SoundFile.hpp"
 #include "engine/resources/Resources.hpp"
 
 #include <AL/al.h>
 
+#include <cctype>
 #include <filesystem>
 #include <unordered_map>
 
@@ -21,8 +23,35 @@ ALenum AlFormat(const PcmData& pcm) {
     return pcm.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
 }
 
-std::string WithWavExtension(const std::string& path) {
-    return std::filesystem::path(path).has_extension() ? path : path + ".wav";
+// The file a resource path names: itself when it has an extension, else the first of these that exists
+// (short effects ship as WAV, long music as Ogg Vorbis).
+constexpr const char* kExtensions[] = {".wav", ".ogg"};
+
+std::string ResolveFile(const std::string& path) {
+    if (std::filesystem::path(path).has_extension()) return path;
+    for (const char* ext : kExtensions)
+        if (Resources::Exists(path + ext)) return path + ext;
+    return path + kExtensions[0];
+}
+
+bool IsWav(const std::string& filePath) {
+    std::string ext = std::filesystem::path(filePath).extension().string();
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".wav";
+}
+
+// WAV goes through our own strict reader; every other kind through libsndfile.
+PcmData Decode(const std::string& filePath) {
+    return IsWav(filePath) ? WavFile::Read(filePath) : SoundFile::Read(filePath);
+}
+
+std::shared_ptr<AudioClip> MakeClip(const std::string& name, const std::string& filePath) {
+    if (!IsWav(filePath) && !AudioDevice::available()) {
+        const SoundFile::Info info = SoundFile::Probe(SoundFile::ReadBytes(filePath), filePath);
+        return std::make_shared<AudioClip>(name, info.channels, info.sampleRate, info.frames);
+    }
+    return std::make_shared<AudioClip>(name, Decode(filePath));
 }
 
 } // namespace
@@ -48,6 +77,11 @@ AudioClip::AudioClip(const std::string& name, const PcmData& pcm)
     m_generation = AudioDevice::generation();
 }
 
+AudioClip::AudioClip(const std::string& name, int channels, int frequency, size_t frames)
+    : m_name(name),
+      m_length(frequency > 0 ? static_cast<float>(frames) / static_cast<float>(frequency) : 0.0f),
+      m_frequency(frequency), m_channels(channels), m_frames(frames) {}
+
 AudioClip::~AudioClip() {
     if (m_buffer && m_generation == AudioDevice::generation()) {
         ALuint id = m_buffer;
@@ -64,22 +98,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
     auto it = cache.find(resourcePath);
     if (it != cache.end())
         if (auto clip = it->second.lock()) return clip;
-    const std::string file = WithWavExtension(resourcePath);
+    const std::string file = ResolveFile(resourcePath);
     if (!Resources::Exists(file))
         throw ResourceError("missing sound \"" + resourcePath + "\" (" + Resources::FullPath(file) + ")");
-    PcmData pcm;
+    std::shared_ptr<AudioClip> clip;
     try {
-        pcm = WavFile::Read(Resources::FullPath(file));
+        clip = MakeClip(resourcePath, Resources::FullPath(file));
     } catch (const ResourceError& e) {
         throw ResourceError("sound \"" + resourcePath + "\": " + e.what());
     }
-    auto clip = std::make_shared<AudioClip>(resourcePath, pcm);
     cache[resourcePath] = clip;
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
-    return std::make_shared<AudioClip>(filePath, WavFile::Read(filePath));
+    return MakeClip(filePath, filePath);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromPcm(const std::string& name, const PcmData& pcm) {

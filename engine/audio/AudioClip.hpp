@@ -1,10 +1,11 @@
 #pragma once
-// A sound loaded from a WAV file, ready to play on any number of sources.
+// A sound loaded from a WAV or Ogg Vorbis file, ready to play on any number of sources.
 //
 // Design: the samples go to one OpenAL buffer when the clip is made and the memory copy is dropped.
 // Clips are shared (std::shared_ptr) and cached weakly by resource path: loading a path that something
 // still holds returns the same clip; once nothing holds it, it is freed and its buffer deleted, which is
-// what "unload unused assets" asks of sounds. When the device is silent the clip keeps only its length.
+// what "unload unused assets" asks of sounds. When the device is silent the clip keeps only its length,
+// and a compressed file is not even decoded (its header gives the length).
 #include "engine/audio/WavFile.hpp"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace eng {
 
 class AudioClip {
 public:
-    // "Audio/gold" reads "<assets>/Audio/gold.wav" (".wav" is added when the path has no extension).
+    // "Audio/gold" reads "<assets>/Audio/gold.wav", or "gold.ogg" when there is no WAV (a path with an
+    // extension reads that file).
     // Throws ResourceError naming the path when it is missing, refused or malformed.
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
     // From a file-system path (tools, tests); not cached.
@@ -27,6 +29,8 @@ public:
     static void ClearCache();
 
     AudioClip(const std::string& name, const PcmData& pcm);
+    // A clip that only knows its length: what a silent device needs, without decoding anything.
+    AudioClip(const std::string& name, int channels, int frequency, size_t frames);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

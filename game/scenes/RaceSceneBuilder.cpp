@@ -1,5 +1,6 @@
 #include "scenes/RaceSceneBuilder.hpp"
 
+#include "audio/CGameScenceAudio.hpp"
 #include "course/CManagerPool.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
@@ -169,6 +170,8 @@ void Build(Scene& scene, TrackKind kind) {
     logicObject.AddComponent<eng::AudioSource>().SetPlayOnAwake(false);
     GameLogic& logic = logicObject.AddComponent<GameLogic>();
     SupplyAiLooks(logic);
+    // The sound player fills the race's, the course's and the horses' sound interfaces as it wakes.
+    scene.CreateObject("GameScenceAudio").AddComponent<CGameScenceAudio>();
 
     KeepStaticPartsApart(scene);
     CManagerPool::Install();

@@ -53,6 +53,8 @@ protected:
     RaceLog RunRace(int waitFrames = 90, bool withCourse = true) {
         RaceLog log;
         headless_race::LoadChosenRace();
+        // The scene's sound player registered itself; count what the race asks of it instead.
+        IRaceSounds::SetInstance(sounds);
         if (!withCourse) headless_race::UseEmptyCourse();
         Step();
         const int horses = headless_race::HorseCount();

@@ -1,0 +1,56 @@
+// What the race scene's sound player costs when the scene loads: every clip it names read (and, with
+// a device, decoded and handed to OpenAL) and its eleven sources made. Silent is a headless race (no
+// device: WAVs are read for their length, the Ogg music only probed); on the device is a windowed race
+// (OpenAL Soft's null backend here). The music decode alone is measured too, since it dominates.
+#include "GameState.hpp"
+#include "audio/CGameScenceAudio.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/SoundFile.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void LoadRacePlayer(benchmark::State& state, bool device) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    eng::ResetEngine();
+    eng::AudioDevice::Reset();
+    eng::AudioDevice::SetDisabled(!device);
+    ResetGameState();
+    for (auto _ : state) {
+        auto& player = eng::GameObject::Create("GameScenceAudio").AddComponent<CGameScenceAudio>();
+        benchmark::DoNotOptimize(player.apBackgroundGameScence);
+        state.PauseTiming();
+        // Nothing else holds the clips: the next load reads them again, as a new race scene does.
+        eng::ResetEngine();
+        ResetGameState();
+        state.ResumeTiming();
+    }
+    eng::ResetEngine();
+    ResetGameState();
+    eng::AudioDevice::Reset();
+}
+
+void BM_RaceSoundPlayerLoadSilent(benchmark::State& state) {
+    LoadRacePlayer(state, false);
+}
+BENCHMARK(BM_RaceSoundPlayerLoadSilent)->Unit(benchmark::kMillisecond);
+
+void BM_RaceSoundPlayerLoadOnDevice(benchmark::State& state) {
+    LoadRacePlayer(state, true);
+}
+BENCHMARK(BM_RaceSoundPlayerLoadOnDevice)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeRaceMusic(benchmark::State& state) {
+    const std::string path = eng::Resources::FullPath("Audio/game_race.ogg");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(eng::SoundFile::Read(path));
+}
+BENCHMARK(BM_DecodeRaceMusic)->Unit(benchmark::kMillisecond);
+
+} // namespace

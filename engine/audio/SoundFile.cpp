@@ -1,0 +1,156 @@
+#include "engine/audio/SoundFile.hpp"
+
+#include "engine/resources/Resources.hpp"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace eng {
+namespace {
+
+// libsndfile's virtual I/O over a block of memory.
+struct Memory {
+    const std::vector<uint8_t>* bytes;
+    sf_count_t pos = 0;
+};
+
+sf_count_t Length(void* user) {
+    return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes->size());
+}
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+    Memory& m = *static_cast<Memory*>(user);
+    const sf_count_t size = static_cast<sf_count_t>(m.bytes->size());
+    sf_count_t to = offset;
+    if (whence == SEEK_CUR) to = m.pos + offset;
+    if (whence == SEEK_END) to = size + offset;
+    if (to < 0 || to > size) return -1;
+    m.pos = to;
+    return m.pos;
+}
+
+sf_count_t ReadBytes(void* out, sf_count_t count, void* user) {
+    Memory& m = *static_cast<Memory*>(user);
+    const sf_count_t left = static_cast<sf_count_t>(m.bytes->size()) - m.pos;
+    const sf_count_t n = std::max<sf_count_t>(0, std::min(count, left));
+    if (n > 0) std::memcpy(out, m.bytes->data() + m.pos, static_cast<size_t>(n));
+    m.pos += n;
+    return n;
+}
+
+sf_count_t WriteBytes(const void*, sf_count_t, void*) {
+    return 0;
+}
+
+sf_count_t Tell(void* user) {
+    return static_cast<Memory*>(user)->pos;
+}
+
+constexpr sf_count_t kBlockFrames = 4096;
+
+class Decoder {
+public:
+    Decoder(const std::vector<uint8_t>& file, const std::string& name) : m_memory{&file}, m_name(name) {
+        SF_VIRTUAL_IO io{Length, Seek, ReadBytes, WriteBytes, Tell};
+        m_file = sf_open_virtual(&io, SFM_READ, &m_info, &m_memory);
+        if (!m_file) Fail(sf_strerror(nullptr));
+    }
+    ~Decoder() {
+        if (m_file) sf_close(m_file);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    SoundFile::Info Info() const {
+        Check();
+        return {m_info.channels, m_info.samplerate, static_cast<size_t>(m_info.frames)};
+    }
+
+    PcmData Run() {
+        Check();
+        const size_t channels = static_cast<size_t>(m_info.channels);
+        PcmData pcm;
+        pcm.channels = m_info.channels;
+        pcm.bitsPerSample = 16;
+        pcm.sampleRate = m_info.samplerate;
+        pcm.bytes.resize(static_cast<size_t>(m_info.frames) * channels * 2);
+        std::vector<float> block(kBlockFrames * channels);
+        size_t written = 0; // samples
+        const size_t capacity = pcm.bytes.size() / 2;
+        for (;;) {
+            const sf_count_t got = sf_readf_float(m_file, block.data(), kBlockFrames);
+            if (got <= 0) break;
+            const size_t n = std::min(static_cast<size_t>(got) * channels, capacity - written);
+            for (size_t i = 0; i < n; ++i) {
+                const float v = std::isfinite(block[i]) ? std::clamp(block[i], -1.0f, 1.0f) : 0.0f;
+                // Host order, as PcmData keeps 16-bit samples.
+                const auto sample = static_cast<int16_t>(std::lround(v * 32767.0f));
+                std::memcpy(pcm.bytes.data() + 2 * (written + i), &sample, 2);
+            }
+            written += n;
+            if (written == capacity) break;
+        }
+        // A stream that ends early (a cut file) keeps what could be decoded.
+        pcm.bytes.resize((written - written % channels) * 2);
+        if (sf_error(m_file) != SF_ERR_NO_ERROR) Fail(sf_strerror(m_file));
+        if (pcm.bytes.empty()) Fail("no samples could be decoded");
+        return pcm;
+    }
+
+private:
+    void Check() const {
+        if (m_info.channels != 1 && m_info.channels != 2)
+            Fail(std::to_string(m_info.channels) + " channels (only mono or stereo)");
+        if (m_info.samplerate <= 0 || m_info.samplerate > 384000)
+            Fail("sample rate " + std::to_string(m_info.samplerate));
+        if (m_info.frames <= 0) Fail("no samples");
+        if (static_cast<uint64_t>(m_info.frames) * static_cast<uint64_t>(m_info.channels) * 2 >
+            SoundFile::kMaxDecodedBytes)
+            Fail("too long to hold in memory");
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ResourceError(m_name + ": bad sound file: " + what);
+    }
+
+    Memory m_memory;
+    std::string m_name;
+    SF_INFO m_info{};
+    SNDFILE* m_file = nullptr;
+};
+
+} // namespace
+
+PcmData SoundFile::Decode(const std::vector<uint8_t>& file, const std::string& name) {
+    if (file.empty()) throw ResourceError(name + ": bad sound file: empty");
+    return Decoder(file, name).Run();
+}
+
+SoundFile::Info SoundFile::Probe(const std::vector<uint8_t>& file, const std::string& name) {
+    if (file.empty()) throw ResourceError(name + ": bad sound file: empty");
+    return Decoder(file, name).Info();
+}
+
+std::vector<uint8_t> SoundFile::ReadBytes(const std::string& filePath) {
+    std::ifstream in(filePath, std::ios::binary | std::ios::ate);
+    if (!in) throw ResourceError(filePath + ": cannot open the sound file");
+    std::streamoff size = in.tellg();
+    if (size < 0) throw ResourceError(filePath + ": cannot read the sound file");
+    if (static_cast<uint64_t>(size) > kMaxFileBytes)
+        throw ResourceError(filePath + ": sound file of " + std::to_string(size) + " bytes is too large");
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw ResourceError(filePath + ": cannot read the sound file");
+    return bytes;
+}
+
+PcmData SoundFile::Read(const std::string& filePath) {
+    return Decode(ReadBytes(filePath), filePath);
+}
+
+} // namespace eng
