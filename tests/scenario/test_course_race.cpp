@@ -5,12 +5,16 @@
 // the race ends.
 #include "game/race/RaceTestEnv.hpp"
 
+#include "course/AddForceToBarByCollision.hpp"
+#include "course/AddForceToCrossBarByCollision.hpp"
 #include "course/CCoin.hpp"
 #include "course/CCourseTable.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
+#include "course/CWoodWall.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/CourseComponents.hpp"
+#include "course/CourseHorses.hpp"
 #include "course/ICourseRider.hpp"
 #include "course/ICourseSounds.hpp"
 #include "engine/resources/Assets.hpp"
@@ -53,6 +57,7 @@ public:
     float magnetTime = -1.0f;
     float jumpT = -1.0f;
     int jumps = 0;
+    bool jumpAtTriggers = true; // off: runs into every bar and wall of its lane
     std::vector<Touch> touches;
 
     CHorseSkill* GetHorseSkill() override {
@@ -94,7 +99,8 @@ public:
     void OnContactBegin(const eng::Contact& c) override {
         const int layer = c.otherLayer();
         CHorse* h = m_objHorse.get();
-        if (layer == L::GAME_LAYER_SET_JUMP && h && !h->m_bJump && h->m_euRaceState == EuRaceState::racing) {
+        if (jumpAtTriggers && layer == L::GAME_LAYER_SET_JUMP && h && !h->m_bJump &&
+            h->m_euRaceState == EuRaceState::racing) {
             h->m_bJump = true;
             ++jumps;
         }
@@ -230,6 +236,116 @@ protected:
         EXPECT_EQ(kind, EuToolName::enum_default);
     }
 };
+
+// Course objects keep their scheduled work while the pool or a pickup has hidden them: a bar knocked
+// down and taken back within its 5 s stands again when it comes out, a wall whose row the pool took
+// back stands and hides itself, and on a reward level the coin sparkle switches off 0.5 s after each
+// coin even though the coin has hidden by then. Runs the same two whole courses as above.
+class HiddenCourseWork : public CourseRace {
+protected:
+    struct Seen {
+        int barsDown = 0;        // knocked bars seen while hidden by the pool
+        int wallsDown = 0;       // knocked walls seen while their row was hidden
+        int coinsTaken = 0;      // coins the player took
+        int sparklesChecked = 0; // coins with no other coin in the next half second
+        int sparklesLeftOn = 0;  // of those, sparkles still on a frame after their half second
+    };
+
+    template <class T> static std::vector<T*> All() {
+        std::vector<T*> out;
+        for (const auto& o : eng::SceneManager::Active().objects())
+            if (T* b = o->GetComponent<T>()) out.push_back(b);
+        return out;
+    }
+
+    Seen Run(int level, const char* scene, bool jump) {
+        Seen seen;
+        ChooseLevelState::m_iLevelNum = level;
+        LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount = 1;
+        eng::SceneManager::LoadScene(scene);
+        eng::GameObject::Create("effects").AddComponent<CloneToolParticleEffect>();
+        Step(2);
+        auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
+        if (!rider) return seen;
+        rider->jumpAtTriggers = jump;
+        CHorse* horse = rider->m_objHorse.get();
+        const int id = course_horses::HorseIdOf(rider->gameObject());
+        RaceCameraState::m_bOpenDoor = true;
+        std::vector<double> coinTimes; // when the player touched each coin
+        size_t touchesSeen = 0;
+        constexpr double kCheckAfter = BaseEquipment::PARTICLE_TIME + 1.0 / 60.0;
+        auto sample = [&] {
+            const double now = eng::Time::timeAsDouble();
+            for (; touchesSeen < rider->touches.size(); ++touchesSeen)
+                if (rider->touches[touchesSeen].coin) coinTimes.push_back(now);
+            // Each coin's sparkle is off one frame after its half second, unless a later coin is on.
+            const auto& copies = CloneToolParticleEffect::instance->arrParticleCoin;
+            const bool on = static_cast<size_t>(id) < copies.size() && copies[static_cast<size_t>(id)] &&
+                            copies[static_cast<size_t>(id)]->activeSelf();
+            for (size_t i = 0; i < coinTimes.size(); ++i) {
+                const bool due = std::abs(now - coinTimes[i] - kCheckAfter) < 0.5 / 60.0;
+                const bool alone = i + 1 == coinTimes.size() || coinTimes[i + 1] > coinTimes[i] + kCheckAfter;
+                if (!due || !alone) continue;
+                ++seen.sparklesChecked;
+                seen.sparklesLeftOn += on;
+            }
+            return horse->m_euRaceState == EuRaceState::raceEnd;
+        };
+        EXPECT_TRUE(StepUntil(sample, 60 * 600));
+        StepUntil([&] { return sample() && false; }, 6 * 60); // every pending reset is due by now
+        seen.coinsTaken = static_cast<int>(coinTimes.size());
+        return seen;
+    }
+
+    // Every knocked bar and wall stands again, wherever it is.
+    static void ExpectEverythingStands() {
+        for (auto* bar : All<AddForceToBarByCollision>())
+            EXPECT_TRUE(bar->bPlayAnim) << "a bar stayed down at " << bar->transform().position().z;
+        for (auto* bar : All<AddForceToCrossBarByCollision>())
+            EXPECT_TRUE(bar->bPlayAnim) << "a cross bar stayed down";
+        for (auto* wall : All<CWoodWall>()) {
+            EXPECT_TRUE(wall->bPlayAnim) << "a wall stayed down";
+            // A wall whose row went back to the pool hid itself with it (CheckParentState).
+            const eng::Transform* parent = wall->transform().parent();
+            if (parent && !parent->gameObject().activeInHierarchy()) {
+                EXPECT_FALSE(wall->gameObject().activeSelf());
+            }
+        }
+    }
+};
+
+TEST_F(HiddenCourseWork, KnockedBarsComeBackStanding) {
+    // Every bar and wall on the course is knocked down (as a horse running into it does) just before
+    // the race ends and the pool takes the whole course back, well within their 5 s.
+    ChooseLevelState::m_iLevelNum = 21;
+    LevelInformation::arrLevel[21].sPersonCount = 1;
+    eng::SceneManager::LoadScene("GameScence");
+    Step(2);
+    RaceCameraState::m_bOpenDoor = true;
+    Step(60 * 20);
+    int knocked = 0;
+    for (auto* bar : All<AddForceToBarByCollision>())
+        if (bar->gameObject().activeInHierarchy()) bar->DealCollision(false), ++knocked;
+    for (auto* bar : All<AddForceToCrossBarByCollision>())
+        if (bar->gameObject().activeInHierarchy()) bar->DealCollision(false), ++knocked;
+    for (auto* wall : All<CWoodWall>())
+        if (wall->gameObject().activeInHierarchy()) wall->DealCollision(false), ++knocked;
+    ASSERT_GT(knocked, 3);
+    GameLogic::m_euRaceState = EuRaceState::raceEnd;
+    Step();
+    ASSERT_FALSE(CManagerPool::GetInstance().oToolParent->activeInHierarchy());
+    Step(6 * 60);
+    ExpectEverythingStands();
+}
+
+TEST_F(HiddenCourseWork, RewardLevelCoinSparkleSwitchesOffAfterHalfASecond) {
+    const int level = 17; // a reward level (every sixth), straight track
+    ASSERT_TRUE(LevelInformation::IsRewardLevel(level));
+    const Seen seen = Run(level, "DirectFarmScence", true);
+    EXPECT_GT(seen.sparklesChecked, 0) << seen.coinsTaken << " coins";
+    EXPECT_EQ(seen.sparklesLeftOn, 0);
+    ExpectEverythingStands();
+}
 
 TEST_F(CourseRace, RingLevelCourseMeetsEveryObjectInTheLane) {
     RunLevel(21, "GameScence", false); // level 22: three laps with vertical bars and walls in lane 2
