@@ -15,6 +15,7 @@
 #include "race/GameLogicState.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
+#include "scenes/RaceStateHash.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <cstdio>
@@ -74,12 +75,14 @@ void PrintResult(const RaceOptions& o, int frames) {
     const int coins = p ? p->m_iCoinCount : 0;
     const int hits = p ? p->m_iHitCount : 0;
     const int jumps = p ? p->m_iJumpTimesSuccess : 0;
+    // The hash goes out as a string of 16 hex digits: JSON readers keep only 53 bits of a number.
     const char* fmt = o.json ? "{\"level\":%d,\"finished\":%s,\"rank\":%d,\"horses\":%d,\"time\":%d,"
-                               "\"coins\":%d,\"hits\":%d,\"jumps\":%d,\"frames\":%d}\n"
+                               "\"coins\":%d,\"hits\":%d,\"jumps\":%d,\"frames\":%d,\"hash\":\"%016llx\"}\n"
                              : "level %d finished %s rank %d of %d time %d s coins %d hits %d jumps %d "
-                               "frames %d\n";
+                               "frames %d hash %016llx\n";
+    const unsigned long long hash = race_hash::CurrentRaceHash();
     std::printf(fmt, o.level, finished ? "true" : "false", rank, headless_race::HorseCount(), seconds, coins,
-                hits, jumps, frames);
+                hits, jumps, frames, hash);
 }
 
 } // namespace

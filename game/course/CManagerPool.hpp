@@ -77,6 +77,8 @@ public:
     CManagerPool();
 
     static CManagerPool& GetInstance();
+    // The pool if one was created, without creating one.
+    static const CManagerPool* TryInstance() { return instance.get(); }
     static std::shared_ptr<CManagerPool> GetShared();
     // Makes this process's pool the one the race loop uses (ICoursePool::SetInstance).
     static void Install();
