@@ -94,7 +94,7 @@ public:
                                         EuToolName& toolName, eng::Vector3& vtLeftSlidePoint,
                                         eng::Vector3& vtRightSlidePoint);
     // Coins on the course within a squared ground distance of 150 of (x, z) fly to the player.
-    void SetAttractCoin(float x, float z);
+    void SetAttractCoin(float x, float z) override;
 
     // The refresh and orientation routines of the two track kinds.
     void CreateToolFromPoolInRingSite();

@@ -13,6 +13,7 @@ CLaneAiHorse::CLaneAiHorse() {
 
 void CLaneAiHorse::Init(std::shared_ptr<CHorse> oHorse) {
     m_objHorse = std::move(oHorse);
+    if (m_objHorse) BindHorse(*m_objHorse);
 }
 
 void CLaneAiHorse::Start() {
@@ -48,6 +49,7 @@ void CLaneAiHorse::Update() {
     }
     m_oFollower.Drive(transform(), *h);
     h->GetHorseRunLength(transform().position());
+    RunSkills();
     h->CheckMinSpeed();
 }
 

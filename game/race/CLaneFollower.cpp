@@ -8,6 +8,7 @@
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 using eng::Vector3;
@@ -56,17 +57,40 @@ float CLaneFollower::HeadingTo(const Vector3& position, float lane, bool ringTra
 }
 
 void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
+    const RacerControls c = Decide(transform, horse);
+    Steer(transform, c.steer);
+    Move(transform, horse);
+    if (c.push) horse.IncreaseSpeed();
+}
+
+RacerControls CLaneFollower::Decide(const eng::Transform& transform, const CHorse& horse) {
     const bool ring = GameLogicState::m_euMatchSite == EuMatchSite::enum_ring_site;
-    const float dt = eng::Time::deltaTime();
-    Vector3 p = transform.position();
+    const Vector3 p = transform.position();
     if (!bLaneSet) {
         fLane = LaneOf(p, ring);
         bLaneSet = true;
     }
     ChangeLane();
-    const eng::Quaternion target = math::Euler(0.0f, HeadingTo(p, fLane, ring), 0.0f);
-    transform.SetRotation(math::Slerp(transform.rotation(), target, TURN_RATE * dt));
-    p += transform.forward() * horse.m_fCurSpeed * dt;
+    // A fixed share of the way to the lane heading each frame, as a share of the fastest turn.
+    const float dt = eng::Time::deltaTime();
+    const float yaw = transform.eulerAngles().y;
+    const float delta = std::remainder(HeadingTo(p, fLane, ring) - yaw, 360.0f);
+    const float turn = delta * std::min(1.0f, TURN_RATE * dt);
+    RacerControls c;
+    c.steer = dt > 0.0f ? std::clamp(turn / (MAX_TURN_RATE * dt), -1.0f, 1.0f) : 0.0f;
+    c.push = PushDue(horse);
+    return c;
+}
+
+void CLaneFollower::Steer(eng::Transform& transform, float steer) {
+    const float yaw =
+        transform.eulerAngles().y + std::clamp(steer, -1.0f, 1.0f) * MAX_TURN_RATE * eng::Time::deltaTime();
+    transform.SetRotation(math::Euler(0.0f, yaw, 0.0f));
+}
+
+void CLaneFollower::Move(eng::Transform& transform, CHorse& horse) {
+    Vector3 p = transform.position();
+    p += transform.forward() * horse.m_fCurSpeed * eng::Time::deltaTime();
     p.y = CommonData::HORSE_Y_POS;
     transform.SetPosition(p);
 
@@ -78,19 +102,17 @@ void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
             fJumpStart = -1.0f;
         }
     }
-    Push(horse);
 }
 
-void CLaneFollower::Push(CHorse& horse) {
-    if (fPushInterval <= 0.0f && !bRandomPushes) return;
+bool CLaneFollower::PushDue(const CHorse& horse) {
+    if (fPushInterval <= 0.0f && !bRandomPushes) return false;
     const float now = eng::Time::time();
     auto wait = [this] { return bRandomPushes ? eng::Random::Range(fPushMin, fPushMax) : fPushInterval; };
     if (fNextPush < 0.0f) fNextPush = now + wait();
-    if (now < fNextPush) return;
+    if (now < fNextPush) return false;
     fNextPush = now + wait();
     const CHorseEntity& e = horse.m_oHorseEntity;
-    if (e.m_fMaxStamina > 0.0f && e.m_fCurStamina >= PUSH_STAMINA_SHARE * e.m_fMaxStamina)
-        horse.IncreaseSpeed();
+    return e.m_fMaxStamina > 0.0f && e.m_fCurStamina >= PUSH_STAMINA_SHARE * e.m_fMaxStamina;
 }
 
 void CLaneFollower::ChangeLane() {

@@ -5,9 +5,11 @@
 #include "horse/CHorseInRingSite.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/PlayerHorseData.hpp"
+#include "race/CGameObjectLayer.hpp"
 #include "race/ChooseLevelState.hpp"
 #include "race/CommonData.hpp"
 #include "race/GameLogicState.hpp"
+#include "race/ICoursePool.hpp"
 
 namespace {
 
@@ -42,6 +44,7 @@ void CLanePlayer::Awake() {
         m_objHorse = std::make_shared<CHorseInLineSite>(entity, 1.0f, true);
     else
         m_objHorse = std::make_shared<CHorseInRingSite>(entity, 1.0f, true);
+    BindHorse(*m_objHorse);
     m_oFollower.fPushInterval = s_fPushInterval;
 }
 
@@ -89,14 +92,85 @@ void CLanePlayer::Update() {
         h->GetHorseRunLength(transform().position());
         return;
     }
-    if (s == EuRaceState::racePause) return;
+    if (s != EuRaceState::racePause) FillControls(*h);
+    if (TakePause() || GameLogicState::m_euRaceState == EuRaceState::racePause) return;
     if (h->m_euRaceState == EuRaceState::racing) h->CalculateGameTime();
-    m_oFollower.Drive(transform(), *h);
-    h->GetHorseRunLength(transform().position());
-    DataArise(*h);
+    ApplyControls(*h);
+}
+
+void CLanePlayer::FillControls(const CHorse& horse) {
+    m_oControls = m_oFollower.Decide(transform(), horse);
+}
+
+bool CLanePlayer::TakePause() {
+    if (!m_oControls.pause) return false;
+    m_oControls.pause = false;
+    EuRaceState& race = GameLogicState::m_euRaceState;
+    if (race == EuRaceState::racing) {
+        race = EuRaceState::racePause;
+    } else if (race == EuRaceState::racePause) {
+        race = EuRaceState::racing;
+        GameLogicState::fStartRacingTime = eng::Time::time(); // the race clock restarts on resume
+    }
+    return true;
+}
+
+// The frame steps of the player's horse, in the controller's order.
+void CLanePlayer::ApplyControls(CHorse& h) {
+    RacerControls& c = m_oControls;
+    CLaneFollower::Steer(transform(), c.steer);
+    m_oFollower.Move(transform(), h);
+    h.GetHorseRunLength(transform().position());
+    RunSkills();
+    CountDownTimers(h);
+    if (c.push) h.IncreaseSpeed();
+    if (c.brake && h.m_fCurSpeed > 0.0f) h.DecreaseSpeed();
+    if (c.jump && !h.m_bJump) h.m_bJump = true;
+    StartBooster(h, c.booster);
+    c.push = c.jump = false;
+    c.booster = EuBooster::none;
+    DataArise(h);
+}
+
+void CLanePlayer::CountDownTimers(CHorse& h) {
+    const float dt = eng::Time::deltaTime();
+    h.fAutoJumpTime -= dt;
+    h.fShieldTime -= dt;
+    fMagnetTime -= dt;
+    if (fMagnetTime > 0.0f) {
+        const eng::Vector3 p = transform().position();
+        ICoursePool::GetInstance().SetAttractCoin(p.x, p.z);
+    }
+}
+
+// The boosters as the race controls start them; the owned counts and the store come with the real
+// controller.
+void CLanePlayer::StartBooster(CHorse& h, EuBooster booster) {
+    switch (booster) {
+    case EuBooster::speed:
+        h.fAddSpeedTime = CommonData::ADDSPEED_TIME;
+        if (m_oHorseSkill) m_oHorseSkill->Add(ENUM_SKILL::enum_Speed);
+        break;
+    case EuBooster::autoJump:
+        h.fAutoJumpTime = CommonData::AUTOJUMP_TIME;
+        break;
+    case EuBooster::shield:
+        h.fShieldTime = CommonData::SHIELD_TIME;
+        break;
+    case EuBooster::none:
+        break;
+    }
+}
+
+bool CLanePlayer::ShieldDrops(const eng::Contact& contact) const {
+    if (!m_objHorse || m_objHorse->fShieldTime <= 0.0f) return false;
+    const int layer = contact.otherLayer();
+    return layer != CGameObjectLayer::GAME_LAYER_FIELD_GUARDBAR &&
+           layer != CGameObjectLayer::GAME_LAYER_AI_HORSE;
 }
 
 void CLanePlayer::OnContactBegin(const eng::Contact& contact) {
+    if (ShieldDrops(contact)) return;
     if (m_objHorse) m_objHorse->OnCollisionEnter(transform(), contact);
 }
 

@@ -4,12 +4,20 @@
 // on it (per frame while racing; the 0.01 s race clock and self-acceleration from 1 s; the 1 s put-back
 // test from 3 s), keeps the horse in its lane with a CLaneFollower, pushes every fPushInterval seconds,
 // and once the horse has finished lets it run on like an AI horse.
+//
+// Each racing frame it acts on its control record (RacerControls) exactly as the player controller
+// does: steer, move, run the queued pickup effects, count the booster timers and the magnet down, push,
+// brake. Here the autoplay bot (the lane follower) fills the record; the real controller fills it from
+// the keys, touches and tilt. As a pickup's rider (ICourseRider) it counts coins, takes stamina, speed
+// and boosters, and pulls coins under a magnet; under a shield it drops every contact but guard bars
+// and AI horses.
 #include "race/CLaneFollower.hpp"
+#include "race/CRaceRider.hpp"
 #include "race/IRacePlayer.hpp"
 
 #include <optional>
 
-class CLanePlayer : public IRacePlayer {
+class CLanePlayer : public IRacePlayer, public CRaceRider {
 public:
     static constexpr float FIRST_DATA_CALL = 1.0f;
     static constexpr float FIRST_CHECK_CALL = 3.0f;
@@ -29,6 +37,12 @@ public:
     static inline float s_fPushInterval = DEFAULT_PUSH_INTERVAL;
 
     CLaneFollower m_oFollower;
+    // This frame's controls, filled by FillControls before the frame step acts on them.
+    RacerControls m_oControls;
+    // Seconds left of the magnet (CPlayer.fMagnetTime); below 0: none.
+    float fMagnetTime = -1.0f;
+
+    void SetMagnetTime(float seconds) override { fMagnetTime = seconds; }
 
     CLanePlayer();
     void Awake() override;
@@ -50,4 +64,12 @@ public:
 
 private:
     void DataArise(CHorse& horse);
+    // The autoplay: the lane follower decides this frame's controls.
+    void FillControls(const CHorse& horse);
+    void ApplyControls(CHorse& horse);
+    void StartBooster(CHorse& horse, EuBooster booster);
+    void CountDownTimers(CHorse& horse);
+    // A pause press toggles racing and paused; true when the press was taken.
+    bool TakePause();
+    bool ShieldDrops(const eng::Contact& contact) const;
 };

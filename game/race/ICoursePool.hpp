@@ -18,6 +18,9 @@ public:
     virtual void CreateToolFromPool() = 0;
     // Hides every pooled course object (the race is over).
     virtual void InactiveAllGameObject() = 0;
+    // The player's magnet: every coin on the course within reach of ground point (x, z) flies to the
+    // player.
+    virtual void SetAttractCoin(float x, float z) = 0;
 
     // The process's pool, or the empty pool when none has registered.
     static ICoursePool& GetInstance();
@@ -32,4 +35,5 @@ public:
     void InitData() override {}
     void CreateToolFromPool() override {}
     void InactiveAllGameObject() override {}
+    void SetAttractCoin(float, float) override {}
 };

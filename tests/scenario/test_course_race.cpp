@@ -39,11 +39,10 @@ namespace {
 using eng::Vector3;
 using L = CGameObjectLayer;
 
-// The stand-in player controller with what the real one adds for the course: a skill runner run every
-// frame, the booster timers counting down, the magnet pulling coins, contacts dropped under a shield,
-// and a jump (at 12 units/s, the collider lifted on a parabola of peak 1.3 for the 0.8 s the stand-in
-// jumps) whenever the horse's front meets a set-jump trigger.
-class CourseRider : public CLanePlayer, public ICourseRider {
+// The shipped stand-in player controller (skill runner, booster timers, magnet, shield) with a jump
+// (at 12 units/s, the collider lifted on a parabola of peak 1.3 for the 0.8 s the stand-in jumps)
+// whenever the horse's front meets a set-jump trigger, and a record of every contact.
+class CourseRider : public CLanePlayer {
 public:
     static constexpr float PEAK = 1.3f;
     struct Touch {
@@ -53,36 +52,20 @@ public:
         bool passed; // reached the horse model
         bool coin;
     };
-    std::unique_ptr<CHorseSkill> skill;
-    float magnetTime = -1.0f;
     float jumpT = -1.0f;
     int jumps = 0;
     bool jumpAtTriggers = true; // off: runs into every bar and wall of its lane
     std::vector<Touch> touches;
 
-    CHorseSkill* GetHorseSkill() override {
-        if (!skill && m_objHorse) skill = std::make_unique<CHorseSkill>(*m_objHorse);
-        return skill.get();
-    }
-    void SetMagnetTime(float s) override { magnetTime = s; }
-
     void Update() override {
         const float dt = eng::Time::deltaTime();
         CHorse* h = m_objHorse.get();
         if (!h) return;
-        h->fShieldTime -= dt;
-        h->fAutoJumpTime -= dt;
         if (h->m_bJump && jumpT < 0.0f) {
             jumpT = 0.0f;
             h->m_fCurSpeed = h->m_oHorseEntity.m_fCurSpeed = CommonData::m_fSpeedOfJumpStop;
         }
         CLanePlayer::Update();
-        if (CHorseSkill* s = GetHorseSkill()) s->UseSkill();
-        if (magnetTime > 0.0f) {
-            magnetTime -= dt;
-            const Vector3 p = transform().position();
-            CManagerPool::GetInstance().SetAttractCoin(p.x, p.z);
-        }
         if (jumpT >= 0.0f) {
             if (!h->m_bJump) {
                 jumpT = -1.0f;
@@ -109,7 +92,7 @@ public:
         const eng::Transform* parent = c.otherParent();
         touches.push_back({layer, parent ? parent->name() : "", parent ? parent->position() : Vector3(0.0f),
                            !shielded, c.other->GetComponent<CCoin>() != nullptr});
-        if (!shielded) CLanePlayer::OnContactBegin(c);
+        CLanePlayer::OnContactBegin(c);
     }
 };
 

@@ -24,7 +24,9 @@ struct RecordingPool : ICoursePool {
     int initCount = 0;
     int createCount = 0;
     int inactiveCount = 0;
+    int attractCount = 0;
     void InitData() override { ++initCount; }
+    void SetAttractCoin(float, float) override { ++attractCount; }
     void CreateToolFromPool() override { ++createCount; }
     void InactiveAllGameObject() override { ++inactiveCount; }
 };
