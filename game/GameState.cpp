@@ -41,8 +41,8 @@ void ResetGameState() {
     CManagerPool::Reset();
     CPosSet::Reset();
     CloneToolParticleEffect::Reset();
-    ICourseSounds::Reset();
-    CHorseHooks::Reset();
+    ICourseSounds::Slot().Clear();
+    CHorseHooks::Slot().Clear();
     // Race.
     ChooseLevelState::Reset();
     CommonData::Reset();
@@ -54,9 +54,9 @@ void ResetGameState() {
     RaceCameraState::Reset();
     IRacePlayer::Reset();
     IAiHorseActor::Reset();
-    ICoursePool::Reset();
-    IRaceOverlays::Reset();
-    IRaceSounds::Reset();
+    ICoursePool::Slot().Clear();
+    IRaceOverlays::Slot().Clear();
+    IRaceSounds::Slot().Clear();
     CLaneAiHorse::Reset();
     CLanePlayer::Reset();
 }

@@ -48,11 +48,11 @@ CManagerPool& CManagerPool::GetInstance() {
 }
 
 void CManagerPool::Install() {
-    ICoursePool::SetInstance(GetShared());
+    ICoursePool::Slot().Fill(GetShared());
 }
 
 void CManagerPool::Reset() {
-    if (instance && &ICoursePool::GetInstance() == instance.get()) ICoursePool::Reset();
+    if (instance) ICoursePool::Slot().Clear(instance.get());
     instance.reset();
 }
 

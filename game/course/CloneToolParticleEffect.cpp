@@ -3,7 +3,6 @@
 #include "course/CToolPool.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/resources/Assets.hpp"
-#include "horse/CHorseHooks.hpp"
 #include "progress/CFileData.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/ChooseLevelState.hpp"
@@ -28,7 +27,6 @@ std::vector<eng::Handle<eng::GameObject>>& CloneToolParticleEffect::Copies(int e
 void CloneToolParticleEffect::Awake() {
     instance = eng::Handle<CloneToolParticleEffect>(this);
     bEnableParticleEffect = CFileData::euPhoneConfiguration != EuPhoneConfiguration::enum_config_smallphone;
-    InstallHorseHooks();
     if (!bEnableParticleEffect) return;
     const int level = ChooseLevelState::m_iLevelNum;
     nCount =
@@ -52,28 +50,9 @@ void CloneToolParticleEffect::Awake() {
     }
 }
 
-void CloneToolParticleEffect::InstallHorseHooks() {
-    CHorseHooks::setSplashPos = [](int id, const eng::Vector3& p) {
-        if (instance) instance->SetParticleSplashPos(id, p);
-    };
-    CHorseHooks::resetSplashPos = [](int id) {
-        if (instance) instance->ReSetParticleSplashPos(id);
-    };
-    CHorseHooks::setDustPos = [](int id, const eng::Vector3& p) {
-        if (instance) instance->SetParticleDustPos(id, p);
-    };
-    CHorseHooks::resetDustPos = [](int id) {
-        if (instance) instance->ReSetParticleDustPos(id);
-    };
-}
-
 void CloneToolParticleEffect::OnDestroy() {
     if (instance.get() != this) return;
     instance.reset();
-    CHorseHooks::setSplashPos = nullptr;
-    CHorseHooks::resetSplashPos = nullptr;
-    CHorseHooks::setDustPos = nullptr;
-    CHorseHooks::resetDustPos = nullptr;
 }
 
 eng::GameObject* CloneToolParticleEffect::CopyOf(std::vector<eng::Handle<eng::GameObject>>& copies,

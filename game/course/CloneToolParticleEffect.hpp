@@ -2,8 +2,8 @@
 // The pickup and ground effects of a race, one copy of each per horse: the coin, power and speed
 // sparkles a pickup shows where it was taken, and the water splash and sand dust a horse raises.
 //
-// Design: one per race scene, published in `instance` while it lives; it also fills the horse model's
-// splash and dust slots (CHorseHooks), so the horse reaches its effects without knowing this class.
+// Design: one per race scene, published in `instance` while it lives; the race scene's horse hooks
+// (CHorseHooks) pass the horse model's splash and dust requests on to it.
 // Copies are made once when the scene is created and only moved and switched on and off afterwards.
 // On a small phone no copies are made and every request does nothing.
 #include "engine/core/Behaviour.hpp"
@@ -56,5 +56,4 @@ private:
     void Hide(std::vector<eng::Handle<eng::GameObject>>& copies, int id);
     eng::GameObject* CopyOf(std::vector<eng::Handle<eng::GameObject>>& copies, int id) const;
     static eng::Vector3 OnGround(const eng::Vector3& p) { return {p.x, 0.0f, p.z}; }
-    void InstallHorseHooks();
 };

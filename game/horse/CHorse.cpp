@@ -285,10 +285,8 @@ void CHorse::CommonCollisionStay(Transform& transform, const Contact& contact) {
 void CHorse::CommonCollisionExit(const Contact& contact) {
     const int layer = contact.other ? contact.otherLayer() : -1;
     const int id = m_oHorseEntity.m_iId;
-    if (layer == CGameObjectLayer::GAME_LAYER_SAND_TRIGGER_RANGE && CHorseHooks::resetDustPos)
-        CHorseHooks::resetDustPos(id);
-    if (layer == CGameObjectLayer::GAME_LAYER_WATER_TRIGGER_RANGE && CHorseHooks::resetSplashPos)
-        CHorseHooks::resetSplashPos(id);
+    if (layer == CGameObjectLayer::GAME_LAYER_SAND_TRIGGER_RANGE) CHorseHooks::Get().ResetDustPos(id);
+    if (layer == CGameObjectLayer::GAME_LAYER_WATER_TRIGGER_RANGE) CHorseHooks::Get().ResetSplashPos(id);
     m_bLeftCollide = false;
     m_bRightCollide = false;
     bAddSpeed = true;
@@ -300,7 +298,7 @@ void CHorse::CommonCollisionExit(const Contact& contact) {
 }
 
 void CHorse::ForbidPlayerAddSpeed() const {
-    if (m_bPlayer && CHorseHooks::forbidPlayerAddSpeed) CHorseHooks::forbidPlayerAddSpeed();
+    if (m_bPlayer) CHorseHooks::Get().ForbidPlayerAddSpeed();
 }
 
 void CHorse::SlowDownTo(float keep) {
@@ -333,7 +331,7 @@ void CHorse::OnSetJump(Transform&, const Contact&) {
 }
 
 void CHorse::OnGuardBar(Transform& transform, const Contact& contact) {
-    if (m_bPlayer && CHorseHooks::playEasySound) CHorseHooks::playEasySound();
+    if (m_bPlayer) CHorseHooks::Get().PlayEasySound();
     CollisionWithBar(transform, contact);
 }
 
@@ -343,14 +341,13 @@ void CHorse::OnHorse(Transform& transform, const Contact& contact) {
 
 void CHorse::OnWater(Transform& transform, const Contact& contact) {
     ForbidPlayerAddSpeed();
-    if (CHorseHooks::setSplashPos)
-        CHorseHooks::setSplashPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
+    CHorseHooks::Get().SetSplashPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
     bool hear = m_bPlayer;
     if (!hear && GameLogicState::m_pInstanHorse) {
         const CHorse* player = GameLogicState::m_pInstanHorse->Horse(CommonData::m_AiCount);
         hear = player && std::abs(player->m_fTotalRunLength - m_fTotalRunLength) < kWaterSoundRange;
     }
-    if (hear && CHorseHooks::playWaterSound) CHorseHooks::playWaterSound();
+    if (hear) CHorseHooks::Get().PlayWaterSound();
     const Transform& hazard = HazardOf(contact);
     if (IsSameHazard(strLastHitWaterName, vtLastHitWaterPos, fBeginWaterTime, hazard)) return;
     --iJumpCount;
@@ -360,8 +357,7 @@ void CHorse::OnWater(Transform& transform, const Contact& contact) {
 
 void CHorse::OnSand(Transform& transform, const Contact& contact) {
     ForbidPlayerAddSpeed();
-    if (CHorseHooks::setDustPos)
-        CHorseHooks::setDustPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
+    CHorseHooks::Get().SetDustPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
     const Transform& hazard = HazardOf(contact);
     if (IsSameHazard(strLastHitSandName, vtLastHitSandPos, fBeginSandTime, hazard)) return;
     --iJumpCount;

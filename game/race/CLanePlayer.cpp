@@ -25,6 +25,27 @@ bool ChosenLevelIsStraight() {
 CLanePlayer::CLanePlayer() {
     RegisterMethod("CheckHorsePos", [this] { CheckHorsePos(); });
     RegisterMethod("CalculateData", [this] { CalculateData(); });
+    RegisterMethod("AllowAddSpeed", [this] { bCollisionForbidAddSpeedIn1s = false; });
+    RegisterMethod("AddSpeedSkill", [this] {
+        if (m_oHorseSkill) m_oHorseSkill->Add(ENUM_SKILL::enum_Speed);
+    });
+}
+
+void CLanePlayer::SetCollisionForbidAddSpeed() {
+    bCollisionForbidAddSpeedIn1s = true;
+    CancelInvoke("AllowAddSpeed");
+    Invoke("AllowAddSpeed", FORBID_ADD_SPEED_TIME);
+}
+
+// A speed pickup starts the booster at once (after the landing when the horse is in the air).
+void CLanePlayer::ActiveSkillUI(ENUM_SKILL skill) {
+    if (skill != ENUM_SKILL::enum_Speed || !m_objHorse) return;
+    m_objHorse->fAddSpeedTime = CommonData::ADDSPEED_TIME;
+    if (m_objHorse->m_bJump)
+        Invoke("AddSpeedSkill", BOOSTER_PULSE_TIME);
+    else if (m_oHorseSkill)
+        m_oHorseSkill->Add(ENUM_SKILL::enum_Speed);
+    pushTimeInUseAddTool = 0.0f;
 }
 
 CLanePlayer::Stats CLanePlayer::PlayerStats() {
@@ -73,11 +94,20 @@ void CLanePlayer::CalculateData() {
     }
 }
 
+// The speed and stamina step; while a speed booster runs it pulses the horse to top speed once a
+// second instead, unless a contact holds it off.
 void CLanePlayer::DataArise(CHorse& horse) {
     horse.fAddSpeedTime -= eng::Time::deltaTime();
     if (horse.m_bJump) return;
-    horse.AutoRiseSpeed();
-    horse.AutoRiseStamina();
+    if (horse.fAddSpeedTime < 0.0f || bCollisionForbidAddSpeedIn1s) {
+        horse.AutoRiseSpeed();
+        horse.AutoRiseStamina();
+        return;
+    }
+    const float now = eng::Time::time();
+    if (now - pushTimeInUseAddTool <= BOOSTER_PULSE_TIME) return;
+    pushTimeInUseAddTool = now;
+    if (m_oHorseSkill) m_oHorseSkill->Add(ENUM_SKILL::enum_Speed);
 }
 
 void CLanePlayer::Update() {
@@ -171,10 +201,12 @@ bool CLanePlayer::ShieldDrops(const eng::Contact& contact) const {
 
 void CLanePlayer::OnContactBegin(const eng::Contact& contact) {
     if (ShieldDrops(contact)) return;
+    pushTimeInUseAddTool = eng::Time::time();
     if (m_objHorse) m_objHorse->OnCollisionEnter(transform(), contact);
 }
 
 void CLanePlayer::OnContactStay(const eng::Contact& contact) {
+    pushTimeInUseAddTool = eng::Time::time();
     if (m_objHorse) m_objHorse->OnCollisionStay(transform(), contact);
 }
 

@@ -24,6 +24,9 @@ public:
     static constexpr float DATA_RATE = 0.01f;
     static constexpr float CHECK_POS_RATE = 1.0f;
     static constexpr float DEFAULT_PUSH_INTERVAL = 2.5f;
+    // A running speed booster pulses at most once a second; a contact holds it off for a second.
+    static constexpr float BOOSTER_PULSE_TIME = 1.0f;
+    static constexpr float FORBID_ADD_SPEED_TIME = 1.0f;
 
     // The player's horse stats. Set: these; else record 0 of the horse table when it is loaded; else
     // kDefaultStats.
@@ -42,7 +45,13 @@ public:
     // Seconds left of the magnet (CPlayer.fMagnetTime); below 0: none.
     float fMagnetTime = -1.0f;
 
+    // Seconds of game time when the booster last pulsed (or a contact held it off).
+    float pushTimeInUseAddTool = 0.0f;
+    bool bCollisionForbidAddSpeedIn1s = false;
+
     void SetMagnetTime(float seconds) override { fMagnetTime = seconds; }
+    void ActiveSkillUI(ENUM_SKILL skill) override;
+    void SetCollisionForbidAddSpeed() override;
 
     CLanePlayer();
     void Awake() override;

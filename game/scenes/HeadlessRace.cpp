@@ -42,7 +42,8 @@ void OpenGate() {
 }
 
 void UseEmptyCourse() {
-    ICoursePool::SetInstance(std::make_shared<CEmptyCoursePool>());
+    ICoursePool::Slot().FillWithNull(std::make_shared<CEmptyCoursePool>(),
+                                     "a race on an empty course: no obstacles and no pickups on purpose");
 }
 
 int HorseCount() {

@@ -1,6 +1,6 @@
 #include "scenes/RaceSceneBuilder.hpp"
 
-#include "course/CManagerPool.hpp"
+#include "course/CloneToolParticleEffect.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -16,6 +16,7 @@
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/PerfectJump.hpp"
+#include "scenes/RaceSeams.hpp"
 
 #include <array>
 #include <cmath>
@@ -187,7 +188,8 @@ void Build(Scene& scene, TrackKind kind) {
     SupplyAiLooks(logic);
 
     KeepStaticPartsApart(scene);
-    CManagerPool::Install();
+    race_seams::RegisterRaceSeams(scene);
+    scene.CreateObject("ParticleEffects").AddComponent<CloneToolParticleEffect>();
     if (kind == TrackKind::Ring)
         BuildRingTrack(scene);
     else

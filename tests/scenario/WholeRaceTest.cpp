@@ -13,6 +13,7 @@
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
 #include "scenes/HeadlessRace.hpp"
+#include "scenes/RaceToneSounds.hpp"
 
 #include <algorithm>
 #include <map>
@@ -47,6 +48,10 @@ struct RaceLog {
 class WholeRace : public race_test::RaceTest {
 protected:
     const CHorseLineUp& LineUp() const { return *GameLogic::m_pInstanHorse; }
+    // The race scene's own sounds.
+    static RaceToneSounds& Tones() {
+        return *eng::GameObject::Find("RaceToneSounds")->GetComponent<RaceToneSounds>();
+    }
 
     // Runs the chosen race from the scene load to the last arrival and records what happened.
     RaceLog RunRace(int waitFrames = 90, bool withCourse = true) {
@@ -169,7 +174,7 @@ TEST_F(WholeRace, ThePlayerAloneFinishesEitherTrack) {
         RaceLog log;
         ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
         ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1200));
-        EXPECT_EQ(sounds->cheerCount, 1);
+        EXPECT_EQ(Tones().PlayCount(RaceToneSounds::cheer), 1);
     }
 }
 

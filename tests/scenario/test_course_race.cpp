@@ -107,7 +107,7 @@ protected:
         race_test::RaceTest::SetUp();
         CManagerPool::Reset();
         CloneToolParticleEffect::Reset();
-        ICourseSounds::Reset();
+        ICourseSounds::Slot().Clear();
         RegisterScenes();
         RegisterCourseComponents();
         CManagerPool::Install(); // in place of the race fixture's recording pool
@@ -156,7 +156,6 @@ protected:
         ChooseLevelState::m_iLevelNum = level;
         LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount = 1; // the one horse
         eng::SceneManager::LoadScene(scene);
-        eng::GameObject::Create("effects").AddComponent<CloneToolParticleEffect>();
         Step(2);
         ASSERT_TRUE(GameLogic::instance);
         auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
@@ -246,7 +245,6 @@ protected:
         ChooseLevelState::m_iLevelNum = level;
         LevelInformation::arrLevel[static_cast<size_t>(level)].sPersonCount = 1;
         eng::SceneManager::LoadScene(scene);
-        eng::GameObject::Create("effects").AddComponent<CloneToolParticleEffect>();
         Step(2);
         auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
         if (!rider) return seen;

@@ -74,6 +74,8 @@ public:
 
 class TestPlayer : public TestRiderT<IRacePlayer> {
 public:
+    int forbids = 0;
+    void SetCollisionForbidAddSpeed() override { ++forbids; }
     void Awake() override { PublishPlayer(); }
     void OnDestroy() override { UnpublishPlayer(); }
 };
@@ -125,7 +127,7 @@ protected:
         ResetGameState();
         CManagerPool::Reset();
         CloneToolParticleEffect::Reset();
-        ICourseSounds::Reset();
+        ICourseSounds::Slot().Clear();
         eng::Assets::Reset();
     }
 
@@ -136,7 +138,7 @@ protected:
         eng::Resources::SetRoot(m_shippedRoot);
         LevelInformation::arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
         sounds = std::make_shared<RecordingCourseSounds>();
-        ICourseSounds::SetInstance(sounds);
+        ICourseSounds::Slot().Fill(sounds);
         RegisterCourseComponents();
     }
 

@@ -24,6 +24,17 @@
 
 namespace horse_test {
 
+// Horse hooks that do nothing: the horse model's own reactions are under test, not the scene's.
+struct NoHorseHooks : IHorseHooks {
+    void ForbidPlayerAddSpeed() override {}
+    void PlayEasySound() override {}
+    void PlayWaterSound() override {}
+    void SetSplashPos(int, const eng::Vector3&) override {}
+    void ResetSplashPos(int) override {}
+    void SetDustPos(int, const eng::Vector3&) override {}
+    void ResetDustPos(int) override {}
+};
+
 // Base speed 10 (top speed 20), power 10, stamina coefficient 2, stamina capacity 100.
 inline CHorseEntity Entity(int id = 0, float speed = 10.0f, float power = 10.0f, float stamina = 2.0f,
                            float maxStamina = 100.0f) {
@@ -50,11 +61,12 @@ protected:
         eng::ResetEngine();
         GameLogicState::Reset();
         CommonData::Reset();
-        CHorseHooks::Reset();
+        CHorseHooks::Slot().FillWithNull(std::make_shared<NoHorseHooks>(),
+                                         "horse model tests: no race scene around the horse");
     }
     void TearDown() override {
         GameLogicState::Reset();
-        CHorseHooks::Reset();
+        CHorseHooks::Slot().Clear();
     }
 
     eng::Scene& scene() { return eng::SceneManager::Active(); }

@@ -19,6 +19,7 @@ namespace race_test {
 // Owns the player's horse model and does nothing else: tests move the horse themselves.
 class BarePlayer : public IRacePlayer {
 public:
+    void SetCollisionForbidAddSpeed() override {}
     void Awake() override {
         PublishPlayer();
         const CHorseEntity e(CommonData::m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);

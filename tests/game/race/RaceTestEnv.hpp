@@ -77,9 +77,9 @@ protected:
         pool = std::make_shared<RecordingPool>();
         overlays = std::make_shared<RecordingOverlays>();
         sounds = std::make_shared<RecordingSounds>();
-        ICoursePool::SetInstance(pool);
-        IRaceOverlays::SetInstance(overlays);
-        IRaceSounds::SetInstance(sounds);
+        ICoursePool::Slot().Fill(pool);
+        IRaceOverlays::Slot().Fill(overlays);
+        IRaceSounds::Slot().Fill(sounds);
     }
     void TearDown() override {
         eng::ResetEngine();

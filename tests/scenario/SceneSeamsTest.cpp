@@ -1,0 +1,80 @@
+// Every shipped scene fills every seam its objects call up through, with a real implementation, and
+// every horse body it races is a pickup rider; leaving the scene empties its seams again, so nothing
+// of one race is left for code that runs after it.
+#include "game/race/RaceTestEnv.hpp"
+
+#include "course/ICourseRider.hpp"
+#include "engine/core/GameObject.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "race/GameLogicState.hpp"
+#include "scenes/RaceSeams.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+// The seams each shipped scene must fill. A scene the registry knows but this table does not fails:
+// add its seams here.
+const std::map<std::string, std::set<std::string>>& SeamsOfScene() {
+    static const std::set<std::string> race = {"ICoursePool", "IRaceSounds", "ICourseSounds", "IRaceOverlays",
+                                               "IHorseHooks"};
+    static const std::map<std::string, std::set<std::string>> table = {{"GameScence", race},
+                                                                       {"DirectFarmScence", race}};
+    return table;
+}
+
+class SceneSeams : public race_test::RaceTest {
+protected:
+    void SetUp() override {
+        race_test::RaceTest::SetUp();
+        ResetGameState(); // no seam filled by the fixture: only what the scene fills counts
+        LevelInformation::Init();
+        RegisterScenes();
+        eng::SceneManager::Register("Empty", [](eng::Scene&) {});
+    }
+};
+
+TEST_F(SceneSeams, EveryShippedSceneFillsEverySeamWithARealImplementation) {
+    int scenes = 0;
+    for (const std::string& name : eng::SceneManager::RegisteredNames()) {
+        if (name == "Empty") continue;
+        SCOPED_TRACE(name);
+        ++scenes;
+        auto it = SeamsOfScene().find(name);
+        ASSERT_NE(it, SeamsOfScene().end()) << "a shipped scene with no seam list";
+        ChooseLevelState::m_iLevelNum = 3; // a level with computer horses
+        eng::SceneManager::LoadScene(name);
+        Step();
+        std::set<std::string> filled;
+        for (const race_seams::SeamState& s : race_seams::RaceSeamStates()) {
+            EXPECT_TRUE(s.filled) << s.name << " left empty";
+            EXPECT_TRUE(s.nullReason.empty()) << s.name << " holds a null implementation: " << s.nullReason;
+            if (s.filled) filled.insert(s.name);
+        }
+        for (const std::string& seam : it->second)
+            EXPECT_TRUE(filled.count(seam)) << seam;
+
+        // Every horse of the line-up rides as a pickup rider with a skill runner.
+        const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+        ASSERT_NE(lineUp, nullptr);
+        ASSERT_GT(lineUp->Count(), 1);
+        for (int id = 0; id < lineUp->Count(); ++id) {
+            const eng::Transform* body = lineUp->HorsePos(id);
+            ASSERT_NE(body, nullptr);
+            ICourseRider* rider = body->gameObject().GetComponent<ICourseRider>();
+            ASSERT_NE(rider, nullptr) << "horse " << id;
+            EXPECT_NE(rider->GetHorseSkill(), nullptr) << "horse " << id;
+        }
+
+        // Leaving the scene empties them.
+        eng::SceneManager::LoadScene("Empty");
+        for (const race_seams::SeamState& s : race_seams::RaceSeamStates())
+            EXPECT_FALSE(s.filled) << s.name << " outlived its scene";
+    }
+    EXPECT_EQ(scenes, static_cast<int>(SeamsOfScene().size()));
+}
+
+} // namespace
