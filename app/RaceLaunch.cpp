@@ -1,5 +1,8 @@
 #include "RaceLaunch.hpp"
 
+#include "common/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -10,9 +13,6 @@
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/RaceStateHash.hpp"

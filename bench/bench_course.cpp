@@ -1,12 +1,12 @@
 // Cost of the course at race time: one refresh of the course ahead (pools warm, so only wooden walls are
 // built; on the ring once per curve, on the straight track once per 600 units) and the AI's obstacle
 // query for seven horses, which runs every frame.
+#include "common/ChooseLevelState.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CourseComponents.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 
 #include <benchmark/benchmark.h>
 

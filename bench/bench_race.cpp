@@ -6,13 +6,13 @@
 // finish, guard-bar and horse contacts), and the same race with the level's real course laid out by the
 // course pool (obstacles and pickups, their colliders and their own per-frame work).
 #include "GameState.hpp"
+#include "common/ChooseLevelState.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 #include "scenes/HeadlessRace.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,7 @@
 #include "course/CManagerPool.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/ChooseLevelState.hpp"
 #include "course/CPosSet.hpp"
 #include "course/CourseComponents.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -7,8 +9,6 @@
 #include "engine/render/Textures.hpp"
 #include "engine/resources/Resources.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
 
 #include <charconv>
 

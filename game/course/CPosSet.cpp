@@ -1,8 +1,8 @@
 #include "course/CPosSet.hpp"
 
+#include "common/ChooseLevelState.hpp"
 #include "engine/resources/Resources.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 
 #include <algorithm>
 #include <charconv>

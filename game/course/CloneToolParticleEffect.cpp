@@ -1,11 +1,11 @@
 #include "course/CloneToolParticleEffect.hpp"
 
+#include "common/ChooseLevelState.hpp"
 #include "course/CToolPool.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/resources/Assets.hpp"
 #include "progress/CFileData.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "course/CourseHorses.hpp"
 
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IAiHorseActor.hpp"
-#include "race/IRacePlayer.hpp"
+#include "horse/IAiHorseActor.hpp"
+#include "horse/IRacePlayer.hpp"
 
 namespace course_horses {
 

@@ -1,13 +1,13 @@
 #include "horse/CHorse.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorseHooks.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/CFileData.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <algorithm>
 #include <array>

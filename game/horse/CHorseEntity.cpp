@@ -1,8 +1,8 @@
 #include "horse/CHorseEntity.hpp"
 
+#include "common/CommonData.hpp"
 #include "progress/HorseData.hpp"
 #include "progress/HorseInformation.hpp"
-#include "race/CommonData.hpp"
 
 CHorseEntity::CHorseEntity(int id, float speed, float power, float staminaCoefficient, float maxStamina,
                            float normalAssignRate, float sprintAssignRate, float jumpProbability)

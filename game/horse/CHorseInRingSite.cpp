@@ -1,11 +1,11 @@
 #include "horse/CHorseInRingSite.hpp"
 
-#include "course/Quar.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/Quar.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "race/CHorseBars.hpp"
 
+#include "common/GameLogicState.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/Resources.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/GameLogicState.hpp"
 #include "race/IRaceSounds.hpp"
 #include "race/RaceCameraState.hpp"
 

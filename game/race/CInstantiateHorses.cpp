@@ -1,15 +1,15 @@
 #include "race/CInstantiateHorses.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
+#include "common/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "progress/LevelHorse.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
-#include "race/CommonData.hpp"
 #include "race/HourseMaterial.hpp"
-#include "race/IAiHorseActor.hpp"
 
 #include <algorithm>
 

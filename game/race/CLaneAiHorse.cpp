@@ -1,9 +1,9 @@
 #include "race/CLaneAiHorse.hpp"
 
+#include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
-#include "race/GameLogicState.hpp"
 
 CLaneAiHorse::CLaneAiHorse() {
     RegisterMethod("CheckHorsePos", [this] { CheckHorsePos(); });

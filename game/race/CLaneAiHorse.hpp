@@ -5,9 +5,9 @@
 // keeps the horse in its lane with a CLaneFollower, runs the horse's queued pickup effects each frame
 // (its skill runner, as a pickup's rider), and passes the horse's contacts to the model.
 #include "engine/core/Behaviour.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "race/CLaneFollower.hpp"
 #include "race/CRaceRider.hpp"
-#include "race/IAiHorseActor.hpp"
 
 #include <memory>
 

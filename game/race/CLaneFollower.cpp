@@ -1,12 +1,13 @@
 #include "race/CLaneFollower.hpp"
+#include "common/TrackGeometry.hpp"
 
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "horse/CHorse.hpp"
 #include "race/CInstantiateHorses.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace math = eng::math;
 namespace {
 
 constexpr float kHalfStraight = CommonData::m_fHalfStraFieldLen;
-constexpr float kStartGateX = 121.0f;
+constexpr float kStartGateX = track::GATE_X;
 
 bool InCurve(const Vector3& p, bool ringTrack) {
     return ringTrack && std::abs(p.z) > kHalfStraight;

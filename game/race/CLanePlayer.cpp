@@ -1,15 +1,15 @@
 #include "race/CLanePlayer.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "course/ICoursePool.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/PlayerHorseData.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/ICoursePool.hpp"
 
 namespace {
 

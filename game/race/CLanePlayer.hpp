@@ -11,9 +11,9 @@
 // the keys, touches and tilt. As a pickup's rider (ICourseRider) it counts coins, takes stamina, speed
 // and boosters, and pulls coins under a magnet; under a shield it drops every contact but guard bars
 // and AI horses.
+#include "horse/IRacePlayer.hpp"
 #include "race/CLaneFollower.hpp"
 #include "race/CRaceRider.hpp"
-#include "race/IRacePlayer.hpp"
 
 #include <optional>
 

@@ -1,14 +1,14 @@
 #include "race/MatchDestination.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
-#include "course/Quar.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 #include "race/IRaceSounds.hpp"
 
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "scenes/HeadlessRace.hpp"
 
+#include "common/ChooseLevelState.hpp"
+#include "common/GameLogicState.hpp"
+#include "course/ICoursePool.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/ICoursePool.hpp"
 #include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
 

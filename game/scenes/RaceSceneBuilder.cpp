@@ -1,5 +1,8 @@
 #include "scenes/RaceSceneBuilder.hpp"
+#include "common/TrackGeometry.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
@@ -10,9 +13,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/resources/Assets.hpp"
-#include "race/CGameObjectLayer.hpp"
 #include "race/CInstantiateHorses.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/PerfectJump.hpp"
@@ -37,7 +38,7 @@ namespace {
 constexpr float kHalfStraight = CommonData::m_fHalfStraFieldLen;
 constexpr float kInnerBorder = CommonData::LEFT_BORDER;  // 113.9
 constexpr float kOuterBorder = CommonData::RIGHT_BORDER; // 129.1
-constexpr float kGateX = 121.0f;
+constexpr float kGateX = track::GATE_X;
 
 // Coat and silk colours of the six AI horse looks.
 constexpr std::array<Vector4, 6> kCoats{{{0.45f, 0.27f, 0.14f, 1},

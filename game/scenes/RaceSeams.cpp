@@ -2,15 +2,15 @@
 
 #include "course/CManagerPool.hpp"
 #include "course/CloneToolParticleEffect.hpp"
+#include "course/ICoursePool.hpp"
 #include "course/ICourseSounds.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/gui/GUIText.hpp"
 #include "horse/CHorseHooks.hpp"
-#include "race/ICoursePool.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "race/IRaceOverlays.hpp"
-#include "race/IRacePlayer.hpp"
 #include "race/IRaceSounds.hpp"
 #include "scenes/RaceToneSounds.hpp"
 

@@ -1,11 +1,11 @@
 #include "scenes/RaceStateHash.hpp"
 
+#include "common/GameLogicState.hpp"
 #include "course/CManagerPool.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <cstring>
 #include <string>

@@ -4,14 +4,14 @@
 // so the player ends with more of them than without.
 #include "game/race/RaceTestEnv.hpp"
 
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "course/CourseHorses.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/Random.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IRacePlayer.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "scenes/HeadlessRace.hpp"
 
 #include <vector>

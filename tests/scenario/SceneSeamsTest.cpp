@@ -3,10 +3,10 @@
 // of one race is left for code that runs after it.
 #include "game/race/RaceTestEnv.hpp"
 
+#include "common/GameLogicState.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/GameLogicState.hpp"
 #include "scenes/RaceSeams.hpp"
 #include "scenes/Scenes.hpp"
 

@@ -4,11 +4,11 @@
 // horse and course contacts.
 #include "game/race/RaceTestEnv.hpp"
 
+#include "common/CommonData.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "race/CLaneAiHorse.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"

@@ -5,6 +5,8 @@
 // the race ends.
 #include "game/race/RaceTestEnv.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
 #include "course/AddForceToBarByCollision.hpp"
 #include "course/AddForceToCrossBarByCollision.hpp"
 #include "course/CCoin.hpp"
@@ -23,9 +25,7 @@
 #include "engine/resources/Resources.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "race/CGameObjectLayer.hpp"
 #include "race/CLanePlayer.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"

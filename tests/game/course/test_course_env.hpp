@@ -4,6 +4,10 @@
 // temporary assets folder (which links the shipped templates and curve data), and stand-ins for the
 // player controller and the AI actor that carry a real horse model and skill runner.
 #include "GameState.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/CourseComponents.hpp"
@@ -19,13 +23,9 @@
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "horse/CHorseSkill.hpp"
+#include "horse/IAiHorseActor.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/ChooseLevelState.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IAiHorseActor.hpp"
-#include "race/IRacePlayer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The course position table on both track kinds, built from the shipped curve data or from curve
 // resources written by the test.
+#include "common/ChooseLevelState.hpp"
+#include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
-#include "course/Quar.hpp"
 #include "course/RingPos.hpp"
 #include "engine/resources/Resources.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ChooseLevelState.hpp"
 
 #include <gtest/gtest.h>
 

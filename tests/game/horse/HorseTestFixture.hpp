@@ -1,6 +1,8 @@
 #pragma once
 // Shared set-up of the horse model tests: a clean engine and race state, horse models of known stats,
 // scene objects standing in for horses, bars and hazards, and contacts built by hand.
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/Contact.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -13,8 +15,6 @@
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/CFileData.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A horse's reactions to contacts by the other body's layer: obstacles, walls, water, sand, jump
 // triggers and avoid zones, with the same-hazard rule, and what a contact's end puts back.
 #include "HorseTestFixture.hpp"
-#include "race/CGameObjectLayer.hpp"
+#include "common/CGameObjectLayer.hpp"
 
 #include <vector>
 

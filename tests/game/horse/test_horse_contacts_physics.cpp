@@ -1,10 +1,10 @@
 // Horse contacts through the real contact system: two horse bodies with box colliders in a physics
 // scene, moved by their models' actual speed each frame, their contacts reaching the models.
 #include "HorseTestFixture.hpp"
-#include "course/Quar.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/Quar.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "race/CGameObjectLayer.hpp"
 
 using namespace horse_test;
 using L = CGameObjectLayer;

@@ -1,8 +1,8 @@
 // Stats records of the player's horse and of AI horses.
+#include "common/CommonData.hpp"
 #include "horse/CHorseEntity.hpp"
 #include "progress/HorseData.hpp"
 #include "progress/HorseInformation.hpp"
-#include "race/CommonData.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "platform/Platform.hpp"
 #include "platform/ScriptedActivity.hpp"
 #include "progress/CFileData.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/IAiHorseActor.hpp"
 
 #include <cmath>
 #include <vector>

@@ -3,14 +3,14 @@
 // race as the live line-up, so that ranking, finish and gate can be tested without a race loop.
 #include "RaceTestEnv.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // contacts between horse colliders and the finish trigger.
 #include "LineUpEnv.hpp"
 
+#include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
-#include "course/Quar.hpp"
 #include "engine/resources/Assets.hpp"
 #include "race/MatchDestination.hpp"
 #include "race/RaceComponents.hpp"

@@ -4,12 +4,12 @@
 // it a run length, and line up AI horse models at given run lengths.
 #include "RaceTestEnv.hpp"
 
+#include "common/CommonData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
-#include "race/CommonData.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "race/GameLogic.hpp"
-#include "race/IRacePlayer.hpp"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 // class-wide fields (GameLogic.m_euRaceState, .m_euMatchSite, .fStartRacingTime, and its line-up as
 // GameLogic.instance.m_InstanHorse); they live here so that the horse models, which sit below the race
 // loop, can read them without depending on it.
-#include "race/EuMatchSite.hpp"
-#include "race/EuRaceState.hpp"
+#include "common/EuMatchSite.hpp"
+#include "common/EuRaceState.hpp"
 
 class CHorseLineUp;
 
@@ -18,11 +18,14 @@ struct GameLogicState {
     // The live race's line-up (every horse model and transform by id), or none outside a race.
     // Published by GameLogic when it lines the horses up, cleared when that line-up goes away.
     static inline CHorseLineUp* m_pInstanHorse = nullptr;
+    // Small phones drop decorative particle effects; never set back during the process.
+    static inline bool bDisableEffect = false;
 
     static void Reset() {
         m_euRaceState = EuRaceState::raceBefore;
         m_euMatchSite = EuMatchSite::enum_null;
         fStartRacingTime = 0.0f;
         m_pInstanHorse = nullptr;
+        bDisableEffect = false;
     }
 };

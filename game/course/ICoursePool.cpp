@@ -1,4 +1,4 @@
-#include "race/ICoursePool.hpp"
+#include "course/ICoursePool.hpp"
 
 Seam<ICoursePool>& ICoursePool::Slot() {
     // Never destroyed: scene objects that clear it may go at program exit, after function statics.
