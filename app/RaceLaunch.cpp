@@ -1,5 +1,7 @@
 #include "RaceLaunch.hpp"
 
+#include "common/RaceContext.hpp"
+
 #include "common/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
@@ -67,8 +69,8 @@ bool ChooseLevel(int level, std::string* error) {
 }
 
 void PrintResult(const RaceOptions& o, int frames) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
-    const CHorse* p = lineUp ? lineUp->Horse(CommonData::m_AiCount) : nullptr;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+    const CHorse* p = lineUp ? lineUp->Horse(game::Race().m_AiCount) : nullptr;
     const bool finished = headless_race::AllFinished();
     const int rank = p ? p->m_iRank : 0;
     const int seconds = p ? p->GetSecondData() : 0;

@@ -26,7 +26,6 @@
 #include "race/IRaceSounds.hpp"
 #include "race/MatchDestination.hpp"
 #include "race/PerfectJump.hpp"
-#include "race/RaceCameraState.hpp"
 
 void ResetGameState() {
     // Progress and platform.
@@ -47,11 +46,8 @@ void ResetGameState() {
     ChooseLevelState::Reset();
     CommonData::Reset();
     GameLogic::Reset(); // and GameLogicState
-    GameRank::Reset();
     MatchDestination::Reset();
-    PerfectJump::Reset();
     CHorseBars::Reset();
-    RaceCameraState::Reset();
     IRacePlayer::Reset();
     IAiHorseActor::Reset();
     ICoursePool::Slot().Clear();

@@ -3,7 +3,7 @@
 // stat display factors, table sizes and the names of the horse objects.
 //
 // Design: the constants are constexpr members so that they cost nothing and can be used in constant
-// expressions; the four class-wide values are plain statics with a Reset() that puts them back to
+// expressions; the two class-wide values are plain statics with a Reset() that puts them back to
 // their start values (a new process, or a test that must not see an earlier test's race).
 #include "common/TrackGeometry.hpp"
 #include "engine/math/Math.hpp"
@@ -60,18 +60,11 @@ public:
     static inline const std::string m_strCloneHorseName = "horseAiLatest(Clone)";
     static inline const std::string m_strPlayerHorse = "horsePlayer";
 
-    // Class-wide values. Horse ids: AI horses 0 .. m_AiCount - 1, the player m_AiCount.
-    static inline int m_AiCount = 0;
-    static inline int m_iHorseCount = 1;
+    // Class-wide values that outlive a race (the race's horse counts are in the race context).
     static inline EuScence euCurScence = enum_scence_ui;
     // Screen width / 800 and height / 480: layouts are designed for 800 x 480.
     static inline eng::Vector2 m_vtScreenScale{1.0f, 1.0f};
 
-    // Sets the race's horse counts together so that m_iHorseCount = m_AiCount + 1 always holds.
-    static void SetAiCount(int aiCount) {
-        m_AiCount = aiCount;
-        m_iHorseCount = aiCount + 1;
-    }
     // Screen scale for a screen of the given pixel size.
     static void SetScreenSize(int width, int height) {
         m_vtScreenScale =
@@ -80,7 +73,6 @@ public:
     // Back to the values of a fresh start. The screen scale is recomputed by whoever knows the
     // screen (SetScreenSize); here it returns to the design size.
     static void Reset() {
-        SetAiCount(0);
         euCurScence = enum_scence_ui;
         m_vtScreenScale = eng::Vector2(1.0f, 1.0f);
     }

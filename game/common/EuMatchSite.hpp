@@ -1,5 +1,5 @@
 #pragma once
-// Track kind of the current race (GameLogicState::m_euMatchSite).
+// Track kind of the current race (game::Race().m_euMatchSite).
 #include <cstdint>
 
 enum class EuMatchSite : int32_t {

@@ -1,5 +1,7 @@
 #include "horse/CHorse.hpp"
 
+#include "common/RaceContext.hpp"
+
 #include "common/CGameObjectLayer.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
@@ -226,7 +228,7 @@ void CHorse::Right(Transform& transform, float angle) {
 // ---- race clock -------------------------------------------------------------------------------------
 
 void CHorse::CalculateGameTime() {
-    m_iCurRunSecond = static_cast<int>(Now() - GameLogicState::fStartRacingTime);
+    m_iCurRunSecond = static_cast<int>(Now() - game::Race().fStartRacingTime);
     bAddTime = true;
 }
 
@@ -240,7 +242,7 @@ void CHorse::SetPauseGameTime() {
 }
 
 int CHorse::GetSecondData() const {
-    if (GameLogicState::m_euRaceState == EuRaceState::racePause) return m_iLastRunSecond;
+    if (game::Race().m_euRaceState == EuRaceState::racePause) return m_iLastRunSecond;
     return m_iLastRunSecond + m_iCurRunSecond;
 }
 
@@ -343,8 +345,8 @@ void CHorse::OnWater(Transform& transform, const Contact& contact) {
     ForbidPlayerAddSpeed();
     CHorseHooks::Get().SetSplashPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
     bool hear = m_bPlayer;
-    if (!hear && GameLogicState::m_pInstanHorse) {
-        const CHorse* player = GameLogicState::m_pInstanHorse->Horse(CommonData::m_AiCount);
+    if (!hear && game::Race().m_pInstanHorse) {
+        const CHorse* player = game::Race().m_pInstanHorse->Horse(game::Race().m_AiCount);
         hear = player && std::abs(player->m_fTotalRunLength - m_fTotalRunLength) < kWaterSoundRange;
     }
     if (hear) CHorseHooks::Get().PlayWaterSound();
@@ -429,13 +431,13 @@ CHorse::HorseContactStart CHorse::HorseContactStartStep(Transform& transform, co
 
 Transform& CHorse::OtherHorseTransform(const Contact& contact) {
     Transform& touched = contact.otherTransform();
-    if (const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse)
+    if (const CHorseLineUp* lineUp = game::Race().m_pInstanHorse)
         if (Transform* ts = lineUp->HorsePos(lineUp->FindId(touched))) return *ts;
     return touched;
 }
 
 CHorse* CHorse::OtherHorseModel(const Contact& contact) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     return lineUp ? lineUp->Horse(lineUp->FindId(contact.otherTransform())) : nullptr;
 }
 

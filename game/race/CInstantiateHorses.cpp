@@ -1,4 +1,5 @@
 #include "race/CInstantiateHorses.hpp"
+#include "common/RaceContext.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
 #include "common/ChooseLevelState.hpp"
@@ -48,7 +49,7 @@ const eng::TexturePtr* TextureAt(const CInstantiateHorses::TextureArray& arr, in
 
 CInstantiateHorses::CInstantiateHorses(const TextureArray& textureHorse, const TextureArray& texturePerson,
                                        const ParentArray& objParent) {
-    const int aiCount = std::max(0, CommonData::m_AiCount);
+    const int aiCount = std::max(0, game::Race().m_AiCount);
     m_arrHorsePos.assign(static_cast<size_t>(aiCount) + 1, {});
     m_arrHorse.assign(static_cast<size_t>(aiCount) + 1, nullptr);
     m_arrAiHorseGb.assign(static_cast<size_t>(aiCount), {});

@@ -1,4 +1,5 @@
 #include "race/CLaneAiHorse.hpp"
+#include "common/RaceContext.hpp"
 
 #include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
@@ -29,18 +30,18 @@ void CLaneAiHorse::CheckHorsePos() {
 void CLaneAiHorse::CalculateData() {
     CHorse* h = m_objHorse.get();
     if (!h) return;
-    if (h->m_euRaceState == EuRaceState::racing && GameLogicState::m_euRaceState == EuRaceState::racing) {
+    if (h->m_euRaceState == EuRaceState::racing && game::Race().m_euRaceState == EuRaceState::racing) {
         h->CalculateGameTime();
         h->GetHorseRunLength(transform().position());
         h->AutoIncreaseSpeed();
-    } else if (GameLogicState::m_euRaceState == EuRaceState::racePause && h->bAddTime) {
+    } else if (game::Race().m_euRaceState == EuRaceState::racePause && h->bAddTime) {
         h->SetPauseGameTime();
     }
 }
 
 void CLaneAiHorse::Update() {
     CHorse* h = m_objHorse.get();
-    const EuRaceState s = GameLogicState::m_euRaceState;
+    const EuRaceState s = game::Race().m_euRaceState;
     if (!h || (s != EuRaceState::racing && s != EuRaceState::raceEnd)) return;
     h->fAddSpeedTime -= eng::Time::deltaTime();
     if (h->fAddSpeedTime < 0.0f && !h->m_bJump) {

@@ -1,4 +1,5 @@
 #include "race/CLaneFollower.hpp"
+#include "common/RaceContext.hpp"
 #include "common/TrackGeometry.hpp"
 
 #include "common/CommonData.hpp"
@@ -65,7 +66,7 @@ void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
 }
 
 RacerControls CLaneFollower::Decide(const eng::Transform& transform, const CHorse& horse) {
-    const bool ring = GameLogicState::m_euMatchSite == EuMatchSite::enum_ring_site;
+    const bool ring = game::Race().m_euMatchSite == EuMatchSite::enum_ring_site;
     const Vector3 p = transform.position();
     if (!bLaneSet) {
         fLane = LaneOf(p, ring);

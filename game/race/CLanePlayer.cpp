@@ -1,4 +1,5 @@
 #include "race/CLanePlayer.hpp"
+#include "common/RaceContext.hpp"
 
 #include "common/CGameObjectLayer.hpp"
 #include "common/ChooseLevelState.hpp"
@@ -60,7 +61,7 @@ CLanePlayer::Stats CLanePlayer::PlayerStats() {
 void CLanePlayer::Awake() {
     PublishPlayer();
     const Stats s = PlayerStats();
-    const CHorseEntity entity(CommonData::m_AiCount, s.fSpeed, s.fPower, s.fStamina, s.fMaxStamina);
+    const CHorseEntity entity(game::Race().m_AiCount, s.fSpeed, s.fPower, s.fStamina, s.fMaxStamina);
     if (ChosenLevelIsStraight())
         m_objHorse = std::make_shared<CHorseInLineSite>(entity, 1.0f, true);
     else
@@ -85,11 +86,11 @@ void CLanePlayer::CheckHorsePos() {
 void CLanePlayer::CalculateData() {
     CHorse* h = m_objHorse.get();
     if (!h) return;
-    if (h->m_euRaceState == EuRaceState::racing && GameLogicState::m_euRaceState == EuRaceState::racing) {
+    if (h->m_euRaceState == EuRaceState::racing && game::Race().m_euRaceState == EuRaceState::racing) {
         h->CalculateGameTime();
         h->GetHorseRunLength(transform().position());
         h->AutoIncreaseSpeed();
-    } else if (GameLogicState::m_euRaceState == EuRaceState::racePause) {
+    } else if (game::Race().m_euRaceState == EuRaceState::racePause) {
         h->SetPauseGameTime();
     }
 }
@@ -112,7 +113,7 @@ void CLanePlayer::DataArise(CHorse& horse) {
 
 void CLanePlayer::Update() {
     CHorse* h = m_objHorse.get();
-    const EuRaceState s = GameLogicState::m_euRaceState;
+    const EuRaceState s = game::Race().m_euRaceState;
     if (!h || s == EuRaceState::raceBefore || s == EuRaceState::raceWaitControlTypeSelect) return;
     if (h->m_euRaceState == EuRaceState::raceEnd) {
         // Finished: from now on the horse runs on by itself like an AI horse.
@@ -123,7 +124,7 @@ void CLanePlayer::Update() {
         return;
     }
     if (s != EuRaceState::racePause) FillControls(*h);
-    if (TakePause() || GameLogicState::m_euRaceState == EuRaceState::racePause) return;
+    if (TakePause() || game::Race().m_euRaceState == EuRaceState::racePause) return;
     if (h->m_euRaceState == EuRaceState::racing) h->CalculateGameTime();
     ApplyControls(*h);
 }
@@ -135,12 +136,12 @@ void CLanePlayer::FillControls(const CHorse& horse) {
 bool CLanePlayer::TakePause() {
     if (!m_oControls.pause) return false;
     m_oControls.pause = false;
-    EuRaceState& race = GameLogicState::m_euRaceState;
+    EuRaceState& race = game::Race().m_euRaceState;
     if (race == EuRaceState::racing) {
         race = EuRaceState::racePause;
     } else if (race == EuRaceState::racePause) {
         race = EuRaceState::racing;
-        GameLogicState::fStartRacingTime = eng::Time::time(); // the race clock restarts on resume
+        game::Race().fStartRacingTime = eng::Time::time(); // the race clock restarts on resume
     }
     return true;
 }

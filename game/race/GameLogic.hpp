@@ -5,12 +5,13 @@
 // other horses (louder the closer the nearest one runs) and warns a player who rides the wrong way.
 //
 // Design: the race-wide values every race object reads (m_euRaceState, m_euMatchSite, fStartRacingTime)
-// are GameLogicState's, which GameLogic derives from, so GameLogic::m_euRaceState and the horse models'
-// GameLogicState::m_euRaceState are one field. The line-up is owned here and published to the horse
-// models through GameLogicState::m_pInstanHorse while it lives. The course pool, the overlays and the
+// are GameLogicState's, which GameLogic derives from, so game::Race().m_euRaceState and the horse models'
+// game::Race().m_euRaceState are one field. The line-up is owned here and published to the horse
+// models through game::Race().m_pInstanHorse while it lives. The course pool, the overlays and the
 // sound player are reached through interfaces that do nothing until their objects register. The run
 // sound plays on an audio source of this object (added when the scene gave none).
 #include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
 #include "common/TrackGeometry.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Behaviour.hpp"

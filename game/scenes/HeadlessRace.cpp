@@ -1,4 +1,5 @@
 #include "scenes/HeadlessRace.hpp"
+#include "common/RaceContext.hpp"
 
 #include "common/ChooseLevelState.hpp"
 #include "common/GameLogicState.hpp"
@@ -7,7 +8,6 @@
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <stdexcept>
@@ -38,7 +38,7 @@ void LoadChosenRace() {
 }
 
 void OpenGate() {
-    RaceCameraState::m_bOpenDoor = true;
+    game::Race().m_bOpenDoor = true;
 }
 
 void UseEmptyCourse() {
@@ -47,7 +47,7 @@ void UseEmptyCourse() {
 }
 
 int HorseCount() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return 0;
     int n = 0;
     for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)
@@ -56,7 +56,7 @@ int HorseCount() {
 }
 
 int FinishedCount() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return 0;
     int n = 0;
     for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)

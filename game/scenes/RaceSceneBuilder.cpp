@@ -3,6 +3,7 @@
 
 #include "common/CGameObjectLayer.hpp"
 #include "common/CommonData.hpp"
+#include "common/RaceContextHolder.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
@@ -182,7 +183,9 @@ void KeepStaticPartsApart(Scene& scene) {
 } // namespace
 
 void Build(Scene& scene, TrackKind kind) {
-    // First: its creation step fixes the horse counts and the track kind the other objects read.
+    // First of all the race itself: every object below reads and writes it from its creation on.
+    scene.CreateObject("RaceContext").AddComponent<RaceContextHolder>();
+    // Then the race loop: its creation step fixes the horse counts and the track kind the others read.
     GameObject& logicObject = scene.CreateObject("GameLogic");
     logicObject.AddComponent<eng::AudioSource>().SetPlayOnAwake(false);
     GameLogic& logic = logicObject.AddComponent<GameLogic>();

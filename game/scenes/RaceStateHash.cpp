@@ -1,4 +1,5 @@
 #include "scenes/RaceStateHash.hpp"
+#include "common/RaceContext.hpp"
 
 #include "common/GameLogicState.hpp"
 #include "course/CManagerPool.hpp"
@@ -42,7 +43,7 @@ private:
 };
 
 void AddHorses(Fnv1a& h) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return;
     for (int id = 0; id < lineUp->Count(); ++id) {
         h.Add(id);
@@ -90,8 +91,8 @@ uint64_t CurrentRaceHash() {
     Fnv1a h;
     AddHorses(h);
     AddCourse(h);
-    h.Add(GameLogicState::m_euRaceState);
-    h.Add(GameLogicState::fStartRacingTime);
+    h.Add(game::Race().m_euRaceState);
+    h.Add(game::Race().fStartRacingTime);
     h.Add(eng::Time::timeAsDouble());
     return h.Value();
 }

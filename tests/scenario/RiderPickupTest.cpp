@@ -2,6 +2,7 @@
 // coin the player's or an AI horse's body touches counts for that horse, and a magnet given to the
 // player (as the magnet pickup gives it, through the rider interface) pulls coins from beside the lane
 // so the player ends with more of them than without.
+#include "common/RaceContext.hpp"
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/CommonData.hpp"
@@ -39,7 +40,7 @@ protected:
         }
         EXPECT_TRUE(headless_race::AllFinished());
         std::vector<int> coins;
-        const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+        const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
         for (int id = 0; lineUp && id < lineUp->Count(); ++id)
             coins.push_back(lineUp->Horse(id) ? lineUp->Horse(id)->m_iCoinCount : -1);
         return coins;

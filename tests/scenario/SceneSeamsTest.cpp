@@ -1,6 +1,7 @@
 // Every shipped scene fills every seam its objects call up through, with a real implementation, and
 // every horse body it races is a pickup rider; leaving the scene empties its seams again, so nothing
 // of one race is left for code that runs after it.
+#include "common/RaceContext.hpp"
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/GameLogicState.hpp"
@@ -58,7 +59,7 @@ TEST_F(SceneSeams, EveryShippedSceneFillsEverySeamWithARealImplementation) {
             EXPECT_TRUE(filled.count(seam)) << seam;
 
         // Every horse of the line-up rides as a pickup rider with a skill runner.
-        const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+        const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
         ASSERT_NE(lineUp, nullptr);
         ASSERT_GT(lineUp->Count(), 1);
         for (int id = 0; id < lineUp->Count(); ++id) {

@@ -3,6 +3,7 @@
 // jumpable obstacle in its lane without a hit, meets exactly the obstacles the course table puts in
 // its lane, and its horse counts hits, coins and jumps as its contacts say. The course is hidden when
 // the race ends.
+#include "common/RaceContext.hpp"
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/CGameObjectLayer.hpp"
@@ -27,7 +28,6 @@
 #include "horse/CHorseSkill.hpp"
 #include "race/CLanePlayer.hpp"
 #include "race/GameLogic.hpp"
-#include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <cmath>
@@ -161,7 +161,7 @@ protected:
         auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
         ASSERT_NE(rider, nullptr);
         CHorse* horse = rider->m_objHorse.get();
-        RaceCameraState::m_bOpenDoor = true;
+        game::Race().m_bOpenDoor = true;
         const bool finished =
             StepUntil([&] { return horse->m_euRaceState == EuRaceState::raceEnd; }, 60 * 600);
         ASSERT_TRUE(finished) << "run length " << horse->m_fTotalRunLength;
@@ -205,7 +205,7 @@ protected:
         EXPECT_EQ(horse->m_iCoinCount, coinTouches);
 
         // The result screen ends the race: the course is hidden and the AI query sees nothing.
-        GameLogic::m_euRaceState = EuRaceState::raceEnd;
+        game::Race().m_euRaceState = EuRaceState::raceEnd;
         Step();
         CManagerPool& pool = CManagerPool::GetInstance();
         EXPECT_FALSE(pool.bInactiveAllGameObject);
@@ -251,7 +251,7 @@ protected:
         rider->jumpAtTriggers = jump;
         CHorse* horse = rider->m_objHorse.get();
         const int id = course_horses::HorseIdOf(rider->gameObject());
-        RaceCameraState::m_bOpenDoor = true;
+        game::Race().m_bOpenDoor = true;
         std::vector<double> coinTimes; // when the player touched each coin
         size_t touchesSeen = 0;
         constexpr double kCheckAfter = BaseEquipment::PARTICLE_TIME + 1.0 / 60.0;
@@ -302,7 +302,7 @@ TEST_F(HiddenCourseWork, KnockedBarsComeBackStanding) {
     LevelInformation::arrLevel[21].sPersonCount = 1;
     eng::SceneManager::LoadScene("GameScence");
     Step(2);
-    RaceCameraState::m_bOpenDoor = true;
+    game::Race().m_bOpenDoor = true;
     Step(60 * 20);
     int knocked = 0;
     for (auto* bar : All<AddForceToBarByCollision>())
@@ -312,7 +312,7 @@ TEST_F(HiddenCourseWork, KnockedBarsComeBackStanding) {
     for (auto* wall : All<CWoodWall>())
         if (wall->gameObject().activeInHierarchy()) wall->DealCollision(false), ++knocked;
     ASSERT_GT(knocked, 3);
-    GameLogic::m_euRaceState = EuRaceState::raceEnd;
+    game::Race().m_euRaceState = EuRaceState::raceEnd;
     Step();
     ASSERT_FALSE(CManagerPool::GetInstance().oToolParent->activeInHierarchy());
     Step(6 * 60);

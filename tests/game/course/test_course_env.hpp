@@ -8,6 +8,7 @@
 #include "common/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/CourseComponents.hpp"
@@ -118,6 +119,7 @@ protected:
     }
     void TearDown() override {
         eng::ResetEngine();
+        game::UnbindRace(m_race.get());
         ResetAll();
         eng::Resources::SetRoot(m_shippedRoot);
         if (!m_tempRoot.empty()) fs::remove_all(m_tempRoot);
@@ -135,12 +137,17 @@ protected:
     void ResetWorld() {
         eng::ResetEngine();
         ResetAll();
+        // A fresh race, built here: the course tests build their scenes by hand.
+        m_race = std::make_unique<RaceContext>();
+        game::BindRace(m_race.get());
         eng::Resources::SetRoot(m_shippedRoot);
         LevelInformation::arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
         sounds = std::make_shared<RecordingCourseSounds>();
         ICourseSounds::Slot().Fill(sounds);
         RegisterCourseComponents();
     }
+
+    std::unique_ptr<RaceContext> m_race;
 
     static void UseLevel(const Level& level, int index = 0) {
         LevelInformation::arrLevel[static_cast<size_t>(index)] = level;
@@ -207,7 +214,7 @@ protected:
         }
         lineUp.m_arrHorse[static_cast<size_t>(id)] = r.horse;
         lineUp.m_arrHorsePos[static_cast<size_t>(id)] = eng::Handle<eng::Transform>(&o.transform());
-        GameLogicState::m_pInstanHorse = &lineUp;
+        game::Race().m_pInstanHorse = &lineUp;
         return r;
     }
 

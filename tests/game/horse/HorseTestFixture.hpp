@@ -3,6 +3,7 @@
 // scene objects standing in for horses, bars and hazards, and contacts built by hand.
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/Contact.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -57,15 +58,18 @@ inline void ExpectNearXZ(const eng::Vector3& p, float x, float z, float eps = 1e
 
 class HorseTest : public testing::Test {
 protected:
+    // The race the horses run in: built here, fresh for every test.
+    RaceContext race;
+
     void SetUp() override {
         eng::ResetEngine();
-        GameLogicState::Reset();
+        game::BindRace(&race);
         CommonData::Reset();
         CHorseHooks::Slot().FillWithNull(std::make_shared<NoHorseHooks>(),
                                          "horse model tests: no race scene around the horse");
     }
     void TearDown() override {
-        GameLogicState::Reset();
+        game::UnbindRace(&race);
         CHorseHooks::Slot().Clear();
     }
 
@@ -109,8 +113,8 @@ protected:
             m_lineUp.m_arrHorse.push_back(model);
             m_lineUp.m_arrHorsePos.emplace_back(&go->transform());
         }
-        CommonData::SetAiCount(static_cast<int>(horses.size()) - 1);
-        GameLogicState::m_pInstanHorse = &m_lineUp;
+        game::Race().SetAiCount(static_cast<int>(horses.size()) - 1);
+        game::Race().m_pInstanHorse = &m_lineUp;
     }
 
     CHorseLineUp m_lineUp;

@@ -3,6 +3,7 @@
 #include "HorseTestFixture.hpp"
 #include "common/CGameObjectLayer.hpp"
 #include "common/Quar.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/physics/BoxCollider.hpp"
 
@@ -58,7 +59,7 @@ protected:
     }
     void Race(HorseBody& a, HorseBody& b) {
         LineUp({{a.model, &a.gameObject()}, {b.model, &b.gameObject()}});
-        GameLogicState::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
     }
     template <typename Until> int StepUntil(Until until, int maxFrames = 600) {
         for (int frame = 1; frame <= maxFrames; ++frame) {

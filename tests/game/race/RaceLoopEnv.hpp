@@ -3,6 +3,7 @@
 // (a bare controller that only owns the horse model), and helpers to put the player somewhere, give
 // it a run length, and line up AI horse models at given run lengths.
 #include "RaceTestEnv.hpp"
+#include "common/RaceContext.hpp"
 
 #include "common/CommonData.hpp"
 #include "engine/core/GameObject.hpp"
@@ -22,7 +23,7 @@ public:
     void SetCollisionForbidAddSpeed() override {}
     void Awake() override {
         PublishPlayer();
-        const CHorseEntity e(CommonData::m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);
+        const CHorseEntity e(game::Race().m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);
         const EuSiteType site =
             LevelInformation::arrLevel[static_cast<size_t>(ChooseLevelState::m_iLevelNum)].euSite;
         if (site == EuSiteType::enum_sitetype_ring)
@@ -48,7 +49,7 @@ protected:
     // Runs the first frame: the loop caches the player and lines the horses up.
     void StartRacing() {
         Step();
-        GameLogic::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
     }
 
     eng::Transform& PlayerTs() { return player->transform(); }

@@ -3,6 +3,7 @@
 // the engine's silent sound device (headless, as races run in benchmarks), and doubles for the course pool,
 // the overlays and the sounds that record what the race asked of them.
 #include "GameState.hpp"
+#include "common/RaceContext.hpp"
 #include "common/ChooseLevelState.hpp"
 #include "course/ICoursePool.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -69,6 +70,10 @@ protected:
     // of a table that each need a world of their own).
     void ResetWorld() {
         eng::ResetEngine();
+        // A fresh race, built here: tests that build their own scenes race in it; a shipped race scene
+        // brings its own.
+        m_race = std::make_unique<RaceContext>();
+        game::BindRace(m_race.get());
         // Headless races run silent: every source's playback then follows the game clock exactly.
         eng::AudioDevice::Reset();
         eng::AudioDevice::SetDisabled(true);
@@ -83,8 +88,11 @@ protected:
     }
     void TearDown() override {
         eng::ResetEngine();
+        game::UnbindRace(m_race.get());
         ResetGameState();
     }
+
+    std::unique_ptr<RaceContext> m_race;
 
     // Makes `level` the chosen level at index `index`.
     static void UseLevel(const Level& level, int index = 0) {
