@@ -22,7 +22,6 @@ public:
     static constexpr const char* PARENT_NAME = "ParticleParent";
 
     static inline eng::Handle<CloneToolParticleEffect> instance;
-    static inline int nCount = 0;
 
     std::vector<eng::Handle<eng::GameObject>> arrParticleCoin;
     std::vector<eng::Handle<eng::GameObject>> arrParticlePower;
@@ -30,6 +29,8 @@ public:
     std::vector<eng::Handle<eng::GameObject>> arrParticleSplash;
     std::vector<eng::Handle<eng::GameObject>> arrParticleDust;
     bool bEnableParticleEffect = true;
+    // Copies of each effect: one per horse of this race.
+    int nCount = 0;
 
     void Awake() override;
     void OnDestroy() override;
@@ -45,10 +46,7 @@ public:
     void ReSetParticleSplashPos(int id) { Hide(arrParticleSplash, id); }
     void ReSetParticleDustPos(int id) { Hide(arrParticleDust, id); }
 
-    static void Reset() {
-        instance.reset();
-        nCount = 0;
-    }
+    static void Reset() { instance.reset(); }
 
 private:
     std::vector<eng::Handle<eng::GameObject>>& Copies(int effect);

@@ -5,6 +5,7 @@
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseLineUp.hpp"
@@ -76,6 +77,38 @@ TEST_F(SceneSeams, EveryShippedSceneFillsEverySeamWithARealImplementation) {
             EXPECT_FALSE(s.filled) << s.name << " outlived its scene";
     }
     EXPECT_EQ(scenes, static_cast<int>(SeamsOfScene().size()));
+}
+
+// The race scene owns its race: while it stands the race is bound, leaving the scene ends it, and
+// loading a race again starts from a fresh race whatever the last one had come to.
+TEST_F(SceneSeams, EachRaceSceneOwnsAFreshRaceThatEndsWithIt) {
+    ChooseLevelState::m_iLevelNum = 3;
+    game::UnbindRace(m_race.get()); // only the scene's own race counts here
+    for (const char* name : {"GameScence", "DirectFarmScence"}) {
+        SCOPED_TRACE(name);
+        eng::SceneManager::LoadScene(name);
+        Step();
+        RaceContext* first = game::CurrentRace();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->m_iHorseCount, first->m_AiCount + 1);
+        EXPECT_GT(first->m_AiCount, 0);
+        first->m_euRaceState = EuRaceState::raceEnd;
+        first->m_bOpenDoor = true;
+        first->m_iPlayerRank = 5;
+        first->fStartRacingTime = 99.0f;
+
+        eng::SceneManager::LoadScene("Empty");
+        EXPECT_EQ(game::CurrentRace(), nullptr);
+
+        eng::SceneManager::LoadScene(name);
+        RaceContext* second = game::CurrentRace();
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->m_euRaceState, EuRaceState::raceBefore);
+        EXPECT_FALSE(second->m_bOpenDoor);
+        EXPECT_EQ(second->m_iPlayerRank, 0);
+        EXPECT_EQ(second->fStartRacingTime, 0.0f);
+        eng::SceneManager::LoadScene("Empty");
+    }
 }
 
 } // namespace

@@ -302,7 +302,7 @@ TEST_F(Pickups, EffectCopiesPerHorseAndTheHorsesSplashAndDust) {
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring, 3));
     MakeEffects();
     CloneToolParticleEffect& fx = *CloneToolParticleEffect::instance;
-    ASSERT_EQ(CloneToolParticleEffect::nCount, 3);
+    ASSERT_EQ(fx.nCount, 3);
     for (auto* copies : {&fx.arrParticleCoin, &fx.arrParticlePower, &fx.arrParticleSpeed,
                          &fx.arrParticleSplash, &fx.arrParticleDust}) {
         ASSERT_EQ(copies->size(), 3u);

@@ -3,8 +3,8 @@
 // the engine's silent sound device (headless, as races run in benchmarks), and doubles for the course pool,
 // the overlays and the sounds that record what the race asked of them.
 #include "GameState.hpp"
-#include "common/RaceContext.hpp"
 #include "common/ChooseLevelState.hpp"
+#include "common/RaceContext.hpp"
 #include "course/ICoursePool.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
