@@ -6,9 +6,12 @@
 
 #include "common/GameLogicState.hpp"
 #include "common/RaceContext.hpp"
+#include "course/ICoursePool.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "race/IRaceOverlays.hpp"
+#include "race/IRaceSounds.hpp"
 #include "scenes/RaceSeams.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -32,7 +35,12 @@ class SceneSeams : public race_test::RaceTest {
 protected:
     void SetUp() override {
         race_test::RaceTest::SetUp();
-        ResetGameState(); // no seam filled by the fixture: only what the scene fills counts
+        // No seam filled by the fixture: only what the scene fills counts.
+        ICoursePool::Slot().Clear();
+        IRaceOverlays::Slot().Clear();
+        IRaceSounds::Slot().Clear();
+        for (const race_seams::SeamState& seam : race_seams::RaceSeamStates())
+            ASSERT_FALSE(seam.filled) << seam.name;
         LevelInformation::Init();
         RegisterScenes();
         eng::SceneManager::Register("Empty", [](eng::Scene&) {});
