@@ -123,13 +123,18 @@ void CLanePlayer::Update() {
         h->GetHorseRunLength(transform().position());
         return;
     }
-    if (s != EuRaceState::racePause) FillControls(*h);
+    FillControls(*h);
     if (TakePause() || game::Race().m_euRaceState == EuRaceState::racePause) return;
     if (h->m_euRaceState == EuRaceState::racing) h->CalculateGameTime();
     ApplyControls(*h);
 }
 
 void CLanePlayer::FillControls(const CHorse& horse) {
+    // The bot decides nothing while the race is paused (its push schedule waits too).
+    if (game::Race().m_euRaceState == EuRaceState::racePause) {
+        m_oControls = RacerControls{};
+        return;
+    }
     m_oControls = m_oFollower.Decide(transform(), horse);
 }
 

@@ -71,10 +71,13 @@ public:
         s_fPushInterval = DEFAULT_PUSH_INTERVAL;
     }
 
+protected:
+    // Where this frame's controls come from: here the autoplay (the lane follower decides them); the
+    // player controller fills them from the keys, touches and tilt, a replay from its timeline.
+    virtual void FillControls(const CHorse& horse);
+
 private:
     void DataArise(CHorse& horse);
-    // The autoplay: the lane follower decides this frame's controls.
-    void FillControls(const CHorse& horse);
     void ApplyControls(CHorse& horse);
     void StartBooster(CHorse& horse, EuBooster booster);
     void CountDownTimers(CHorse& horse);
