@@ -1,5 +1,10 @@
 #include "RaceLaunch.hpp"
 
+#include "common/RaceContext.hpp"
+
+#include "progress/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -11,10 +16,9 @@
 #include "horse/CHorseLineUp.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
+#include "scenes/RaceStateHash.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 
@@ -66,20 +70,22 @@ bool ChooseLevel(int level, std::string* error) {
 }
 
 void PrintResult(const RaceOptions& o, int frames) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
-    const CHorse* p = lineUp ? lineUp->Horse(CommonData::m_AiCount) : nullptr;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+    const CHorse* p = lineUp ? lineUp->Horse(game::Race().m_AiCount) : nullptr;
     const bool finished = headless_race::AllFinished();
     const int rank = p ? p->m_iRank : 0;
     const int seconds = p ? p->GetSecondData() : 0;
     const int coins = p ? p->m_iCoinCount : 0;
     const int hits = p ? p->m_iHitCount : 0;
     const int jumps = p ? p->m_iJumpTimesSuccess : 0;
+    // The hash goes out as a string of 16 hex digits: JSON readers keep only 53 bits of a number.
     const char* fmt = o.json ? "{\"level\":%d,\"finished\":%s,\"rank\":%d,\"horses\":%d,\"time\":%d,"
-                               "\"coins\":%d,\"hits\":%d,\"jumps\":%d,\"frames\":%d}\n"
+                               "\"coins\":%d,\"hits\":%d,\"jumps\":%d,\"frames\":%d,\"hash\":\"%016llx\"}\n"
                              : "level %d finished %s rank %d of %d time %d s coins %d hits %d jumps %d "
-                               "frames %d\n";
+                               "frames %d hash %016llx\n";
+    const unsigned long long hash = race_hash::CurrentRaceHash();
     std::printf(fmt, o.level, finished ? "true" : "false", rank, headless_race::HorseCount(), seconds, coins,
-                hits, jumps, frames);
+                hits, jumps, frames, hash);
 }
 
 } // namespace

@@ -34,8 +34,6 @@ CManagerPool& StartRace(int level) {
 // Refreshes round and round the course: after the last lap the refresh count starts again at 0, so
 // every refresh finds the objects of the one before in the pools.
 void RefreshLoop(benchmark::State& state, int level) {
-    GameServices services;
-    game::ScopedServices bind(services);
     CManagerPool& pool = StartRace(level);
     for (int warm = 0; warm < 20; ++warm) {
         if (pool.iRefreshIndex >= 10) pool.iRefreshIndex = 0;
@@ -68,8 +66,6 @@ BENCHMARK(BM_CourseRefreshLine)->Unit(benchmark::kMicrosecond);
 // Seven horses each 5 units before an obstacle of the first stretch of the ring course (the case that
 // goes on to the slide points), each asking once: one frame of the AI.
 void BM_ObstacleQuery7Horses(benchmark::State& state) {
-    GameServices services;
-    game::ScopedServices bind(services);
     CManagerPool& pool = StartRace(kRingLevel);
     std::vector<eng::Vector3> horses;
     const auto& obstacles = pool.obstaclesOnCourse();

@@ -3,6 +3,7 @@
 // steadily, Arg(1) each jumping every 1.2 s (cross-fades in and out of the jump). Unseen (the computer
 // horses of a headless race): only the state machine and the flight run.
 #include "GameState.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -12,7 +13,6 @@
 #include "horse/CHorse.hpp"
 #include "player/CHorseAnimation.hpp"
 #include "player/PlayerComponents.hpp"
-#include "race/GameLogicState.hpp"
 #include "race/RaceComponents.hpp"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +31,8 @@ void RunHorses(benchmark::State& state, bool seen) {
     ResetGameState();
     RegisterRaceComponents();
     RegisterPlayerComponents();
+    RaceContext race;
+    game::ScopedRace bindRace(race);
     std::vector<std::shared_ptr<CHorse>> models;
     for (int i = 0; i < kHorses; ++i) {
         eng::GameObject& h = eng::Assets::Instantiate("horseAiLatest");
@@ -41,7 +43,7 @@ void RunHorses(benchmark::State& state, bool seen) {
         h.GetComponent<CHorseAnimation>()->SetHorse(model, seen);
         models.push_back(model);
     }
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     const bool jumping = state.range(0) == 1;
     for (int f = 0; f < 30; ++f)
         eng::SceneManager::Step();

@@ -8,6 +8,7 @@
 //   frame_ms    wall time until the frame is finished (glFinish);
 //   draw_calls, triangles.
 #include "GameState.hpp"
+#include "common/CommonData.hpp"
 #include "engine/app/EngineModules.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -25,7 +26,6 @@
 #include "engine/render/gl/GLWindow.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CommonData.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/Scenes.hpp"

@@ -3,48 +3,26 @@
 #include "audio/CGameScenceAudio.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
 #include "audio/CUIScenceAudio.hpp"
+#include "common/CommonData.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
-#include "course/CloneToolParticleEffect.hpp"
-#include "course/ICourseSounds.hpp"
-#include "horse/CHorseHooks.hpp"
-#include "race/CHorseBars.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "race/CLaneAiHorse.hpp"
 #include "race/CLanePlayer.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
-#include "race/GameRank.hpp"
-#include "race/IAiHorseActor.hpp"
-#include "race/ICoursePool.hpp"
-#include "race/IRaceOverlays.hpp"
-#include "race/IRacePlayer.hpp"
-#include "race/IRaceSounds.hpp"
-#include "race/MatchDestination.hpp"
-#include "race/PerfectJump.hpp"
-#include "race/RaceCameraState.hpp"
 #include "scenery/ISceneryWind.hpp"
 #include "scenery/speedLine.hpp"
 
 void ResetGameState() {
-    // Course and horses.
+    // What outlives a race: the process's course pool and lane table, the screen scale, the device's
+    // effect switch, the stand-in riders' settings. The race itself lives in the race scene's
+    // RaceContext, and its objects and seams go with the scene; the saved state, the tables and the
+    // bridge are long-lived services that each test builds afresh.
     CManagerPool::Reset();
     CPosSet::Reset();
-    CloneToolParticleEffect::Reset();
-    ICourseSounds::Reset();
-    CHorseHooks::Reset();
-    // Race.
     CommonData::Reset();
-    GameLogic::Reset(); // and GameLogicState
-    GameRank::Reset();
-    MatchDestination::Reset();
-    PerfectJump::Reset();
-    CHorseBars::Reset();
-    RaceCameraState::Reset();
-    IRacePlayer::Reset();
+    GameLogic::Reset();
     IAiHorseActor::Reset();
-    ICoursePool::Reset();
-    IRaceOverlays::Reset();
-    IRaceSounds::Reset();
     CLaneAiHorse::Reset();
     CLanePlayer::Reset();
     speedLine::Reset();

@@ -5,6 +5,7 @@
 //   view_horse [--view side|quarter|close|race|rear] --screenshot FILE --frames N (SDL_VIDEODRIVER=offscreen)
 //   view_horse [--view ...]                                              (a window)
 // The jumper is in mid-jump at frames 24 + 72k.
+#include "common/RaceContextHolder.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/EngineModules.hpp"
@@ -21,7 +22,6 @@
 #include "player/AddSpeedEightSec.hpp"
 #include "player/CHorseAnimation.hpp"
 #include "race/CLanePlayer.hpp"
-#include "race/GameLogicState.hpp"
 #include "race/HourseMaterial.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -61,7 +61,8 @@ void Block(eng::Scene& scene, const char* name, Vector3 pos, Vector3 scale, Vect
 }
 
 void BuildViewer(eng::Scene& scene, const std::string& view) {
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    scene.CreateObject("RaceContext").AddComponent<RaceContextHolder>().race().m_euRaceState =
+        EuRaceState::racing;
     Block(scene, "Grass", {7, -0.07f, 0}, {80, 0.02f, 80}, {0.3f, 0.55f, 0.25f, 1});
     Block(scene, "Track", {7, -0.05f, 0}, {40, 0.02f, 6}, {0.62f, 0.48f, 0.33f, 1});
     const std::vector<std::pair<float, bool>> row = {

@@ -4,6 +4,20 @@
 #include "engine/core/Scene.hpp"
 
 namespace eng {
+namespace {
+#ifdef NDEBUG
+bool g_unknownNamesFatal = false;
+#else
+bool g_unknownNamesFatal = true;
+#endif
+} // namespace
+
+void Behaviour::SetUnknownNamesFatal(bool fatal) {
+    g_unknownNamesFatal = fatal;
+}
+bool Behaviour::UnknownNamesFatal() {
+    return g_unknownNamesFatal;
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
@@ -52,7 +66,11 @@ void Behaviour::RegisterMethod(const std::string& name, std::function<void()> fn
 
 void Behaviour::CallMethod(const std::string& name) {
     auto it = m_methods.find(name);
-    if (it != m_methods.end()) it->second();
+    if (it == m_methods.end()) {
+        Scene::ReportUnknownMethod(*this, name);
+        return;
+    }
+    it->second();
 }
 
 void Behaviour::Invoke(const std::string& name, float delay) {

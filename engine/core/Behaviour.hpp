@@ -43,7 +43,8 @@ public:
     bool started() const { return m_started; }
 
     // Invocation of registered methods by name. Names must be registered first (usually in the
-    // constructor); an unknown name is ignored.
+    // constructor). Invoking a name the class never registered is a programming error: debug builds and
+    // test programs stop with the class and the name; a shipped release logs it once and goes on.
     void RegisterMethod(const std::string& name, std::function<void()> fn);
     bool HasMethod(const std::string& name) const { return m_methods.count(name) != 0; }
     // The registered function, or null; it stays valid as long as the behaviour lives.
@@ -58,6 +59,10 @@ public:
     void CancelInvoke(); // every pending invocation of this behaviour
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
+    // Whether an unknown name stops the program (on by default in debug builds; every test program
+    // switches it on at start).
+    static void SetUnknownNamesFatal(bool fatal);
+    static bool UnknownNamesFatal();
 
     void OnAttach() override;
     void OnDetach() override;

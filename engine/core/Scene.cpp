@@ -4,12 +4,26 @@
 #include "engine/core/Time.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <set>
+#include <typeinfo>
 
 namespace eng {
 namespace {
 // Invocations due within this margin of the current time run now: frame times are multiples of 1/60,
 // and a delay like 1.0 must not slip a frame through rounding.
 constexpr double kDueEpsilon = 1e-6;
+
+std::string DemangledTypeName(const Behaviour& b) {
+    const char* raw = typeid(b).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(raw);
+}
 } // namespace
 
 Scene::Scene() = default;
@@ -114,10 +128,25 @@ void Scene::RunUpdates(bool late) {
 
 void Scene::Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating) {
     const std::function<void()>* method = b.FindMethod(name);
-    if (!method) return;
+    if (!method) {
+        ReportUnknownMethod(b, name);
+        return;
+    }
     double due = Time::timeAsDouble() + std::max(0.0f, delay);
     m_invocations.push_back(
         {Handle<Behaviour>(&b), name, method, due, std::max(0.0f, rate), repeating, false});
+}
+
+void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
+    const std::string cls = DemangledTypeName(b);
+    if (Behaviour::UnknownNamesFatal()) {
+        std::fprintf(stderr, "%s has no method '%s' to invoke (a programming error)\n", cls.c_str(),
+                     name.c_str());
+        std::abort();
+    }
+    static std::set<std::string> reported; // once per class and name, so a repeating call cannot flood
+    if (reported.insert(cls + "::" + name).second)
+        std::fprintf(stderr, "%s has no method '%s'; the call is ignored\n", cls.c_str(), name.c_str());
 }
 
 void Scene::Cancel(const Behaviour& b, const std::string* name) {
@@ -131,23 +160,23 @@ bool Scene::IsScheduled(const Behaviour& b, const std::string* name) const {
     });
 }
 
-// Invocations of an inactive object are dropped: a one-shot one is gone, a repeating one skips its turn.
-// A disabled behaviour on an active object still receives them. Each entry runs at most once a frame.
+// Invocations run whether or not their object is active or their behaviour enabled: the course hides a
+// pooled bar while it falls and sets it upright later, and switches a coin's effect off after the coin
+// has hidden. Only destroying the object (its handle reads empty, or it is being destroyed this frame)
+// or CancelInvoke stops one. Each entry runs at most once a frame.
 void Scene::RunInvocations() {
     const double now = Time::timeAsDouble() + kDueEpsilon;
     const size_t n = m_invocations.size();
     for (size_t i = 0; i < n; ++i) {
         if (m_invocations[i].cancelled || m_invocations[i].due > now) continue;
         Behaviour* b = m_invocations[i].target.get();
-        if (!b) {
+        if (!b || b->destroyPending()) {
             m_invocations[i].cancelled = true;
             continue;
         }
         if (!m_invocations[i].repeating) m_invocations[i].cancelled = true;
-        if (b->gameObject().activeInHierarchy()) {
-            const std::function<void()>* method = m_invocations[i].method; // the vector may grow
-            (*method)();
-        }
+        const std::function<void()>* method = m_invocations[i].method; // the vector may grow
+        (*method)();
         Invocation& inv = m_invocations[i];
         if (inv.repeating && !inv.cancelled) inv.due = std::max(inv.due + inv.rate, now - kDueEpsilon);
     }

@@ -75,6 +75,7 @@ public:
     void Cancel(const Behaviour& b, const std::string* name);
     bool IsScheduled(const Behaviour& b, const std::string* name) const;
     size_t pendingInvocations() const { return m_invocations.size(); }
+    static void ReportUnknownMethod(const Behaviour& b, const std::string& name);
 
 private:
     struct Invocation {

@@ -31,6 +31,13 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     S().builders[name] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : S().builders)
+        names.push_back(name);
+    return names;
+}
+
 bool SceneManager::IsRegistered(const std::string& name) {
     return S().builders.count(name) != 0;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -15,6 +16,8 @@ public:
     static Scene& Active();
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    // Every registered scene name, in name order.
+    static std::vector<std::string> RegisteredNames();
     // Inside a frame the load happens once the frame has ended; outside a frame it happens now.
     // An unknown name throws std::invalid_argument.
     static void LoadScene(const std::string& name);

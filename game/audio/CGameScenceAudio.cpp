@@ -82,12 +82,10 @@ void CGameScenceAudio::Awake() {
     MakeSources<P>(kSources);
     SetAudioSource();
     CRacingHorseAudioClip::LoadRaceHorseAudioClip();
-    RegisterRaceSeams();
     PlaySound(EuAudioType::enum_type_background_game);
 }
 
 void CGameScenceAudio::OnDestroy() {
-    UnregisterRaceSeams();
     if (m_oInstance.get() == this) {
         m_oInstance.reset();
         CRacingHorseAudioClip::UnloadRaceHorseAudioClip();
@@ -132,23 +130,7 @@ std::vector<std::string> CGameScenceAudio::ClipPaths() {
     return paths;
 }
 
-void CGameScenceAudio::RegisterRaceSeams() {
-    m_seams = std::make_shared<CGameScenceAudioSeams>(this);
-    IRaceSounds::SetInstance(m_seams);
-    ICourseSounds::SetInstance(m_seams);
-    // Through the class-wide handle, so a hook left behind by a destroyed player does nothing.
-    CHorseHooks::playEasySound = [] {
-        if (m_oInstance) m_oInstance->PlaySound(EuAudioType::enum_type_easy);
-    };
-    CHorseHooks::playWaterSound = [] {
-        if (m_oInstance) m_oInstance->PlaySound(EuAudioType::enum_type_water);
-    };
-}
-
-void CGameScenceAudio::UnregisterRaceSeams() {
-    // Nothing is taken out of the interfaces' slots here: this can run while the program exits, when
-    // those class-wide slots may already be gone. What stays registered reaches this player only
-    // through handles, so once it is destroyed every call is silent; the next race scene's player
-    // replaces it.
-    m_seams.reset();
+std::shared_ptr<CGameScenceAudioSeams> CGameScenceAudio::Seams() {
+    if (!m_seams) m_seams = std::make_shared<CGameScenceAudioSeams>(this);
+    return m_seams;
 }

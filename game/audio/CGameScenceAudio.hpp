@@ -27,6 +27,10 @@ public:
     // The countdown is over: its two clips are not needed again this race.
     void UnloadBeginAudioclip();
 
+    // What the race scene fills its sound seams with (race, course, scenery wind, hooves): one shared
+    // object that reaches this player through a handle, so it goes quiet once the player is gone.
+    std::shared_ptr<class CGameScenceAudioSeams> Seams();
+
     // Every clip file this player loads (the horse clips included).
     static std::vector<std::string> ClipPaths();
 
@@ -34,9 +38,6 @@ protected:
     void Silence(bool music) override;
 
 private:
-    // The one place that knows how the race, course and horse find this player.
-    void RegisterRaceSeams();
-    void UnregisterRaceSeams();
     void SilenceRaceRunSound();
 
     std::shared_ptr<class CGameScenceAudioSeams> m_seams;

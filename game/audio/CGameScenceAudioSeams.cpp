@@ -1,6 +1,8 @@
 #include "audio/CGameScenceAudioSeams.hpp"
 
 #include "audio/CRacingHorseAudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 
 eng::AudioClipPtr CGameScenceAudioSeams::HorseRunClip() {
     return m_player ? CRacingHorseAudioClip::apHorseRun : nullptr;
@@ -17,4 +19,33 @@ void CGameScenceAudioSeams::PlayPlayerCheer() {
 // The course's sounds carry the numbers of the game's sound types.
 void CGameScenceAudioSeams::PlaySound(EuCourseSound sound) {
     if (m_player) m_player->PlaySound(static_cast<EuAudioType>(static_cast<int>(sound)));
+}
+
+void CGameScenceAudioSeams::PlayWind() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_wind);
+}
+
+void CGameScenceAudioSeams::StopWind() {
+    if (m_player) m_player->StopSound(EuAudioType::enum_type_wind);
+}
+
+namespace {
+eng::AudioSource& HoofSourceOf(eng::GameObject& horse) {
+    if (auto* source = horse.GetComponent<eng::AudioSource>()) return *source;
+    return horse.AddComponent<eng::AudioSource>();
+}
+} // namespace
+
+// The ground is grass: the course's water and sand slow the horse, and their splash and dust effects
+// carry the ground's look; the sand and water hoof clips wait for the horse model to say where it runs.
+void CGameScenceAudioSeams::Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) {
+    if (!m_player) return;
+    m_hooves[&horse].Play(HoofSourceOf(horse), sound.sound);
+}
+
+void CGameScenceAudioSeams::Stop(eng::GameObject& horse) {
+    auto it = m_hooves.find(&horse);
+    if (it == m_hooves.end()) return;
+    if (auto* source = horse.GetComponent<eng::AudioSource>()) it->second.Stop(*source);
+    m_hooves.erase(it);
 }

@@ -1,12 +1,21 @@
 #pragma once
-// The race scene's sound player as the race and the course see it. The player is a scene object, so
-// the interfaces hold this small shared object instead; it reaches the player through a handle and
-// goes quiet once the player is gone, so a course component that kept it never calls a dead object.
+// The race scene's sound player as the race, the course, the scenery and the horse animation see it.
+// The player is a scene object, so the seams hold this small shared object instead; it reaches the
+// player through a handle and goes quiet once the player is gone, so a course component that kept it
+// never calls a dead object.
 #include "audio/CGameScenceAudio.hpp"
+#include "audio/CHorseHoofSound.hpp"
 #include "course/ICourseSounds.hpp"
+#include "player/IHoofSounds.hpp"
 #include "race/IRaceSounds.hpp"
+#include "scenery/ISceneryWind.hpp"
 
-class CGameScenceAudioSeams : public IRaceSounds, public ICourseSounds {
+#include <unordered_map>
+
+class CGameScenceAudioSeams : public IRaceSounds,
+                              public ICourseSounds,
+                              public ISceneryWind,
+                              public IHoofSounds {
 public:
     explicit CGameScenceAudioSeams(CGameScenceAudio* player) : m_player(player) {}
 
@@ -14,7 +23,14 @@ public:
     void PlayGoSound() override;
     void PlayPlayerCheer() override;
     void PlaySound(EuCourseSound sound) override;
+    void PlayWind() override;
+    void StopWind() override;
+    // The hooves play on the horse's own source (made on first use), one follower per horse, so a
+    // gait loop starts only when the gait changes.
+    void Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) override;
+    void Stop(eng::GameObject& horse) override;
 
 private:
     eng::Handle<CGameScenceAudio> m_player;
+    std::unordered_map<const eng::GameObject*, CHorseHoofSound> m_hooves;
 };

@@ -8,7 +8,7 @@
 // A clip starts only when the sound or the ground differs from the last one started, so calling every
 // frame costs nothing while the gait holds. The jump clip plays once and carries the landing at its end;
 // the gaits loop. While the sound switch is off nothing plays, and a loop that was playing stops.
-#include "audio/EuHorseSound.hpp"
+#include "common/EuHorseSound.hpp"
 
 namespace eng {
 class AudioSource;

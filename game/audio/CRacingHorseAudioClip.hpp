@@ -2,7 +2,7 @@
 // The horses' clips for one race: the hoof loops per gait and the jump, on grass (the named fields), on
 // sand and in water, and the short whinny. Loaded by the race scene's sound player when it is created
 // and dropped when it goes.
-#include "audio/EuHorseSound.hpp"
+#include "common/EuHorseSound.hpp"
 
 #include "engine/audio/AudioClip.hpp"
 

@@ -1,11 +1,11 @@
 #include "course/AddForceToBarByCollision.hpp"
 
+#include "common/CGameObjectLayer.hpp"
 #include "course/CourseHorses.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "horse/CHorse.hpp"
-#include "race/CGameObjectLayer.hpp"
 
 namespace {
 eng::Animation* ParentAnimation(eng::Transform& ts) {

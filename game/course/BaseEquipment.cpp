@@ -1,16 +1,16 @@
 #include "course/BaseEquipment.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "common/GameLogicState.hpp"
 #include "course/CToolPool.hpp"
 #include "course/CourseHorses.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Renderer.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "progress/ChooseLevelState.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/GameLogic.hpp"
-#include "race/IRacePlayer.hpp"
 #include "services/GameServices.hpp"
 
 BaseEquipment::BaseEquipment() {
@@ -29,7 +29,7 @@ void BaseEquipment::Awake() {
     if (!HasCover()) return;
     eng::Transform* cover = transform().Find(COVER_NAME);
     if (!cover) return;
-    if (GameLogic::bDisableEffect) {
+    if (GameLogicState::bDisableEffect) {
         eng::GameObject::Destroy(&cover->gameObject());
         return;
     }

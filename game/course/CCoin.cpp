@@ -2,7 +2,7 @@
 
 #include "course/CloneToolParticleEffect.hpp"
 #include "engine/core/Time.hpp"
-#include "race/IRacePlayer.hpp"
+#include "horse/IRacePlayer.hpp"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 #include "course/CManagerPool.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "course/CPosSet.hpp"
 #include "course/CourseComponents.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/resources/Resources.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
 #include "services/GameServices.hpp"
 
 #include <charconv>
@@ -28,8 +28,7 @@ constexpr std::array<int, 9> kCourseLayers = {
     L::GAME_LAYER_SAND_TRIGGER_RANGE};
 
 const Level* LevelAt(int levelNum) {
-    if (levelNum < 0 || levelNum >= static_cast<int>(game::Services().levelInformation.arrLevel.size()))
-        return nullptr;
+    if (levelNum < 0 || levelNum >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return nullptr;
     return &game::Services().levelInformation.arrLevel[static_cast<size_t>(levelNum)];
 }
 
@@ -50,11 +49,11 @@ CManagerPool& CManagerPool::GetInstance() {
 }
 
 void CManagerPool::Install() {
-    ICoursePool::SetInstance(GetShared());
+    ICoursePool::Slot().Fill(GetShared());
 }
 
 void CManagerPool::Reset() {
-    if (instance && &ICoursePool::GetInstance() == instance.get()) ICoursePool::Reset();
+    if (instance) ICoursePool::Slot().Clear(instance.get());
     instance.reset();
 }
 

@@ -19,14 +19,15 @@
 // - Course objects touch only horses: InitData keeps every course layer out of contact with every
 //   layer but the two horse layers (a pickup floating above a bar must not see the bar's triggers, and
 //   lane 5 lies against the outer guard bar).
+#include "common/TrackGeometry.hpp"
 #include "course/CCourseTable.hpp"
 #include "course/CToolPool.hpp"
 #include "course/EuToolName.hpp"
+#include "course/ICoursePool.hpp"
 #include "course/Node.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Texture.hpp"
-#include "race/ICoursePool.hpp"
 
 #include <array>
 #include <map>
@@ -43,12 +44,13 @@ class PhysicsWorld;
 class CManagerPool : public ICoursePool {
 public:
     static constexpr int LAP_MAX = CCourseTable::LAP_COUNT;
-    static constexpr float HALF_STRAIGHT = 130.0f; // |z| beyond this: a curve
-    static constexpr float START_LINE_Z = -93.0f;  // ring: the stretch before it belongs to the lap's end
+    static constexpr float HALF_STRAIGHT = track::HALF_STRAIGHT; // |z| beyond this: a curve
+    static constexpr float START_LINE_Z =
+        track::START_LINE_Z; // ring: the stretch before it belongs to the lap's end
     static constexpr float LINE_REFRESH_SPAN = 600.0f;
-    static constexpr float LINE_RETURN_OFFSET = -393.0f;
-    static constexpr float LINE_PLACE_FROM = -93.0f;
-    static constexpr float LINE_PLACE_TO = 507.0f;
+    static constexpr float LINE_RETURN_OFFSET = track::START_LINE_Z - 300.0f;
+    static constexpr float LINE_PLACE_FROM = track::START_LINE_Z;
+    static constexpr float LINE_PLACE_TO = track::START_LINE_Z + LINE_REFRESH_SPAN;
     // The obstacle finder: squared ground distance strictly between these, within this angle ahead.
     static constexpr float FIND_MIN_SQR = 10.0f;
     static constexpr float FIND_MAX_SQR = 50.0f;
@@ -77,6 +79,8 @@ public:
     CManagerPool();
 
     static CManagerPool& GetInstance();
+    // The pool if one was created, without creating one.
+    static const CManagerPool* TryInstance() { return instance.get(); }
     static std::shared_ptr<CManagerPool> GetShared();
     // Makes this process's pool the one the race loop uses (ICoursePool::SetInstance).
     static void Install();
@@ -92,7 +96,7 @@ public:
                                         EuToolName& toolName, eng::Vector3& vtLeftSlidePoint,
                                         eng::Vector3& vtRightSlidePoint);
     // Coins on the course within a squared ground distance of 150 of (x, z) fly to the player.
-    void SetAttractCoin(float x, float z);
+    void SetAttractCoin(float x, float z) override;
 
     // The refresh and orientation routines of the two track kinds.
     void CreateToolFromPoolInRingSite();

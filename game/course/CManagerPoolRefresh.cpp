@@ -2,8 +2,8 @@
 // stretch, turning objects to the ring track and re-texturing them on snow levels.
 #include "course/CManagerPool.hpp"
 
+#include "common/Quar.hpp"
 #include "course/CCoin.hpp"
-#include "course/Quar.hpp"
 #include "engine/render/Renderer.hpp"
 
 using eng::GameObject;

@@ -1,10 +1,10 @@
 #include "course/CPickupKinds.hpp"
 
+#include "common/CommonData.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/CourseHorses.hpp"
 #include "course/ICourseRider.hpp"
 #include "horse/CHorse.hpp"
-#include "race/CommonData.hpp"
 
 namespace {
 CloneToolParticleEffect* Effects() {

@@ -9,6 +9,8 @@
 // Design: one table per process (GetInstance), rebuilt for each race's track kind by InitData; Reset()
 // drops it so that tests start from nothing. A malformed curve resource is reported as a
 // ResourceError naming the resource and the value's index, row, lane and coordinate.
+#include "common/TrackGeometry.hpp"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -21,10 +23,9 @@ public:
     // Values of one curve: 69 rows x 6 lanes x 2 coordinates.
     static constexpr int length = 828;
     static constexpr int CURVE_ROWS = 69;
-    static constexpr int LANE_COUNT = 6;
+    static constexpr int LANE_COUNT = track::LANE_COUNT;
     // Distance of each lane from the track axis, lane 0 innermost.
-    static constexpr std::array<float, LANE_COUNT> arrLaneOffset = {115.4f, 118.2f, 121.0f,
-                                                                    123.8f, 126.6f, 129.4f};
+    static constexpr std::array<float, LANE_COUNT> arrLaneOffset = track::LANE_OFFSETS;
     static constexpr const char* RING_TOP_DATA = "Data/PosData/RingTopData";
     static constexpr const char* RING_BOTTOM_DATA = "Data/PosData/RingBottomData";
 

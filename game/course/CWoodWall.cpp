@@ -1,10 +1,10 @@
 #include "course/CWoodWall.hpp"
 
+#include "common/CGameObjectLayer.hpp"
 #include "course/CToolPool.hpp"
 #include "course/CourseHorses.hpp"
 #include "engine/anim/Animation.hpp"
 #include "horse/CHorse.hpp"
-#include "race/CGameObjectLayer.hpp"
 
 #include <cstdlib>
 

@@ -1,11 +1,10 @@
 #include "course/CloneToolParticleEffect.hpp"
 
+#include "progress/ChooseLevelState.hpp"
 #include "course/CToolPool.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/resources/Assets.hpp"
-#include "horse/CHorseHooks.hpp"
 #include "progress/CFileData.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 
@@ -28,17 +27,13 @@ std::vector<eng::Handle<eng::GameObject>>& CloneToolParticleEffect::Copies(int e
 
 void CloneToolParticleEffect::Awake() {
     instance = eng::Handle<CloneToolParticleEffect>(this);
-    bEnableParticleEffect =
-        game::Services().fileData.euPhoneConfiguration != EuPhoneConfiguration::enum_config_smallphone;
-    InstallHorseHooks();
+    bEnableParticleEffect = game::Services().fileData.euPhoneConfiguration != EuPhoneConfiguration::enum_config_smallphone;
     if (!bEnableParticleEffect) return;
     const int level = game::Services().chooseLevel.m_iLevelNum;
     nCount =
-        LevelInformation::IsValidLevel(level) &&
-                level < static_cast<int>(game::Services().levelInformation.arrLevel.size())
-            ? std::max(
-                  0, static_cast<int>(
-                         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sPersonCount))
+        LevelInformation::IsValidLevel(level) && level < static_cast<int>(game::Services().levelInformation.arrLevel.size())
+            ? std::max(0,
+                       static_cast<int>(game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sPersonCount))
             : 0;
     eng::GameObject& parent = eng::GameObject::Create(PARENT_NAME);
     for (int effect = 0; effect < EFFECT_COUNT; ++effect) {
@@ -56,28 +51,9 @@ void CloneToolParticleEffect::Awake() {
     }
 }
 
-void CloneToolParticleEffect::InstallHorseHooks() {
-    CHorseHooks::setSplashPos = [](int id, const eng::Vector3& p) {
-        if (instance) instance->SetParticleSplashPos(id, p);
-    };
-    CHorseHooks::resetSplashPos = [](int id) {
-        if (instance) instance->ReSetParticleSplashPos(id);
-    };
-    CHorseHooks::setDustPos = [](int id, const eng::Vector3& p) {
-        if (instance) instance->SetParticleDustPos(id, p);
-    };
-    CHorseHooks::resetDustPos = [](int id) {
-        if (instance) instance->ReSetParticleDustPos(id);
-    };
-}
-
 void CloneToolParticleEffect::OnDestroy() {
     if (instance.get() != this) return;
     instance.reset();
-    CHorseHooks::setSplashPos = nullptr;
-    CHorseHooks::resetSplashPos = nullptr;
-    CHorseHooks::setDustPos = nullptr;
-    CHorseHooks::resetDustPos = nullptr;
 }
 
 eng::GameObject* CloneToolParticleEffect::CopyOf(std::vector<eng::Handle<eng::GameObject>>& copies,

@@ -2,8 +2,8 @@
 // The pickup and ground effects of a race, one copy of each per horse: the coin, power and speed
 // sparkles a pickup shows where it was taken, and the water splash and sand dust a horse raises.
 //
-// Design: one per race scene, published in `instance` while it lives; it also fills the horse model's
-// splash and dust slots (CHorseHooks), so the horse reaches its effects without knowing this class.
+// Design: one per race scene, published in `instance` while it lives; the race scene's horse hooks
+// (CHorseHooks) pass the horse model's splash and dust requests on to it.
 // Copies are made once when the scene is created and only moved and switched on and off afterwards.
 // On a small phone no copies are made and every request does nothing.
 #include "engine/core/Behaviour.hpp"
@@ -22,7 +22,6 @@ public:
     static constexpr const char* PARENT_NAME = "ParticleParent";
 
     static inline eng::Handle<CloneToolParticleEffect> instance;
-    static inline int nCount = 0;
 
     std::vector<eng::Handle<eng::GameObject>> arrParticleCoin;
     std::vector<eng::Handle<eng::GameObject>> arrParticlePower;
@@ -30,6 +29,8 @@ public:
     std::vector<eng::Handle<eng::GameObject>> arrParticleSplash;
     std::vector<eng::Handle<eng::GameObject>> arrParticleDust;
     bool bEnableParticleEffect = true;
+    // Copies of each effect: one per horse of this race.
+    int nCount = 0;
 
     void Awake() override;
     void OnDestroy() override;
@@ -45,10 +46,7 @@ public:
     void ReSetParticleSplashPos(int id) { Hide(arrParticleSplash, id); }
     void ReSetParticleDustPos(int id) { Hide(arrParticleDust, id); }
 
-    static void Reset() {
-        instance.reset();
-        nCount = 0;
-    }
+    static void Reset() { instance.reset(); }
 
 private:
     std::vector<eng::Handle<eng::GameObject>>& Copies(int effect);
@@ -56,5 +54,4 @@ private:
     void Hide(std::vector<eng::Handle<eng::GameObject>>& copies, int id);
     eng::GameObject* CopyOf(std::vector<eng::Handle<eng::GameObject>>& copies, int id) const;
     static eng::Vector3 OnGround(const eng::Vector3& p) { return {p.x, 0.0f, p.z}; }
-    void InstallHorseHooks();
 };

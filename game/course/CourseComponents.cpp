@@ -47,9 +47,8 @@ void RegisterTypes() {
 
 void RegisterCourseComponents() {
     RegisterTypes();
-    // A pool a test (or anything else) installed on purpose stays; only the stand-in that lays out
-    // nothing is replaced.
-    if (dynamic_cast<CEmptyCoursePool*>(&ICoursePool::GetInstance())) CManagerPool::Install();
+    // A pool a test (or anything else) installed on purpose stays.
+    if (!ICoursePool::Slot().IsFilled()) CManagerPool::Install();
 }
 
 void EnsureCourseComponents() {

@@ -1,13 +1,15 @@
 #include "course/CourseHorses.hpp"
 
+#include "common/RaceContext.hpp"
+
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "course/ICourseRider.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IAiHorseActor.hpp"
-#include "race/IRacePlayer.hpp"
+#include "horse/IAiHorseActor.hpp"
+#include "horse/IRacePlayer.hpp"
 
 namespace course_horses {
 
@@ -25,11 +27,11 @@ bool IsAiHorse(const eng::GameObject& body) {
 }
 
 int HorseIdOf(const eng::GameObject& body) {
-    if (const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse) {
+    if (const CHorseLineUp* lineUp = game::Race().m_pInstanHorse) {
         const int id = lineUp->FindId(body.transform());
         if (id >= 0) return id;
     }
-    return IsPlayer(body) ? CommonData::m_AiCount : -1;
+    return IsPlayer(body) ? game::Race().m_AiCount : -1;
 }
 
 ICourseRider* RiderOf(const eng::GameObject& body) {
@@ -41,7 +43,7 @@ CHorse* HorseOf(const eng::GameObject& body) {
         if (player->m_objHorse) return player->m_objHorse.get();
     if (ICourseRider* rider = RiderOf(body))
         if (const CHorseSkill* skill = rider->GetHorseSkill()) return skill->m_oHorse;
-    if (const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse)
+    if (const CHorseLineUp* lineUp = game::Race().m_pInstanHorse)
         return lineUp->Horse(lineUp->FindId(body.transform()));
     return nullptr;
 }

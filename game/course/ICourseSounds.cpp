@@ -1,22 +1,7 @@
 #include "course/ICourseSounds.hpp"
 
-namespace {
-std::shared_ptr<ICourseSounds>& Slot() {
-    static std::shared_ptr<ICourseSounds> sounds;
-    return sounds;
-}
-} // namespace
-
-std::shared_ptr<ICourseSounds> ICourseSounds::GetInstance() {
-    std::shared_ptr<ICourseSounds>& s = Slot();
-    if (!s) s = std::make_shared<ICourseSounds>();
-    return s;
-}
-
-void ICourseSounds::SetInstance(std::shared_ptr<ICourseSounds> sounds) {
-    Slot() = std::move(sounds);
-}
-
-void ICourseSounds::Reset() {
-    Slot().reset();
+Seam<ICourseSounds>& ICourseSounds::Slot() {
+    // Never destroyed: scene objects that clear it may go at program exit, after function statics.
+    static Seam<ICourseSounds>* seam = new Seam<ICourseSounds>("ICourseSounds");
+    return *seam;
 }

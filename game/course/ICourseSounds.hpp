@@ -1,12 +1,13 @@
 #pragma once
+#include "common/Seam.hpp"
 // The sounds course objects ask the race scene's sound player for: a bar or wall falling, a bar piece
 // landing, a coin or booster taken, a power or speed pickup taken.
 //
 // Design: the sound player (CGameScenceAudio) comes above the course, so the course reaches it through
 // this interface, as the race loop does through IRaceSounds. The values are those of the game's sound
-// types (EuAudioType), so the player can map them one to one. The player registers itself when it is
-// created (SetInstance) and clears the slot when destroyed; until then sounds are silent, so courses
-// run headless. Components keep a shared reference taken when they start, which never dangles.
+// types (EuAudioType), so the player can map them one to one. The race scene fills this seam when it
+// is built (RegisterRaceSeams) and clears it when it goes. Components keep a shared reference taken
+// when they start, which never dangles.
 #include <memory>
 
 enum class EuCourseSound : int {
@@ -21,8 +22,10 @@ public:
     virtual ~ICourseSounds() = default;
     virtual void PlaySound(EuCourseSound /*sound*/) {}
 
-    // The registered player, or a silent one.
-    static std::shared_ptr<ICourseSounds> GetInstance();
-    static void SetInstance(std::shared_ptr<ICourseSounds> sounds);
-    static void Reset();
+    static Seam<ICourseSounds>& Slot();
+    // The registered player; an empty seam is a programming error.
+    static std::shared_ptr<ICourseSounds> GetInstance() {
+        Slot().Get();
+        return Slot().Shared();
+    }
 };

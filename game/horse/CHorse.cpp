@@ -1,13 +1,15 @@
 #include "horse/CHorse.hpp"
 
+#include "common/RaceContext.hpp"
+
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorseHooks.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/CFileData.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 #include "services/GameServices.hpp"
 
 #include <algorithm>
@@ -227,7 +229,7 @@ void CHorse::Right(Transform& transform, float angle) {
 // ---- race clock -------------------------------------------------------------------------------------
 
 void CHorse::CalculateGameTime() {
-    m_iCurRunSecond = static_cast<int>(Now() - GameLogicState::fStartRacingTime);
+    m_iCurRunSecond = static_cast<int>(Now() - game::Race().fStartRacingTime);
     bAddTime = true;
 }
 
@@ -241,7 +243,7 @@ void CHorse::SetPauseGameTime() {
 }
 
 int CHorse::GetSecondData() const {
-    if (GameLogicState::m_euRaceState == EuRaceState::racePause) return m_iLastRunSecond;
+    if (game::Race().m_euRaceState == EuRaceState::racePause) return m_iLastRunSecond;
     return m_iLastRunSecond + m_iCurRunSecond;
 }
 
@@ -286,10 +288,8 @@ void CHorse::CommonCollisionStay(Transform& transform, const Contact& contact) {
 void CHorse::CommonCollisionExit(const Contact& contact) {
     const int layer = contact.other ? contact.otherLayer() : -1;
     const int id = m_oHorseEntity.m_iId;
-    if (layer == CGameObjectLayer::GAME_LAYER_SAND_TRIGGER_RANGE && CHorseHooks::resetDustPos)
-        CHorseHooks::resetDustPos(id);
-    if (layer == CGameObjectLayer::GAME_LAYER_WATER_TRIGGER_RANGE && CHorseHooks::resetSplashPos)
-        CHorseHooks::resetSplashPos(id);
+    if (layer == CGameObjectLayer::GAME_LAYER_SAND_TRIGGER_RANGE) CHorseHooks::Get().ResetDustPos(id);
+    if (layer == CGameObjectLayer::GAME_LAYER_WATER_TRIGGER_RANGE) CHorseHooks::Get().ResetSplashPos(id);
     m_bLeftCollide = false;
     m_bRightCollide = false;
     bAddSpeed = true;
@@ -301,7 +301,7 @@ void CHorse::CommonCollisionExit(const Contact& contact) {
 }
 
 void CHorse::ForbidPlayerAddSpeed() const {
-    if (m_bPlayer && CHorseHooks::forbidPlayerAddSpeed) CHorseHooks::forbidPlayerAddSpeed();
+    if (m_bPlayer) CHorseHooks::Get().ForbidPlayerAddSpeed();
 }
 
 void CHorse::SlowDownTo(float keep) {
@@ -334,7 +334,7 @@ void CHorse::OnSetJump(Transform&, const Contact&) {
 }
 
 void CHorse::OnGuardBar(Transform& transform, const Contact& contact) {
-    if (m_bPlayer && CHorseHooks::playEasySound) CHorseHooks::playEasySound();
+    if (m_bPlayer) CHorseHooks::Get().PlayEasySound();
     CollisionWithBar(transform, contact);
 }
 
@@ -344,14 +344,13 @@ void CHorse::OnHorse(Transform& transform, const Contact& contact) {
 
 void CHorse::OnWater(Transform& transform, const Contact& contact) {
     ForbidPlayerAddSpeed();
-    if (CHorseHooks::setSplashPos)
-        CHorseHooks::setSplashPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
+    CHorseHooks::Get().SetSplashPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
     bool hear = m_bPlayer;
-    if (!hear && GameLogicState::m_pInstanHorse) {
-        const CHorse* player = GameLogicState::m_pInstanHorse->Horse(CommonData::m_AiCount);
+    if (!hear && game::Race().m_pInstanHorse) {
+        const CHorse* player = game::Race().m_pInstanHorse->Horse(game::Race().m_AiCount);
         hear = player && std::abs(player->m_fTotalRunLength - m_fTotalRunLength) < kWaterSoundRange;
     }
-    if (hear && CHorseHooks::playWaterSound) CHorseHooks::playWaterSound();
+    if (hear) CHorseHooks::Get().PlayWaterSound();
     const Transform& hazard = HazardOf(contact);
     if (IsSameHazard(strLastHitWaterName, vtLastHitWaterPos, fBeginWaterTime, hazard)) return;
     --iJumpCount;
@@ -361,8 +360,7 @@ void CHorse::OnWater(Transform& transform, const Contact& contact) {
 
 void CHorse::OnSand(Transform& transform, const Contact& contact) {
     ForbidPlayerAddSpeed();
-    if (CHorseHooks::setDustPos)
-        CHorseHooks::setDustPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
+    CHorseHooks::Get().SetDustPos(m_oHorseEntity.m_iId, FirstContactPoint(transform, contact));
     const Transform& hazard = HazardOf(contact);
     if (IsSameHazard(strLastHitSandName, vtLastHitSandPos, fBeginSandTime, hazard)) return;
     --iJumpCount;
@@ -434,13 +432,13 @@ CHorse::HorseContactStart CHorse::HorseContactStartStep(Transform& transform, co
 
 Transform& CHorse::OtherHorseTransform(const Contact& contact) {
     Transform& touched = contact.otherTransform();
-    if (const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse)
+    if (const CHorseLineUp* lineUp = game::Race().m_pInstanHorse)
         if (Transform* ts = lineUp->HorsePos(lineUp->FindId(touched))) return *ts;
     return touched;
 }
 
 CHorse* CHorse::OtherHorseModel(const Contact& contact) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     return lineUp ? lineUp->Horse(lineUp->FindId(contact.otherTransform())) : nullptr;
 }
 

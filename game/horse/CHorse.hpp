@@ -13,13 +13,13 @@
 // ranking), so they are public. The two subclasses share the guard-bar and horse-contact blends (speed
 // caps, the one-off slowdown, the contact timers); those steps and their fields live here once, and each
 // subclass adds only its own geometry.
-#include "course/CRect.hpp"
+#include "common/CRect.hpp"
+#include "common/EuRaceState.hpp"
 #include "engine/core/Contact.hpp"
 #include "engine/core/Transform.hpp"
 #include "horse/CHorseEntity.hpp"
+#include "horse/CheckLapCount.hpp"
 #include "horse/EuHorseState.hpp"
-#include "race/CheckLapCount.hpp"
-#include "race/EuRaceState.hpp"
 
 #include <string>
 

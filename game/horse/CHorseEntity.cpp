@@ -1,8 +1,10 @@
 #include "horse/CHorseEntity.hpp"
 
+#include "common/RaceContext.hpp"
+
+#include "common/CommonData.hpp"
 #include "progress/HorseData.hpp"
 #include "progress/HorseInformation.hpp"
-#include "race/CommonData.hpp"
 
 CHorseEntity::CHorseEntity(int id, float speed, float power, float staminaCoefficient, float maxStamina,
                            float normalAssignRate, float sprintAssignRate, float jumpProbability)
@@ -12,7 +14,7 @@ CHorseEntity::CHorseEntity(int id, float speed, float power, float staminaCoeffi
       m_fCurPower(power), m_fCurStamina(maxStamina) {}
 
 CHorseEntity CHorseEntity::ForPlayer(const HorseInformation& horse) {
-    return CHorseEntity(CommonData::m_AiCount, horse.fInitSpeed, horse.fInitPower, horse.fInitStamina,
+    return CHorseEntity(game::Race().m_AiCount, horse.fInitSpeed, horse.fInitPower, horse.fInitStamina,
                         horse.fMaxStamina);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/RaceContext.hpp"
 // The stats record of one horse in a race: its base values from the horse tables and the two values the
 // race moves (target speed and true stamina). The horse's motion model (CHorse) holds one.
 
@@ -26,7 +27,7 @@ public:
     CHorseEntity(int id, float speed, float power, float staminaCoefficient, float maxStamina,
                  float normalAssignRate = 0.0f, float sprintAssignRate = 0.0f, float jumpProbability = 0.0f);
 
-    // The player's horse (id = CommonData::m_AiCount, its place in the line-up), from its horse-table record
+    // The player's horse (id = game::Race().m_AiCount, its place in the line-up), from its horse-table record
     // with the equipment bonuses already added in. The table's own top speed is not used in a race: every
     // horse tops out at twice its base speed, and it starts with full stamina.
     static CHorseEntity ForPlayer(const HorseInformation& horse);

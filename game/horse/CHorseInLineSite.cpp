@@ -1,7 +1,7 @@
 #include "horse/CHorseInLineSite.hpp"
 
-#include "course/Quar.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
+#include "common/Quar.hpp"
 
 #include <cmath>
 

@@ -1,11 +1,12 @@
 #include "horse/CHorseInRingSite.hpp"
+#include "common/RaceContext.hpp"
 
-#include "course/Quar.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/Quar.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <algorithm>
 #include <array>
@@ -226,12 +227,12 @@ bool CHorseInRingSite::IsOuterBoundOfField(float x, float z) {
 namespace {
 
 int LineUpCount() {
-    return GameLogicState::m_pInstanHorse ? GameLogicState::m_pInstanHorse->Count() : 0;
+    return game::Race().m_pInstanHorse ? game::Race().m_pInstanHorse->Count() : 0;
 }
 
 // Position of horse `id` of the line-up, unless it is `selfId` or missing.
 bool OtherHorsePos(int selfId, int id, Vector3& pos) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp || id == selfId) return false;
     const Transform* ts = lineUp->HorsePos(id);
     if (!ts) return false;

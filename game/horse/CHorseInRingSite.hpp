@@ -7,13 +7,14 @@
 // toward +z, part 1) and [-130, -113] (raced toward -z, part 3), joined by half circles around (0, 130)
 // (part 2) and (0, -130) (part 4). A lap is 1200 units, a half curve counts 340; run length 0 is the
 // start line z = -93 on the right-hand straight.
+#include "common/TrackGeometry.hpp"
 #include "horse/CHorse.hpp"
 
 #include <optional>
 
 class CHorseInRingSite : public CHorse {
 public:
-    static constexpr float LAP_LENGTH = 1200.0f;
+    static constexpr float LAP_LENGTH = track::LAP_LENGTH;
     static constexpr float START_OFFSET = 37.0f; // along-lap distance of the start line, 130 - 93
 
     CHorseInRingSite(const CHorseEntity& horseEntity, float jumpRate, bool bPlayer);

@@ -1,7 +1,7 @@
 #include "horse/CHorseSkill.hpp"
 
+#include "common/CommonData.hpp"
 #include "horse/CHorse.hpp"
-#include "race/CommonData.hpp"
 
 #include <algorithm>
 

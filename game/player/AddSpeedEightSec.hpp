@@ -8,7 +8,7 @@
 // component on its horse object.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 
 #include <string>
 

@@ -1,5 +1,8 @@
 #include "player/CHorseAnimation.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
@@ -10,13 +13,10 @@
 #include "engine/resources/JsonFields.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "player/IHoofSounds.hpp"
 #include "player/IJumpRider.hpp"
 #include "progress/CFileData.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IRacePlayer.hpp"
 #include "services/GameServices.hpp"
 
 #include <algorithm>
@@ -91,7 +91,8 @@ bool CHorseAnimation::ResolveHorse() {
     if (m_oHorse || m_bHorseGiven) return m_oHorse != nullptr;
     if (bPlayer) {
         if (IRacePlayer* p = IRacePlayer::m_oInstance.get()) m_oHorse = p->m_objHorse;
-    } else if (const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse) {
+    } else if (const CHorseLineUp* lineUp =
+                   game::CurrentRace() ? game::CurrentRace()->m_pInstanHorse : nullptr) {
         const int id = lineUp->FindId(transform());
         if (id >= 0 && id < static_cast<int>(lineUp->m_arrHorse.size()))
             m_oHorse = lineUp->m_arrHorse[static_cast<size_t>(id)];
@@ -143,7 +144,9 @@ void CHorseAnimation::Start() {
 // ---- the frame --------------------------------------------------------------------------------------
 
 void CHorseAnimation::Update() {
-    switch (GameLogicState::m_euRaceState) {
+    // Outside a race (a horse in the stable) the horse stands as it does before a race.
+    const RaceContext* race = game::CurrentRace();
+    switch (race ? race->m_euRaceState : EuRaceState::raceBefore) {
     case EuRaceState::raceBefore:
     case EuRaceState::raceWaitControlTypeSelect:
         BeforeRace();

@@ -1,6 +1,6 @@
 #include "player/CHorseGait.hpp"
 
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 
 #include <algorithm>
 #include <cmath>

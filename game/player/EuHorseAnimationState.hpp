@@ -1,6 +1,8 @@
 #pragma once
 // The horse animation's enumerations: the animation state (which is also the index of its clip and of
 // its handler), what is playing (so a clip is not restarted), and the hoof sound.
+#include "common/EuHorseSound.hpp"
+
 #include <cstdint>
 
 enum class EuHorseAnimationState : int32_t {
@@ -20,13 +22,4 @@ enum class EuCurPlayAnimation : int32_t {
     enum_animation_run = 2,
     enum_animation_jump = 3,
     enum_animation_default = 4,
-};
-
-enum class EuHorseSound : int32_t {
-    enum_horse_walk = 0,
-    enum_horse_run = 1,
-    enum_horse_jump = 2,
-    enum_horse_easy = 3,
-    enum_horse_jogging = 4,
-    enum_horse_default = 5,
 };

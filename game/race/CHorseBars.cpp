@@ -1,13 +1,13 @@
 #include "race/CHorseBars.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/GameLogicState.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/Resources.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/GameLogicState.hpp"
 #include "race/IRaceSounds.hpp"
-#include "race/RaceCameraState.hpp"
 
 using eng::Quaternion;
 using eng::Vector3;
@@ -40,7 +40,7 @@ void CHorseBars::Start() {
 }
 
 void CHorseBars::Update() {
-    if (RaceCameraState::m_bOpenDoor) {
+    if (game::Race().m_bOpenDoor) {
         OpenDoors();
         StartRacing();
         if (bReSet) {
@@ -64,17 +64,17 @@ void CHorseBars::OpenDoors() {
 }
 
 void CHorseBars::StartRacing() {
-    if (const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse)
+    if (const CHorseLineUp* lineUp = game::Race().m_pInstanHorse)
         for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)
             if (CHorse* horse = lineUp->Horse(id)) horse->m_euRaceState = EuRaceState::racing;
-    if (GameLogicState::m_euRaceState == EuRaceState::raceBefore) {
-        GameLogicState::m_euRaceState = EuRaceState::racing;
-        GameLogicState::fStartRacingTime = eng::Time::time();
+    if (game::Race().m_euRaceState == EuRaceState::raceBefore) {
+        game::Race().m_euRaceState = EuRaceState::racing;
+        game::Race().fStartRacingTime = eng::Time::time();
     }
 }
 
 void CHorseBars::EndRun() {
-    RaceCameraState::m_bOpenDoor = false;
+    game::Race().m_bOpenDoor = false;
     gameObject().SetActive(false);
     if (objPromptGo) eng::GameObject::Destroy(objPromptGo.get());
     eng::GameObject::Destroy(&gameObject());

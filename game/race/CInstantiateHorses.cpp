@@ -1,15 +1,16 @@
 #include "race/CInstantiateHorses.hpp"
+#include "common/RaceContext.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
-#include "progress/ChooseLevelState.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "progress/LevelHorse.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CommonData.hpp"
 #include "race/HourseMaterial.hpp"
-#include "race/IAiHorseActor.hpp"
 #include "services/GameServices.hpp"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ const eng::TexturePtr* TextureAt(const CInstantiateHorses::TextureArray& arr, in
 
 CInstantiateHorses::CInstantiateHorses(const TextureArray& textureHorse, const TextureArray& texturePerson,
                                        const ParentArray& objParent) {
-    const int aiCount = std::max(0, CommonData::m_AiCount);
+    const int aiCount = std::max(0, game::Race().m_AiCount);
     m_arrHorsePos.assign(static_cast<size_t>(aiCount) + 1, {});
     m_arrHorse.assign(static_cast<size_t>(aiCount) + 1, nullptr);
     m_arrAiHorseGb.assign(static_cast<size_t>(aiCount), {});

@@ -1,9 +1,10 @@
 #include "race/CLaneAiHorse.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
-#include "race/GameLogicState.hpp"
 
 CLaneAiHorse::CLaneAiHorse() {
     RegisterMethod("CheckHorsePos", [this] { CheckHorsePos(); });
@@ -13,6 +14,7 @@ CLaneAiHorse::CLaneAiHorse() {
 
 void CLaneAiHorse::Init(std::shared_ptr<CHorse> oHorse) {
     m_objHorse = std::move(oHorse);
+    if (m_objHorse) BindHorse(*m_objHorse);
 }
 
 void CLaneAiHorse::Start() {
@@ -28,18 +30,18 @@ void CLaneAiHorse::CheckHorsePos() {
 void CLaneAiHorse::CalculateData() {
     CHorse* h = m_objHorse.get();
     if (!h) return;
-    if (h->m_euRaceState == EuRaceState::racing && GameLogicState::m_euRaceState == EuRaceState::racing) {
+    if (h->m_euRaceState == EuRaceState::racing && game::Race().m_euRaceState == EuRaceState::racing) {
         h->CalculateGameTime();
         h->GetHorseRunLength(transform().position());
         h->AutoIncreaseSpeed();
-    } else if (GameLogicState::m_euRaceState == EuRaceState::racePause && h->bAddTime) {
+    } else if (game::Race().m_euRaceState == EuRaceState::racePause && h->bAddTime) {
         h->SetPauseGameTime();
     }
 }
 
 void CLaneAiHorse::Update() {
     CHorse* h = m_objHorse.get();
-    const EuRaceState s = GameLogicState::m_euRaceState;
+    const EuRaceState s = game::Race().m_euRaceState;
     if (!h || (s != EuRaceState::racing && s != EuRaceState::raceEnd)) return;
     h->fAddSpeedTime -= eng::Time::deltaTime();
     if (h->fAddSpeedTime < 0.0f && !h->m_bJump) {
@@ -48,6 +50,7 @@ void CLaneAiHorse::Update() {
     }
     m_oFollower.Drive(transform(), *h);
     h->GetHorseRunLength(transform().position());
+    RunSkills();
     h->CheckMinSpeed();
 }
 

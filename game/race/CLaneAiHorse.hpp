@@ -2,14 +2,16 @@
 // The stand-in AI actor of the "horseAiLatest" template until the AI match models drive the horses: it
 // takes the model the line-up builds, runs the AI actor's schedule on it (the per-frame speed and
 // stamina steps, the 0.01 s race clock and self-acceleration from 3 s, the 1 s put-back test from 3 s),
-// keeps the horse in its lane with a CLaneFollower, and passes the horse's contacts to the model.
+// keeps the horse in its lane with a CLaneFollower, runs the horse's queued pickup effects each frame
+// (its skill runner, as a pickup's rider), and passes the horse's contacts to the model.
 #include "engine/core/Behaviour.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "race/CLaneFollower.hpp"
-#include "race/IAiHorseActor.hpp"
+#include "race/CRaceRider.hpp"
 
 #include <memory>
 
-class CLaneAiHorse : public eng::Behaviour, public IAiHorseActor {
+class CLaneAiHorse : public eng::Behaviour, public IAiHorseActor, public CRaceRider {
 public:
     static constexpr float FIRST_CALL = 3.0f;
     static constexpr float DATA_RATE = 0.01f;

@@ -1,13 +1,16 @@
 #include "race/CLaneFollower.hpp"
+#include "common/RaceContext.hpp"
+#include "common/TrackGeometry.hpp"
 
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "horse/CHorse.hpp"
 #include "race/CInstantiateHorses.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 using eng::Vector3;
@@ -16,7 +19,7 @@ namespace math = eng::math;
 namespace {
 
 constexpr float kHalfStraight = CommonData::m_fHalfStraFieldLen;
-constexpr float kStartGateX = 121.0f;
+constexpr float kStartGateX = track::GATE_X;
 
 bool InCurve(const Vector3& p, bool ringTrack) {
     return ringTrack && std::abs(p.z) > kHalfStraight;
@@ -56,17 +59,40 @@ float CLaneFollower::HeadingTo(const Vector3& position, float lane, bool ringTra
 }
 
 void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
-    const bool ring = GameLogicState::m_euMatchSite == EuMatchSite::enum_ring_site;
-    const float dt = eng::Time::deltaTime();
-    Vector3 p = transform.position();
+    const RacerControls c = Decide(transform, horse);
+    Steer(transform, c.steer);
+    Move(transform, horse);
+    if (c.push) horse.IncreaseSpeed();
+}
+
+RacerControls CLaneFollower::Decide(const eng::Transform& transform, const CHorse& horse) {
+    const bool ring = game::Race().m_euMatchSite == EuMatchSite::enum_ring_site;
+    const Vector3 p = transform.position();
     if (!bLaneSet) {
         fLane = LaneOf(p, ring);
         bLaneSet = true;
     }
     ChangeLane();
-    const eng::Quaternion target = math::Euler(0.0f, HeadingTo(p, fLane, ring), 0.0f);
-    transform.SetRotation(math::Slerp(transform.rotation(), target, TURN_RATE * dt));
-    p += transform.forward() * horse.m_fCurSpeed * dt;
+    // A fixed share of the way to the lane heading each frame, as a share of the fastest turn.
+    const float dt = eng::Time::deltaTime();
+    const float yaw = transform.eulerAngles().y;
+    const float delta = std::remainder(HeadingTo(p, fLane, ring) - yaw, 360.0f);
+    const float turn = delta * std::min(1.0f, TURN_RATE * dt);
+    RacerControls c;
+    c.steer = dt > 0.0f ? std::clamp(turn / (MAX_TURN_RATE * dt), -1.0f, 1.0f) : 0.0f;
+    c.push = PushDue(horse);
+    return c;
+}
+
+void CLaneFollower::Steer(eng::Transform& transform, float steer) {
+    const float yaw =
+        transform.eulerAngles().y + std::clamp(steer, -1.0f, 1.0f) * MAX_TURN_RATE * eng::Time::deltaTime();
+    transform.SetRotation(math::Euler(0.0f, yaw, 0.0f));
+}
+
+void CLaneFollower::Move(eng::Transform& transform, CHorse& horse) {
+    Vector3 p = transform.position();
+    p += transform.forward() * horse.m_fCurSpeed * eng::Time::deltaTime();
     p.y = CommonData::HORSE_Y_POS;
     transform.SetPosition(p);
 
@@ -80,19 +106,17 @@ void CLaneFollower::Drive(eng::Transform& transform, CHorse& horse) {
     } else {
         fJumpStart = -1.0f; // landed by the animation: the next jump times itself afresh
     }
-    Push(horse);
 }
 
-void CLaneFollower::Push(CHorse& horse) {
-    if (fPushInterval <= 0.0f && !bRandomPushes) return;
+bool CLaneFollower::PushDue(const CHorse& horse) {
+    if (fPushInterval <= 0.0f && !bRandomPushes) return false;
     const float now = eng::Time::time();
     auto wait = [this] { return bRandomPushes ? eng::Random::Range(fPushMin, fPushMax) : fPushInterval; };
     if (fNextPush < 0.0f) fNextPush = now + wait();
-    if (now < fNextPush) return;
+    if (now < fNextPush) return false;
     fNextPush = now + wait();
     const CHorseEntity& e = horse.m_oHorseEntity;
-    if (e.m_fMaxStamina > 0.0f && e.m_fCurStamina >= PUSH_STAMINA_SHARE * e.m_fMaxStamina)
-        horse.IncreaseSpeed();
+    return e.m_fMaxStamina > 0.0f && e.m_fCurStamina >= PUSH_STAMINA_SHARE * e.m_fMaxStamina;
 }
 
 void CLaneFollower::ChangeLane() {

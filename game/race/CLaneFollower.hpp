@@ -8,8 +8,12 @@
 // Design: the lane is the horse's distance from the track axis (from the curve centre in a curve) when
 // it starts to run, so every horse keeps the lane it started in, unless lane changes are on, when it
 // picks one of the start lanes every few seconds and drifts over (which brings horses into contact).
-// It drives only by the horse model's public operations, on the schedule the real owners use.
+// It drives only by the horse model's public operations, on the schedule the real owners use. For the
+// player's horse it is the autoplay bot: it only fills the player's control record (Decide), and the
+// player controller acts on the record as it would on a person's (Steer, Move, a push).
 #include "engine/math/Math.hpp"
+
+#include "horse/RacerControls.hpp"
 
 class CHorse;
 namespace eng {
@@ -25,6 +29,9 @@ public:
     static constexpr float JUMP_TIME = 0.8f;
     // Pushes are made only above this share of the stamina.
     static constexpr float PUSH_STAMINA_SHARE = 0.5f;
+    // The fastest turn (degrees per second) of a full steer (+-1) in the control record; the lane turn
+    // above stays well inside it.
+    static constexpr float MAX_TURN_RATE = 360.0f;
 
     // Seconds between pushes; with bRandomPushes each wait is drawn from [fPushMin, fPushMax].
     float fPushInterval = 0.0f;
@@ -39,6 +46,12 @@ public:
 
     // Turns the horse toward its lane, moves it one frame, ends a finished jump and pushes when due.
     void Drive(eng::Transform& transform, CHorse& horse);
+    // The bot's half of Drive: the steer toward the lane and a push when one is due, as controls.
+    RacerControls Decide(const eng::Transform& transform, const CHorse& horse);
+    // The horse's half: turns by a steer of the control record, and moves one frame (ending a jump
+    // that has run its time).
+    static void Steer(eng::Transform& transform, float steer);
+    void Move(eng::Transform& transform, CHorse& horse);
 
     // Distance from the track axis (straights) or the curve centre (curves) of a ground point.
     static float LaneOf(const eng::Vector3& position, bool ringTrack);
@@ -46,7 +59,7 @@ public:
     static float HeadingTo(const eng::Vector3& position, float lane, bool ringTrack);
 
 private:
-    void Push(CHorse& horse);
+    bool PushDue(const CHorse& horse);
     void ChangeLane();
 
     float fNextPush = -1.0f;

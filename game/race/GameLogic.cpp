@@ -1,19 +1,21 @@
 #include "race/GameLogic.hpp"
+#include "common/RaceContext.hpp"
+#include "race/MatchSiteOf.hpp"
 
+#include "progress/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "course/ICoursePool.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
 #include "horse/CHorse.hpp"
+#include "horse/IAiHorseActor.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "platform/Platform.hpp"
 #include "progress/CFileData.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/CommonData.hpp"
-#include "race/IAiHorseActor.hpp"
-#include "race/ICoursePool.hpp"
 #include "race/IRaceOverlays.hpp"
-#include "race/IRacePlayer.hpp"
 #include "race/IRaceSounds.hpp"
 #include "services/GameServices.hpp"
 
@@ -75,15 +77,14 @@ void GameLogic::Awake() {
     m_oRunSource = eng::Handle<eng::AudioSource>(source);
 
     if (const Level* level = ChosenLevel()) {
-        CommonData::SetAiCount(std::max(0, level->sPersonCount - 1));
-        m_euMatchSite = MatchSiteOf(level->euSite);
-        if (m_euMatchSite == EuMatchSite::enum_ring_site)
+        game::Race().SetAiCount(std::max(0, level->sPersonCount - 1));
+        game::Race().m_euMatchSite = MatchSiteOf(level->euSite);
+        if (game::Race().m_euMatchSite == EuMatchSite::enum_ring_site)
             delegateRefreshTool = &GameLogic::RefreshToolRing;
-        else if (m_euMatchSite == EuMatchSite::enum_line_site)
+        else if (game::Race().m_euMatchSite == EuMatchSite::enum_line_site)
             delegateRefreshTool = &GameLogic::RefreshToolLine;
     }
-    game::Services().platform.flurryEvent_TodayEntryLevelAndRestart(game::Services().chooseLevel.m_iLevelNum +
-                                                                    1);
+    game::Services().platform.flurryEvent_TodayEntryLevelAndRestart(game::Services().chooseLevel.m_iLevelNum + 1);
 }
 
 void GameLogic::ShuffleTextures() {
@@ -97,7 +98,7 @@ void GameLogic::Start() {
     m_oPlayer = IRacePlayer::m_oInstance;
     if (IRacePlayer* player = m_oPlayer.get())
         m_oPlayerHorseTransform = eng::Handle<Transform>(&player->transform());
-    m_euRaceState = EuRaceState::raceBefore;
+    game::Race().m_euRaceState = EuRaceState::raceBefore;
     LineUpHorses();
     IAiHorseActor::InitActor();
     oMgrPool = &ICoursePool::GetInstance();
@@ -107,31 +108,32 @@ void GameLogic::Start() {
 void GameLogic::LineUpHorses() {
     const Vector3 gate =
         CHorseBars::instance ? CHorseBars::instance->transform().position() : DEFAULT_GATE_POS;
-    if (m_euMatchSite == EuMatchSite::enum_ring_site)
+    if (game::Race().m_euMatchSite == EuMatchSite::enum_ring_site)
         m_InstanHorse =
             std::make_unique<CInstantiateHorseTask>(m_arrTexture, m_arrPersonTexture, m_arrAiParent);
-    else if (m_euMatchSite == EuMatchSite::enum_line_site)
+    else if (game::Race().m_euMatchSite == EuMatchSite::enum_line_site)
         m_InstanHorse =
             std::make_unique<CInstantiateHorseTime>(m_arrTexture, m_arrPersonTexture, m_arrAiParent);
     else
         return;
     IRacePlayer* player = m_oPlayer.get();
     m_InstanHorse->SetPosition(PlayerTransform(), player ? player->m_objHorse : nullptr, gate);
-    m_pInstanHorse = m_InstanHorse.get();
+    game::Race().m_pInstanHorse = m_InstanHorse.get();
 }
 
 void GameLogic::OnDestroy() {
-    if (m_InstanHorse && m_pInstanHorse == m_InstanHorse.get()) m_pInstanHorse = nullptr;
+    if (m_InstanHorse && game::Race().m_pInstanHorse == m_InstanHorse.get())
+        game::Race().m_pInstanHorse = nullptr;
     if (instance.get() == this) instance.reset();
 }
 
 // ---- each frame -----------------------------------------------------------------------------------------
 
 void GameLogic::Update() {
-    if (m_euRaceState != EuRaceState::racing) {
+    if (game::Race().m_euRaceState != EuRaceState::racing) {
         bPlayRunSound = true;
         if (m_oRunSource) m_oRunSource->Stop();
-        if (m_euRaceState == EuRaceState::raceEnd && oMgrPool) oMgrPool->InactiveAllGameObject();
+        if (game::Race().m_euRaceState == EuRaceState::raceEnd && oMgrPool) oMgrPool->InactiveAllGameObject();
         return;
     }
     if (delegateRefreshTool) (this->*delegateRefreshTool)();
@@ -204,7 +206,7 @@ int GameLogic::NearestAiDistance() const {
     int nearest = NO_AI_DISTANCE;
     if (!m_InstanHorse) return nearest;
     const int player = PlayerRunLength();
-    for (int id = 0; id < CommonData::m_AiCount; ++id)
+    for (int id = 0; id < game::Race().m_AiCount; ++id)
         if (const CHorse* horse = m_InstanHorse->Horse(id))
             nearest = std::min(nearest, std::abs(horse->m_fTotalRunLength - player));
     return nearest;
@@ -280,7 +282,6 @@ bool GameLogic::IsNormalRun() const {
 }
 
 void GameLogic::Reset() {
-    GameLogicState::Reset();
     instance.reset();
     bDisableEffect = false;
 }

@@ -5,17 +5,19 @@
 // other horses (louder the closer the nearest one runs) and warns a player who rides the wrong way.
 //
 // Design: the race-wide values every race object reads (m_euRaceState, m_euMatchSite, fStartRacingTime)
-// are GameLogicState's, which GameLogic derives from, so GameLogic::m_euRaceState and the horse models'
-// GameLogicState::m_euRaceState are one field. The line-up is owned here and published to the horse
-// models through GameLogicState::m_pInstanHorse while it lives. The course pool, the overlays and the
+// are GameLogicState's, which GameLogic derives from, so game::Race().m_euRaceState and the horse models'
+// game::Race().m_euRaceState are one field. The line-up is owned here and published to the horse
+// models through game::Race().m_pInstanHorse while it lives. The course pool, the overlays and the
 // sound player are reached through interfaces that do nothing until their objects register. The run
 // sound plays on an audio source of this object (added when the scene gave none).
+#include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
+#include "common/TrackGeometry.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Texture.hpp"
 #include "race/CInstantiateHorses.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <memory>
 #include <vector>
@@ -26,7 +28,7 @@ class IRacePlayer;
 class GameLogic : public eng::Behaviour, public GameLogicState {
 public:
     // Gate position used when the scene has no start gate.
-    static inline const eng::Vector3 DEFAULT_GATE_POS{121.0f, 1.5f, -93.0f};
+    static inline const eng::Vector3 DEFAULT_GATE_POS{track::GATE_X, 1.5f, track::START_LINE_Z};
     static constexpr float REFRESH_SPACING = 300.0f; // ring: least run length between two refreshes
     static constexpr int LINE_REFRESH_FIRST = 300;   // straight: refreshes at 300, 900, 1500, ...
     static constexpr int LINE_REFRESH_STEP = 600;
@@ -34,8 +36,6 @@ public:
     static constexpr int NO_AI_DISTANCE = 65535;
 
     static inline eng::Handle<GameLogic> instance;
-    // Small phones drop decorative particle effects; never set back during the process.
-    static inline bool bDisableEffect = false;
 
     // Supplied by the scene.
     std::vector<eng::TexturePtr> m_arrTexture;       // AI horse bodies

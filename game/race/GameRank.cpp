@@ -1,13 +1,14 @@
 #include "race/GameRank.hpp"
+#include "common/RaceContext.hpp"
 
-#include "course/Quar.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/Quar.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 #include "services/GameServices.hpp"
 
 #include <algorithm>
@@ -26,14 +27,14 @@ bool IsStraightLevel() {
 } // namespace
 
 void GameRank::Start() {
-    m_iPlayerRank = 0;
-    m_arrRank.resize(static_cast<size_t>(std::max(0, CommonData::m_AiCount) + 1));
+    game::Race().m_iPlayerRank = 0;
+    m_arrRank.resize(static_cast<size_t>(std::max(0, game::Race().m_AiCount) + 1));
     std::iota(m_arrRank.begin(), m_arrRank.end(), 0);
     delegateRank = IsStraightLevel() ? &GameRank::RankInLineSite : &GameRank::Rank;
 }
 
 void GameRank::Update() {
-    if (GameLogicState::m_euRaceState != EuRaceState::racing) return;
+    if (game::Race().m_euRaceState != EuRaceState::racing) return;
     RankTime -= eng::Time::deltaTime();
     if (RankTime < 0.0f) {
         if (delegateRank) (this->*delegateRank)();
@@ -43,13 +44,13 @@ void GameRank::Update() {
 }
 
 void GameRank::WritePlaces() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return;
     for (size_t i = 0; i < m_arrRank.size(); ++i) {
         const int id = m_arrRank[i];
         const int place = static_cast<int>(i) + 1;
         if (CHorse* horse = lineUp->Horse(id)) horse->m_iRank = place;
-        if (id == CommonData::m_AiCount) m_iPlayerRank = place;
+        if (id == game::Race().m_AiCount) game::Race().m_iPlayerRank = place;
     }
 }
 
@@ -60,7 +61,7 @@ template <typename Beats> void GameRank::InsertionSort(Beats beats) {
 }
 
 void GameRank::RankInLineSite() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return;
     // A horse missing from the line-up has run nowhere.
     auto length = [lineUp](int id) {
@@ -87,7 +88,7 @@ bool GameRank::BeatsOnRing(const RingPlace& a, const RingPlace& b) {
 }
 
 void GameRank::Rank() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return;
     auto place = [lineUp](int id, RingPlace& out) {
         const CHorse* h = lineUp->Horse(id);

@@ -24,8 +24,6 @@ public:
     float RankTime = RANK_INTERVAL;
     void (GameRank::*delegateRank)() = nullptr;
 
-    static inline int m_iPlayerRank = 0;
-
     void Start() override;
     void Update() override;
 
@@ -40,8 +38,6 @@ public:
         float z = 0.0f;
     };
     static bool BeatsOnRing(const RingPlace& a, const RingPlace& b);
-
-    static void Reset() { m_iPlayerRank = 0; }
 
 private:
     template <typename Beats> void InsertionSort(Beats beats);

@@ -1,22 +1,7 @@
 #include "race/IRaceOverlays.hpp"
 
-namespace {
-std::shared_ptr<IRaceOverlays>& Slot() {
-    static std::shared_ptr<IRaceOverlays> overlays;
-    return overlays;
-}
-} // namespace
-
-IRaceOverlays& IRaceOverlays::GetInstance() {
-    std::shared_ptr<IRaceOverlays>& o = Slot();
-    if (!o) o = std::make_shared<IRaceOverlays>();
-    return *o;
-}
-
-void IRaceOverlays::SetInstance(std::shared_ptr<IRaceOverlays> overlays) {
-    Slot() = std::move(overlays);
-}
-
-void IRaceOverlays::Reset() {
-    Slot().reset();
+Seam<IRaceOverlays>& IRaceOverlays::Slot() {
+    // Never destroyed: scene objects that clear it may go at program exit, after function statics.
+    static Seam<IRaceOverlays>* seam = new Seam<IRaceOverlays>("IRaceOverlays");
+    return *seam;
 }

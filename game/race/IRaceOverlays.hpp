@@ -1,10 +1,10 @@
 #pragma once
+#include "common/Seam.hpp"
 // The race overlays the race objects open and close: the wrong-way warning of the race loop.
 //
 // Design: the race scene's overlay loader comes above the race code, so the race reaches it through
-// this interface. The loader registers itself when it is created (SetInstance) and clears the slot
-// when destroyed; until then every call does nothing, so races run headless. Both calls must be
-// idempotent: the race loop makes one of them every racing frame.
+// this seam, which the race scene fills when it is built (RegisterRaceSeams) and clears when it goes.
+// Both calls must be idempotent: the race loop makes one of them every racing frame.
 #include <memory>
 
 class IRaceOverlays {
@@ -13,7 +13,6 @@ public:
     virtual void ActiveWrongDirectionUI() {}
     virtual void InactiveWrongDirectionUI() {}
 
-    static IRaceOverlays& GetInstance();
-    static void SetInstance(std::shared_ptr<IRaceOverlays> overlays);
-    static void Reset();
+    static Seam<IRaceOverlays>& Slot();
+    static IRaceOverlays& GetInstance() { return Slot().Get(); }
 };

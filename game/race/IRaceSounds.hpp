@@ -1,10 +1,11 @@
 #pragma once
+#include "common/Seam.hpp"
 // The race sounds that the race objects ask the race scene's sound player for: the horse-run clip that
 // the race loop loops on its own audio source, the gate's "go" and the player's cheer at the finish.
 //
-// Design: the sound player comes above the race code, so the race reaches it through this interface;
-// it registers itself when created (SetInstance) and clears the slot when destroyed. Until then there
-// is no run clip and the other calls do nothing, so races run headless and silent.
+// Design: the sound player comes above the race code, so the race reaches it through this seam, which
+// the race scene fills when it is built (RegisterRaceSeams) and clears when it goes. Calling through an
+// empty seam is a programming error.
 #include "engine/audio/AudioClip.hpp"
 
 #include <memory>
@@ -17,7 +18,6 @@ public:
     virtual void PlayGoSound() {}
     virtual void PlayPlayerCheer() {}
 
-    static IRaceSounds& GetInstance();
-    static void SetInstance(std::shared_ptr<IRaceSounds> sounds);
-    static void Reset();
+    static Seam<IRaceSounds>& Slot();
+    static IRaceSounds& GetInstance() { return Slot().Get(); }
 };

@@ -1,14 +1,15 @@
 #include "race/MatchDestination.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
-#include "course/Quar.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 #include "race/IRaceSounds.hpp"
 #include "services/GameServices.hpp"
 
@@ -97,21 +98,21 @@ void MatchDestination::Start() {
 
 int MatchDestination::HorseIdOf(const eng::Contact& contact) const {
     const int layer = contact.otherLayer();
-    if (layer == CGameObjectLayer::GAME_LAYER_PLAYER_HORSE) return CommonData::m_AiCount;
+    if (layer == CGameObjectLayer::GAME_LAYER_PLAYER_HORSE) return game::Race().m_AiCount;
     if (layer != CGameObjectLayer::GAME_LAYER_AI_HORSE) return -1;
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     return lineUp ? lineUp->FindId(contact.otherTransform()) : -1;
 }
 
 void MatchDestination::OnContactBegin(const eng::Contact& contact) {
-    if (GameLogicState::m_euRaceState != EuRaceState::racing || !contact.other) return;
+    if (game::Race().m_euRaceState != EuRaceState::racing || !contact.other) return;
     const int id = HorseIdOf(contact);
     if (id < 0) return;
     Arrive(id);
 }
 
 void MatchDestination::Arrive(int id) {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     const Level* level = ChosenLevel();
     CHorse* horse = lineUp ? lineUp->Horse(id) : nullptr;
     if (!horse || !level) return;
@@ -123,7 +124,7 @@ void MatchDestination::Arrive(int id) {
         horse->m_iRank = rankCount;
         arrHorseFirstArriveDestination[static_cast<size_t>(id)] = true;
     }
-    if (id == CommonData::m_AiCount && bPlayFirstSound) {
+    if (id == game::Race().m_AiCount && bPlayFirstSound) {
         IRaceSounds::GetInstance().PlayPlayerCheer();
         bPlayFirstSound = false;
     }

@@ -7,6 +7,7 @@
 // Design: only the first touch of a contact counts, as a body passing a line; on the ring the finish is
 // passed on every lap, and touches with too short a run length are ignored. Arrivals are counted per
 // horse id once, so a second touch after finishing changes nothing.
+#include "common/TrackGeometry.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 
@@ -16,7 +17,7 @@ class MatchDestination : public eng::Behaviour {
 public:
     static constexpr int MAX_HORSES = 7;
     static constexpr float FINISH_Y_RING = 2.5f;
-    static constexpr float FINISH_X_LINE = 121.0f;
+    static constexpr float FINISH_X_LINE = track::GATE_X;
     static constexpr float FINISH_Z_LINE_OFFSET = -91.0f; // straight: z = sMatchLength - 91
     static constexpr int RING_LENGTH_OFFSET = 40;         // ring: table row of (sMatchLength + 40) mod 1200
     static constexpr int FINISH_LANE = 2;

@@ -1,4 +1,5 @@
 #include "race/PerfectJump.hpp"
+#include "common/RaceContext.hpp"
 
 #include "engine/anim/Animation.hpp"
 
@@ -21,14 +22,14 @@ void PerfectJump::Update() {
 }
 
 void PerfectJump::CheckDisappear() {
-    if (!bPlayDisappearAnimation) return;
+    if (!game::Race().bPlayDisappearAnimation) return;
     if (auto* anim = gameObject().GetComponent<eng::Animation>()) {
         anim->Stop();
         anim->Play(strDisappearAnimation);
     }
     if (textAdd10) textAdd10->SetActive(true);
     Invoke("UnactiveGameobject", HIDE_DELAY);
-    bPlayDisappearAnimation = false;
+    game::Race().bPlayDisappearAnimation = false;
 }
 
 void PerfectJump::UnactiveGameobject() {

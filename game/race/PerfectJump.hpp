@@ -20,15 +20,11 @@ public:
     std::string strTextPath;
     std::string strDisappearAnimation = "ExcellentDisappearAnim";
 
-    static inline bool bPlayDisappearAnimation = false;
-
     PerfectJump();
     void Awake() override;
     void Start() override;
     void Update() override;
     void UnactiveGameobject();
-
-    static void Reset() { bPlayDisappearAnimation = false; }
 
 private:
     void CheckDisappear();

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Textures.hpp"
-#include "race/IRacePlayer.hpp"
+#include "horse/IRacePlayer.hpp"
 
 namespace {
 // A horse whose local yaw lies strictly between these faces back down the track.

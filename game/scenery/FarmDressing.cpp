@@ -1,6 +1,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CloneDirectFarm.hpp"

@@ -1,18 +1,15 @@
 #include "scenery/ISceneryWind.hpp"
 
-namespace {
-std::shared_ptr<ISceneryWind>& Slot() {
-    static std::shared_ptr<ISceneryWind> wind;
-    return wind;
+Seam<ISceneryWind>& ISceneryWind::Slot() {
+    static Seam<ISceneryWind> seam("ISceneryWind");
+    return seam;
 }
-} // namespace
-
 ISceneryWind* ISceneryWind::GetInstance() {
-    return Slot().get();
+    return Slot().TryGet();
 }
 void ISceneryWind::SetInstance(std::shared_ptr<ISceneryWind> wind) {
-    Slot() = std::move(wind);
+    Slot().Fill(std::move(wind));
 }
 void ISceneryWind::Reset() {
-    Slot().reset();
+    Slot().Clear();
 }

@@ -1,10 +1,11 @@
 #include "scenery/RandomActiveTree.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/CommonData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/resources/Assets.hpp"
-#include "race/CommonData.hpp"
 #include "scenery/SceneryRules.hpp"
 
 #include <string>
@@ -28,7 +29,8 @@ void RandomActiveTree::Awake() {
     for (eng::Transform* c : transform().children())
         if (c->name().rfind(TREE_PREFIX, 0) == 0) trees.push_back(c);
     nTotalTree = static_cast<int>(trees.size());
-    const int horses = m_inputs.horseCount > 0 ? m_inputs.horseCount : CommonData::m_iHorseCount;
+    const RaceContext* race = game::CurrentRace();
+    const int horses = m_inputs.horseCount > 0 ? m_inputs.horseCount : race ? race->m_iHorseCount : 1;
     const int kept = scenery::TreesKept(nTotalTree, scenery::TreeKeepShare(m_inputs.levelNum, horses));
     arrKept.assign(static_cast<size_t>(nTotalTree), false);
     for (int i = 0; i < kept; ++i)

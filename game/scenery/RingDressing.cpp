@@ -1,6 +1,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 #include "scenery/CSkyFollowCamera.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CombineMeshUtily.hpp"

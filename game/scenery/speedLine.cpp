@@ -6,7 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/VisibilitySystem.hpp"
 #include "horse/CHorse.hpp"
-#include "race/IRacePlayer.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "scenery/ISceneryWind.hpp"
 #include "scenery/SceneryRules.hpp"
 

@@ -1,13 +1,13 @@
 #include "scenes/HeadlessRace.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/GameLogicState.hpp"
+#include "course/ICoursePool.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/ICoursePool.hpp"
-#include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 
@@ -41,15 +41,16 @@ void LoadChosenRace() {
 }
 
 void OpenGate() {
-    RaceCameraState::m_bOpenDoor = true;
+    game::Race().m_bOpenDoor = true;
 }
 
 void UseEmptyCourse() {
-    ICoursePool::SetInstance(std::make_shared<CEmptyCoursePool>());
+    ICoursePool::Slot().FillWithNull(std::make_shared<CEmptyCoursePool>(),
+                                     "a race on an empty course: no obstacles and no pickups on purpose");
 }
 
 int HorseCount() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return 0;
     int n = 0;
     for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)
@@ -58,7 +59,7 @@ int HorseCount() {
 }
 
 int FinishedCount() {
-    const CHorseLineUp* lineUp = GameLogicState::m_pInstanHorse;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return 0;
     int n = 0;
     for (int id = 0; id < static_cast<int>(lineUp->m_arrHorse.size()); ++id)

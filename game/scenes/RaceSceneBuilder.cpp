@@ -1,7 +1,12 @@
 #include "scenes/RaceSceneBuilder.hpp"
+#include "common/TrackGeometry.hpp"
 
 #include "audio/CGameScenceAudio.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/RaceContextHolder.hpp"
 #include "course/CManagerPool.hpp"
+#include "course/CloneToolParticleEffect.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -11,13 +16,12 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/resources/Assets.hpp"
-#include "race/CGameObjectLayer.hpp"
 #include "race/CInstantiateHorses.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/PerfectJump.hpp"
 #include "scenery/CTrackScenery.hpp"
+#include "scenes/RaceSeams.hpp"
 
 #include <array>
 #include <cmath>
@@ -38,7 +42,7 @@ namespace {
 constexpr float kHalfStraight = CommonData::m_fHalfStraFieldLen;
 constexpr float kInnerBorder = CommonData::LEFT_BORDER;  // 113.9
 constexpr float kOuterBorder = CommonData::RIGHT_BORDER; // 129.1
-constexpr float kGateX = 121.0f;
+constexpr float kGateX = track::GATE_X;
 
 // Coat and silk colours of the six AI horse looks.
 constexpr std::array<Vector4, 6> kCoats{{{0.45f, 0.27f, 0.14f, 1},
@@ -165,16 +169,17 @@ void KeepStaticPartsApart(Scene& scene) {
 } // namespace
 
 void Build(Scene& scene, TrackKind kind) {
-    // First: its creation step fixes the horse counts and the track kind the other objects read.
+    // First of all the race itself: every object below reads and writes it from its creation on.
+    scene.CreateObject("RaceContext").AddComponent<RaceContextHolder>();
+    // Then the race loop: its creation step fixes the horse counts and the track kind the others read.
     GameObject& logicObject = scene.CreateObject("GameLogic");
     logicObject.AddComponent<eng::AudioSource>().SetPlayOnAwake(false);
     GameLogic& logic = logicObject.AddComponent<GameLogic>();
     SupplyAiLooks(logic);
-    // The sound player fills the race's, the course's and the horses' sound interfaces as it wakes.
-    scene.CreateObject("GameScenceAudio").AddComponent<CGameScenceAudio>();
 
     KeepStaticPartsApart(scene);
-    CManagerPool::Install();
+    race_seams::RegisterRaceSeams(scene);
+    scene.CreateObject("ParticleEffects").AddComponent<CloneToolParticleEffect>();
     if (kind == TrackKind::Ring)
         BuildRingTrack(scene);
     else

@@ -114,6 +114,9 @@ public:
     void DestroyPauseUI() { DestroyOverlay(EuRaceOverlay::kPauseUI); }
 
 private:
+    friend class RaceOverlaysBridge;
+    // What this loader filled the race's overlay seam with, so that it clears only its own.
+    const class RaceOverlaysBridge* m_overlaysBridge = nullptr;
     eng::Handle<eng::GameObject>& Slot(EuRaceOverlay overlay);
     void LoadTouchArea();
 };

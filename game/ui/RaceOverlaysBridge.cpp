@@ -13,10 +13,12 @@ void RaceOverlaysBridge::InactiveWrongDirectionUI() {
 }
 
 void RaceOverlaysBridge::Register(GamingScenceUIMgr& mgr) {
-    IRaceOverlays::SetInstance(std::make_shared<RaceOverlaysBridge>(mgr));
+    auto bridge = std::make_shared<RaceOverlaysBridge>(mgr);
+    mgr.m_overlaysBridge = bridge.get();
+    IRaceOverlays::Slot().Fill(std::move(bridge));
 }
 
 void RaceOverlaysBridge::Unregister(GamingScenceUIMgr& mgr) {
-    auto* current = dynamic_cast<RaceOverlaysBridge*>(&IRaceOverlays::GetInstance());
-    if (current && current->manager() == &mgr) IRaceOverlays::Reset();
+    IRaceOverlays::Slot().Clear(mgr.m_overlaysBridge);
+    mgr.m_overlaysBridge = nullptr;
 }

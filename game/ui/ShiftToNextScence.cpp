@@ -1,7 +1,7 @@
 #include "ui/ShiftToNextScence.hpp"
 
 #include "engine/core/SceneManager.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 
 #include <cstdio>

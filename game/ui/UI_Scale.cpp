@@ -4,7 +4,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/gui/GUIElement.hpp"
 #include "engine/gui/GuiScale.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 
 void UI_Scale::Awake() {
     if (auto* e = gameObject().GetComponent<eng::GUIElement>()) m_design = e->pixelRect();

@@ -2,7 +2,7 @@
 
 #include "engine/gui/GuiComponents.hpp"
 #include "engine/gui/GuiScale.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/LoadingUi.hpp"

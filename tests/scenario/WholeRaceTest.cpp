@@ -2,13 +2,14 @@
 // stand-in riders: the field waits behind the gate, the gate opens, laps are counted, the ranking
 // changes, and every horse finishes, in order, having run the race distance, with real guard-bar,
 // horse and course contacts.
+#include "common/RaceContext.hpp"
 #include "game/race/RaceTestEnv.hpp"
 
+#include "common/CommonData.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "race/CLaneAiHorse.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
@@ -47,20 +48,20 @@ struct RaceLog {
 
 class WholeRace : public race_test::RaceTest {
 protected:
-    const CHorseLineUp& LineUp() const { return *GameLogic::m_pInstanHorse; }
+    const CHorseLineUp& LineUp() const { return *game::Race().m_pInstanHorse; }
 
     // Runs the chosen race from the scene load to the last arrival and records what happened.
     RaceLog RunRace(int waitFrames = 90, bool withCourse = true) {
         RaceLog log;
         headless_race::LoadChosenRace();
         // The scene's sound player registered itself; count what the race asks of it instead.
-        IRaceSounds::SetInstance(sounds);
+        IRaceSounds::Slot().Fill(sounds);
         if (!withCourse) headless_race::UseEmptyCourse();
         Step();
         const int horses = headless_race::HorseCount();
-        if (horses != CommonData::m_iHorseCount) {
+        if (horses != game::Race().m_iHorseCount) {
             // A fatal failure, so that the test stops at its ASSERT_NO_FATAL_FAILURE.
-            [&] { FAIL() << "lined up " << horses << " of " << CommonData::m_iHorseCount << " horses"; }();
+            [&] { FAIL() << "lined up " << horses << " of " << game::Race().m_iHorseCount << " horses"; }();
             return log;
         }
         // Behind the gate nobody moves.
@@ -69,7 +70,7 @@ protected:
             start.push_back(LineUp().HorsePos(id)->position());
         for (int i = 0; i < waitFrames; ++i) {
             Step();
-            log.raceBeforeUntilGate &= GameLogic::m_euRaceState == EuRaceState::raceBefore;
+            log.raceBeforeUntilGate &= game::Race().m_euRaceState == EuRaceState::raceBefore;
         }
         for (int id = 0; id < horses; ++id)
             EXPECT_EQ(LineUp().HorsePos(id)->position(), start[static_cast<size_t>(id)]) << "horse " << id;
@@ -95,7 +96,7 @@ protected:
     }
 
     void ExpectFinishedInOrder(const RaceLog& log, int length) {
-        const int horses = CommonData::m_iHorseCount;
+        const int horses = game::Race().m_iHorseCount;
         EXPECT_TRUE(log.raceBeforeUntilGate);
         ASSERT_TRUE(headless_race::AllFinished()) << headless_race::FinishedCount() << " of " << horses;
         ASSERT_EQ(static_cast<int>(log.arrivalIds.size()), horses);
@@ -116,9 +117,9 @@ TEST_F(WholeRace, SevenHorsesRunTwoLapsOfTheRingAndFinishInOrder) {
     ASSERT_NO_FATAL_FAILURE(log = RunRace());
     ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 2400));
     EXPECT_GT(log.rankChanges, 0);
-    for (int id = 0; id < CommonData::m_iHorseCount; ++id)
+    for (int id = 0; id < game::Race().m_iHorseCount; ++id)
         EXPECT_GE(LineUp().Horse(id)->m_iLapCount, 2) << "horse " << id;
-    EXPECT_EQ(GameLogic::m_euRaceState, EuRaceState::racing);
+    EXPECT_EQ(game::Race().m_euRaceState, EuRaceState::racing);
 }
 
 TEST_F(WholeRace, SevenHorsesRunTheStraightTrackAndFinishInOrder) {
@@ -138,7 +139,7 @@ TEST_F(WholeRace, HorsesChangingLanesBumpIntoEachOtherAndStillFinish) {
     ASSERT_NO_FATAL_FAILURE(log = RunRace(1, false));
     ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1200));
     int bumped = 0;
-    for (int id = 0; id < CommonData::m_iHorseCount; ++id)
+    for (int id = 0; id < game::Race().m_iHorseCount; ++id)
         if (const auto* ring = dynamic_cast<const CHorseInRingSite*>(LineUp().Horse(id));
             ring && ring->m_bCollision)
             ++bumped;
@@ -157,7 +158,7 @@ TEST_F(WholeRace, TheSameSeedRunsTheSameRace) {
         ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
         arrivals.push_back(log.arrivalIds);
         frames.push_back(eng::Time::frameCount());
-        lastPlayerPos.push_back(LineUp().HorsePos(CommonData::m_AiCount)->position());
+        lastPlayerPos.push_back(LineUp().HorsePos(game::Race().m_AiCount)->position());
     }
     EXPECT_EQ(arrivals[0], arrivals[1]);
     EXPECT_EQ(frames[0], frames[1]);

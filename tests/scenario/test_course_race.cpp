@@ -3,14 +3,21 @@
 // jumpable obstacle in its lane without a hit, meets exactly the obstacles the course table puts in
 // its lane, and its horse counts hits, coins and jumps as its contacts say. The course is hidden when
 // the race ends.
+#include "common/RaceContext.hpp"
 #include "game/race/RaceTestEnv.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "course/AddForceToBarByCollision.hpp"
+#include "course/AddForceToCrossBarByCollision.hpp"
 #include "course/CCoin.hpp"
 #include "course/CCourseTable.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
+#include "course/CWoodWall.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/CourseComponents.hpp"
+#include "course/CourseHorses.hpp"
 #include "course/ICourseRider.hpp"
 #include "course/ICourseSounds.hpp"
 #include "engine/resources/Assets.hpp"
@@ -19,11 +26,8 @@
 #include "engine/resources/Resources.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "race/CGameObjectLayer.hpp"
 #include "race/CLanePlayer.hpp"
-#include "race/CommonData.hpp"
 #include "race/GameLogic.hpp"
-#include "race/RaceCameraState.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 
@@ -36,11 +40,10 @@ namespace {
 using eng::Vector3;
 using L = CGameObjectLayer;
 
-// The stand-in player controller with what the real one adds for the course: a skill runner run every
-// frame, the booster timers counting down, the magnet pulling coins, contacts dropped under a shield,
-// and a jump whenever the horse's front meets a set-jump trigger (the horse's animation flies it: 12
-// units/s, the collider lifted on its parabola for 0.8 s).
-class CourseRider : public CLanePlayer, public ICourseRider {
+// The shipped stand-in player controller (skill runner, booster timers, magnet, shield) with a jump
+// (the horse's animation flies it: 12 units/s, the collider lifted on its parabola for 0.8 s)
+// whenever the horse's front meets a set-jump trigger, and a record of every contact.
+class CourseRider : public CLanePlayer {
 public:
     struct Touch {
         int layer;
@@ -49,35 +52,20 @@ public:
         bool passed; // reached the horse model
         bool coin;
     };
-    std::unique_ptr<CHorseSkill> skill;
-    float magnetTime = -1.0f;
     float jumpT = -1.0f;
     int jumps = 0;
+    bool jumpAtTriggers = true; // off: runs into every bar and wall of its lane
     std::vector<Touch> touches;
-
-    CHorseSkill* GetHorseSkill() override {
-        if (!skill && m_objHorse) skill = std::make_unique<CHorseSkill>(*m_objHorse);
-        return skill.get();
-    }
-    void SetMagnetTime(float s) override { magnetTime = s; }
 
     void Update() override {
         const float dt = eng::Time::deltaTime();
         CHorse* h = m_objHorse.get();
         if (!h) return;
-        h->fShieldTime -= dt;
-        h->fAutoJumpTime -= dt;
         if (h->m_bJump && jumpT < 0.0f) {
             jumpT = 0.0f;
             h->m_fCurSpeed = h->m_oHorseEntity.m_fCurSpeed = CommonData::m_fSpeedOfJumpStop;
         }
         CLanePlayer::Update();
-        if (CHorseSkill* s = GetHorseSkill()) s->UseSkill();
-        if (magnetTime > 0.0f) {
-            magnetTime -= dt;
-            const Vector3 p = transform().position();
-            CManagerPool::GetInstance().SetAttractCoin(p.x, p.z);
-        }
         if (jumpT >= 0.0f) {
             if (!h->m_bJump) {
                 jumpT = -1.0f;
@@ -91,7 +79,8 @@ public:
     void OnContactBegin(const eng::Contact& c) override {
         const int layer = c.otherLayer();
         CHorse* h = m_objHorse.get();
-        if (layer == L::GAME_LAYER_SET_JUMP && h && !h->m_bJump && h->m_euRaceState == EuRaceState::racing) {
+        if (jumpAtTriggers && layer == L::GAME_LAYER_SET_JUMP && h && !h->m_bJump &&
+            h->m_euRaceState == EuRaceState::racing) {
             h->m_bJump = true;
             ++jumps;
         }
@@ -100,7 +89,7 @@ public:
         const eng::Transform* parent = c.otherParent();
         touches.push_back({layer, parent ? parent->name() : "", parent ? parent->position() : Vector3(0.0f),
                            !shielded, c.other->GetComponent<CCoin>() != nullptr});
-        if (!shielded) CLanePlayer::OnContactBegin(c);
+        CLanePlayer::OnContactBegin(c);
     }
 };
 
@@ -115,7 +104,7 @@ protected:
         race_test::RaceTest::SetUp();
         CManagerPool::Reset();
         CloneToolParticleEffect::Reset();
-        ICourseSounds::Reset();
+        ICourseSounds::Slot().Clear();
         RegisterScenes();
         RegisterCourseComponents();
         CManagerPool::Install(); // in place of the race fixture's recording pool
@@ -166,13 +155,12 @@ protected:
         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sPersonCount =
             1; // the one horse
         eng::SceneManager::LoadScene(scene);
-        eng::GameObject::Create("effects").AddComponent<CloneToolParticleEffect>();
         Step(2);
         ASSERT_TRUE(GameLogic::instance);
         auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
         ASSERT_NE(rider, nullptr);
         CHorse* horse = rider->m_objHorse.get();
-        RaceCameraState::m_bOpenDoor = true;
+        game::Race().m_bOpenDoor = true;
         const bool finished =
             StepUntil([&] { return horse->m_euRaceState == EuRaceState::raceEnd; }, 60 * 600);
         ASSERT_TRUE(finished) << "run length " << horse->m_fTotalRunLength;
@@ -217,7 +205,7 @@ protected:
         EXPECT_EQ(horse->m_iCoinCount, coinTouches);
 
         // The result screen ends the race: the course is hidden and the AI query sees nothing.
-        GameLogic::m_euRaceState = EuRaceState::raceEnd;
+        game::Race().m_euRaceState = EuRaceState::raceEnd;
         Step();
         CManagerPool& pool = CManagerPool::GetInstance();
         EXPECT_FALSE(pool.bInactiveAllGameObject);
@@ -230,6 +218,128 @@ protected:
         EXPECT_EQ(kind, EuToolName::enum_default);
     }
 };
+
+// Course objects keep their scheduled work while the pool or a pickup has hidden them: a bar knocked
+// down and taken back within its 5 s stands again when it comes out, a wall whose row the pool took
+// back stands and hides itself, and on a reward level the coin sparkle switches off 0.5 s after each
+// coin even though the coin has hidden by then. Runs the same two whole courses as above.
+class HiddenCourseWork : public CourseRace {
+protected:
+    struct Seen {
+        int barsDown = 0;        // knocked bars seen while hidden by the pool
+        int wallsDown = 0;       // knocked walls seen while their row was hidden
+        int coinsTaken = 0;      // coins the player took
+        int sparklesChecked = 0; // coins with no other coin in the next half second
+        int sparklesLeftOn = 0;  // of those, sparkles still on a frame after their half second
+    };
+
+    template <class T> static std::vector<T*> All() {
+        std::vector<T*> out;
+        for (const auto& o : eng::SceneManager::Active().objects())
+            if (T* b = o->GetComponent<T>()) out.push_back(b);
+        return out;
+    }
+
+    Seen Run(int level, const char* scene, bool jump) {
+        Seen seen;
+        game::Services().chooseLevel.m_iLevelNum = level;
+        game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sPersonCount = 1;
+        eng::SceneManager::LoadScene(scene);
+        Step(2);
+        auto* rider = dynamic_cast<CourseRider*>(IRacePlayer::m_oInstance.get());
+        if (!rider) return seen;
+        rider->jumpAtTriggers = jump;
+        CHorse* horse = rider->m_objHorse.get();
+        const int id = course_horses::HorseIdOf(rider->gameObject());
+        game::Race().m_bOpenDoor = true;
+        std::vector<double> coinTimes; // when the player touched each coin
+        size_t touchesSeen = 0;
+        constexpr double kCheckAfter = BaseEquipment::PARTICLE_TIME + 1.0 / 60.0;
+        auto sample = [&] {
+            const double now = eng::Time::timeAsDouble();
+            for (; touchesSeen < rider->touches.size(); ++touchesSeen)
+                if (rider->touches[touchesSeen].coin) coinTimes.push_back(now);
+            // Each coin's sparkle is off one frame after its half second, unless a later coin is on.
+            const auto& copies = CloneToolParticleEffect::instance->arrParticleCoin;
+            const bool on = static_cast<size_t>(id) < copies.size() && copies[static_cast<size_t>(id)] &&
+                            copies[static_cast<size_t>(id)]->activeSelf();
+            for (size_t i = 0; i < coinTimes.size(); ++i) {
+                const bool due = std::abs(now - coinTimes[i] - kCheckAfter) < 0.5 / 60.0;
+                // A coin touched on the checking frame itself lights the sparkle again: not alone.
+                const bool alone =
+                    i + 1 == coinTimes.size() || coinTimes[i + 1] > coinTimes[i] + kCheckAfter + 1.0 / 60.0;
+                if (!due || !alone) continue;
+                ++seen.sparklesChecked;
+                seen.sparklesLeftOn += on;
+            }
+            return horse->m_euRaceState == EuRaceState::raceEnd;
+        };
+        EXPECT_TRUE(StepUntil(sample, 60 * 600))
+            << "z " << rider->transform().position().z << " speed " << horse->m_fCurSpeed << " state "
+            << static_cast<int>(horse->m_euRaceState);
+        // The horse stops at the finish (its hand-over to a computer rider comes with the player
+        // controller), so nothing is knocked while the pending resets fall due.
+        rider->SetEnabled(false);
+        StepUntil([&] { return sample() && false; }, 6 * 60); // every pending reset is due by now
+        seen.coinsTaken = static_cast<int>(coinTimes.size());
+        return seen;
+    }
+
+    // Every knocked bar and wall stands again, wherever it is.
+    static void ExpectEverythingStands() {
+        for (auto* bar : All<AddForceToBarByCollision>())
+            EXPECT_TRUE(bar->bPlayAnim) << "a bar stayed down at " << bar->transform().position().z;
+        for (auto* bar : All<AddForceToCrossBarByCollision>())
+            EXPECT_TRUE(bar->bPlayAnim) << "a cross bar stayed down";
+        for (auto* wall : All<CWoodWall>()) {
+            EXPECT_TRUE(wall->bPlayAnim) << "a wall stayed down";
+            // A wall whose row went back to the pool hid itself with it (CheckParentState).
+            const eng::Transform* parent = wall->transform().parent();
+            if (parent && !parent->gameObject().activeInHierarchy()) {
+                EXPECT_FALSE(wall->gameObject().activeSelf());
+            }
+        }
+    }
+};
+
+TEST_F(HiddenCourseWork, KnockedBarsComeBackStanding) {
+    // Every bar and wall on the course is knocked down (as a horse running into it does) just before
+    // the race ends and the pool takes the whole course back, well within their 5 s.
+    game::Services().chooseLevel.m_iLevelNum = 21;
+    game::Services().levelInformation.arrLevel[21].sPersonCount = 1;
+    eng::SceneManager::LoadScene("GameScence");
+    Step(2);
+    game::Race().m_bOpenDoor = true;
+    Step(60 * 20);
+    int knocked = 0;
+    for (auto* bar : All<AddForceToBarByCollision>())
+        if (bar->gameObject().activeInHierarchy()) bar->DealCollision(false), ++knocked;
+    for (auto* bar : All<AddForceToCrossBarByCollision>())
+        if (bar->gameObject().activeInHierarchy()) bar->DealCollision(false), ++knocked;
+    for (auto* wall : All<CWoodWall>())
+        if (wall->gameObject().activeInHierarchy()) wall->DealCollision(false), ++knocked;
+    ASSERT_GT(knocked, 3);
+    game::Race().m_euRaceState = EuRaceState::raceEnd;
+    Step();
+    ASSERT_FALSE(CManagerPool::GetInstance().oToolParent->activeInHierarchy());
+    Step(6 * 60);
+    ExpectEverythingStands();
+}
+
+TEST_F(HiddenCourseWork, RewardLevelCoinSparkleSwitchesOffAfterHalfASecond) {
+    // The first reward level (every sixth) of the straight track: the straight scene races only those.
+    int level = -1;
+    const auto& levels = game::Services().levelInformation.arrLevel;
+    for (int i = 0; i < static_cast<int>(levels.size()) && level < 0; ++i)
+        if (LevelInformation::IsRewardLevel(i) &&
+            levels[static_cast<size_t>(i)].euSite != EuSiteType::enum_sitetype_ring)
+            level = i;
+    ASSERT_GE(level, 0);
+    const Seen seen = Run(level, "DirectFarmScence", true);
+    EXPECT_GT(seen.sparklesChecked, 0) << seen.coinsTaken << " coins";
+    EXPECT_EQ(seen.sparklesLeftOn, 0);
+    ExpectEverythingStands();
+}
 
 TEST_F(CourseRace, RingLevelCourseMeetsEveryObjectInTheLane) {
     RunLevel(21, "GameScence", false); // level 22: three laps with vertical bars and walls in lane 2

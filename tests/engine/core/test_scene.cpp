@@ -198,11 +198,9 @@ TEST_F(SceneTest, RepeatingInvocationRunsAtMostOncePerFrame) {
     }
 }
 
-TEST_F(SceneTest, CancelAndDroppedInvocations) {
+TEST_F(SceneTest, CancelStopsInvocationsAndInactivityDoesNot) {
     auto& t = scene().CreateObject("t").AddComponent<Ticker>();
     t.InvokeRepeating("Tick", 0.0f, 0.1f);
-    t.Invoke("Unknown", 0.0f); // not registered: ignored
-    EXPECT_FALSE(t.IsInvoking("Unknown"));
     Frames(7);
     int before = t.ticks;
     t.CancelInvoke("Tick");
@@ -210,19 +208,46 @@ TEST_F(SceneTest, CancelAndDroppedInvocations) {
     Frames(30);
     EXPECT_EQ(t.ticks, before);
 
-    // An inactive object's invocations are dropped; a repeating one resumes when it is active again.
+    // An inactive object's invocations still run, one-shot and repeating alike; so do a disabled
+    // behaviour's, and an inactive parent changes nothing.
+    auto& parent = scene().CreateObject("parent");
+    t.transform().SetParent(&parent.transform());
     t.InvokeRepeating("Tick", 0.0f, 0.0f);
+    t.Invoke("Tick", 0.05f);
     t.gameObject().SetActive(false);
     Frames(10);
-    EXPECT_EQ(t.ticks, before);
+    EXPECT_EQ(t.ticks, before + 11);
     t.gameObject().SetActive(true);
+    parent.SetActive(false);
+    t.SetEnabled(false);
     Frames(3);
-    EXPECT_EQ(t.ticks, before + 3);
+    EXPECT_EQ(t.ticks, before + 14);
+    EXPECT_TRUE(t.IsInvoking("Tick"));
 
-    // A destroyed object's invocations vanish, even one that destroys its own object.
+    // A destroyed object's invocations vanish, even one that destroys its own object, and so do those
+    // due in the frame its object is destroyed in.
     t.Invoke("Kill", 0.0f);
     Frames(2);
     EXPECT_EQ(scene().pendingInvocations(), 0u);
+    auto& u = scene().CreateObject("u").AddComponent<Ticker>();
+    u.InvokeRepeating("Tick", 0.0f, 0.0f);
+    GameObject::Destroy(&u.gameObject());
+    Frames(1);
+    EXPECT_EQ(scene().pendingInvocations(), 0u);
+}
+
+TEST_F(SceneTest, InvokingAnUnregisteredNameStopsWithClassAndName) {
+    ASSERT_TRUE(Behaviour::UnknownNamesFatal()); // every test program is strict
+    auto& t = scene().CreateObject("t").AddComponent<Ticker>();
+    EXPECT_DEATH(t.Invoke("Unknown", 0.0f), "Ticker has no method 'Unknown'");
+    EXPECT_DEATH(t.InvokeRepeating("Tock", 0.0f, 1.0f), "Ticker has no method 'Tock'");
+    EXPECT_DEATH(t.CallMethod("Unknown"), "Ticker has no method 'Unknown'");
+
+    // A shipped release goes on without it.
+    Behaviour::SetUnknownNamesFatal(false);
+    t.Invoke("Unknown", 0.0f);
+    Behaviour::SetUnknownNamesFatal(true);
+    EXPECT_FALSE(t.IsInvoking("Unknown"));
 }
 
 TEST_F(SceneTest, SceneLoadKeepsSurvivors) {

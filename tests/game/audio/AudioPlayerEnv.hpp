@@ -13,6 +13,9 @@
 #include "engine/core/SceneManager.hpp"
 #include "services/GameServices.hpp"
 
+#include "engine/core/SceneManager.hpp"
+#include "scenes/RaceSeams.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,8 +51,11 @@ protected:
         eng::AudioDevice::Reset();
     }
 
+    // The race scene's own sound wiring: the player and every seam it answers, the horse hooks too.
     static CGameScenceAudio& MakeRacePlayer() {
-        return eng::GameObject::Create("GameScenceAudio").AddComponent<CGameScenceAudio>();
+        race_seams::RegisterRaceSounds(eng::SceneManager::Active());
+        race_seams::RegisterHorseHooks(eng::SceneManager::Active());
+        return *CGameScenceAudio::m_oInstance.get();
     }
     static CUIScenceAudio& MakeMenuPlayer() {
         return eng::GameObject::Create("UIScenceAudio").AddComponent<CUIScenceAudio>();

@@ -222,10 +222,10 @@ TEST_F(RacePlayerTest, TheRaceTheCourseAndTheHorsesReachThePlayerUntilItGoes) {
         {[&] { course->PlaySound(EuCourseSound::enum_type_star); }, "oStar", "Audio/star"},
         {[&] { course->PlaySound(EuCourseSound::enum_type_wood_fall_ground); }, "oReward", "Audio/wood"},
         {[&] { course->PlaySound(EuCourseSound::enum_type_wall_fall); }, "oReward", "Audio/fall"},
-        {[] { CHorseHooks::playWaterSound(); }, "oReward", "Audio/water"},
-        {[] { CHorseHooks::playEasySound(); }, "oEasy", "Audio/scream"},
+        {[] { CHorseHooks::Get().PlayWaterSound(); }, "oReward", "Audio/water"},
+        {[] { CHorseHooks::Get().PlayEasySound(); }, "oEasy", "Audio/scream"},
     };
-    ASSERT_TRUE(CHorseHooks::playWaterSound && CHorseHooks::playEasySound);
+    ASSERT_TRUE(CHorseHooks::Slot().IsFilled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
         StopAll(player);
@@ -240,8 +240,8 @@ TEST_F(RacePlayerTest, TheRaceTheCourseAndTheHorsesReachThePlayerUntilItGoes) {
     EXPECT_FALSE(IRaceSounds::GetInstance().HorseRunClip());
     IRaceSounds::GetInstance().PlayGoSound();
     course->PlaySound(EuCourseSound::enum_type_wall_fall);
-    if (CHorseHooks::playWaterSound) CHorseHooks::playWaterSound();
-    if (CHorseHooks::playEasySound) CHorseHooks::playEasySound();
+    CHorseHooks::Get().PlayWaterSound();
+    CHorseHooks::Get().PlayEasySound();
     EXPECT_FALSE(CGameScenceAudio::m_oInstance);
 }
 
@@ -252,9 +252,9 @@ TEST_F(RacePlayerTest, AnOldPlayerGoingDoesNotUnregisterTheNewOne) {
     Step();
     EXPECT_EQ(CGameScenceAudio::m_oInstance.get(), &fresh);
     EXPECT_TRUE(IRaceSounds::GetInstance().HorseRunClip());
-    ASSERT_TRUE(CHorseHooks::playWaterSound);
+    ASSERT_TRUE(CHorseHooks::Slot().IsFilled());
     StopAll(fresh);
-    CHorseHooks::playWaterSound();
+    CHorseHooks::Get().PlayWaterSound();
     EXPECT_EQ(Playing(fresh), std::vector<std::string>{"oReward"});
 }
 

@@ -4,6 +4,11 @@
 // temporary assets folder (which links the shipped templates and curve data), and stand-ins for the
 // player controller and the AI actor that carry a real horse model and skill runner.
 #include "GameState.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/CourseComponents.hpp"
@@ -19,15 +24,10 @@
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "progress/ChooseLevelState.hpp"
+#include "horse/IAiHorseActor.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IAiHorseActor.hpp"
-#include "race/IRacePlayer.hpp"
 #include "services/GameServices.hpp"
-#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -77,6 +76,8 @@ public:
 
 class TestPlayer : public TestRiderT<IRacePlayer> {
 public:
+    int forbids = 0;
+    void SetCollisionForbidAddSpeed() override { ++forbids; }
     void Awake() override { PublishPlayer(); }
     void OnDestroy() override { UnpublishPlayer(); }
 };
@@ -119,8 +120,8 @@ protected:
     }
     void TearDown() override {
         eng::ResetEngine();
+        game::UnbindRace(m_race.get());
         ResetAll();
-        services.reset();
         eng::Resources::SetRoot(m_shippedRoot);
         if (!m_tempRoot.empty()) fs::remove_all(m_tempRoot);
     }
@@ -129,7 +130,7 @@ protected:
         ResetGameState();
         CManagerPool::Reset();
         CloneToolParticleEffect::Reset();
-        ICourseSounds::Reset();
+        ICourseSounds::Slot().Clear();
         eng::Assets::Reset();
     }
 
@@ -137,13 +138,17 @@ protected:
     void ResetWorld() {
         eng::ResetEngine();
         ResetAll();
+        // A fresh race, built here: the course tests build their scenes by hand.
+        m_race = std::make_unique<RaceContext>();
+        game::BindRace(m_race.get());
         eng::Resources::SetRoot(m_shippedRoot);
-        services.emplace();
         game::Services().levelInformation.arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
         sounds = std::make_shared<RecordingCourseSounds>();
-        ICourseSounds::SetInstance(sounds);
+        ICourseSounds::Slot().Fill(sounds);
         RegisterCourseComponents();
     }
+
+    std::unique_ptr<RaceContext> m_race;
 
     static void UseLevel(const Level& level, int index = 0) {
         game::Services().levelInformation.arrLevel[static_cast<size_t>(index)] = level;
@@ -210,12 +215,11 @@ protected:
         }
         lineUp.m_arrHorse[static_cast<size_t>(id)] = r.horse;
         lineUp.m_arrHorsePos[static_cast<size_t>(id)] = eng::Handle<eng::Transform>(&o.transform());
-        GameLogicState::m_pInstanHorse = &lineUp;
+        game::Race().m_pInstanHorse = &lineUp;
         return r;
     }
 
     CHorseLineUp lineUp;
-    std::optional<TestServices> services;
     std::shared_ptr<RecordingCourseSounds> sounds;
     std::string m_shippedRoot;
     std::string m_tempRoot;

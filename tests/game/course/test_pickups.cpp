@@ -303,7 +303,7 @@ TEST_F(Pickups, EffectCopiesPerHorseAndTheHorsesSplashAndDust) {
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring, 3));
     MakeEffects();
     CloneToolParticleEffect& fx = *CloneToolParticleEffect::instance;
-    ASSERT_EQ(CloneToolParticleEffect::nCount, 3);
+    ASSERT_EQ(fx.nCount, 3);
     for (auto* copies : {&fx.arrParticleCoin, &fx.arrParticlePower, &fx.arrParticleSpeed,
                          &fx.arrParticleSplash, &fx.arrParticleDust}) {
         ASSERT_EQ(copies->size(), 3u);
@@ -314,19 +314,17 @@ TEST_F(Pickups, EffectCopiesPerHorseAndTheHorsesSplashAndDust) {
     }
     EXPECT_EQ(fx.arrParticleSplash[0]->name(), "splash");
     EXPECT_EQ(fx.arrParticleCoin[2]->name(), "GainCoinEffect");
-    // The horse model reaches splash and dust through its hooks; they stand on the ground.
-    ASSERT_TRUE(CHorseHooks::setSplashPos);
-    CHorseHooks::setSplashPos(2, Vector3(5, 1, 6));
+    // Splash and dust stand on the ground.
+    fx.SetParticleSplashPos(2, Vector3(5, 1, 6));
     EXPECT_TRUE(fx.arrParticleSplash[2]->activeSelf());
     EXPECT_EQ(fx.arrParticleSplash[2]->transform().position(), Vector3(5, 0, 6));
-    CHorseHooks::resetSplashPos(2);
+    fx.ReSetParticleSplashPos(2);
     EXPECT_FALSE(fx.arrParticleSplash[2]->activeSelf());
     fx.SetParticleDustPos(3, Vector3(1, 1, 1)); // no horse 3: nothing
     fx.SetParticleDustPos(-1, Vector3(1, 1, 1));
     eng::GameObject::Destroy(&fx.gameObject());
     Step();
     EXPECT_FALSE(CloneToolParticleEffect::instance);
-    EXPECT_FALSE(CHorseHooks::setSplashPos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Plane geometry of the tracks: curve distances and angles, radial steps, look-ahead quadrilaterals and
 // the two point-in-quadrilateral tests.
-#include "course/Quar.hpp"
+#include "common/Quar.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 

@@ -1,7 +1,7 @@
 // The curve sweep: markers at the lane offsets swept round both curve centres, on plain offsets and on
 // a scene object with its six marker children.
+#include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
-#include "course/Quar.hpp"
 #include "course/RingPos.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"

@@ -1,6 +1,9 @@
 #pragma once
 // Shared set-up of the horse model tests: a clean engine and race state, horse models of known stats,
 // scene objects standing in for horses, bars and hazards, and contacts built by hand.
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/Contact.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -13,9 +16,6 @@
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "progress/CFileData.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,17 @@
 #include <string>
 
 namespace horse_test {
+
+// Horse hooks that do nothing: the horse model's own reactions are under test, not the scene's.
+struct NoHorseHooks : IHorseHooks {
+    void ForbidPlayerAddSpeed() override {}
+    void PlayEasySound() override {}
+    void PlayWaterSound() override {}
+    void SetSplashPos(int, const eng::Vector3&) override {}
+    void ResetSplashPos(int) override {}
+    void SetDustPos(int, const eng::Vector3&) override {}
+    void ResetDustPos(int) override {}
+};
 
 // Base speed 10 (top speed 20), power 10, stamina coefficient 2, stamina capacity 100.
 inline CHorseEntity Entity(int id = 0, float speed = 10.0f, float power = 10.0f, float stamina = 2.0f,
@@ -47,21 +58,22 @@ inline void ExpectNearXZ(const eng::Vector3& p, float x, float z, float eps = 1e
 
 class HorseTest : public testing::Test {
 protected:
+    // The race the horses run in: built here, fresh for every test.
+    RaceContext race;
+
     void SetUp() override {
         eng::ResetEngine();
-        GameLogicState::Reset();
+        game::BindRace(&race);
         CommonData::Reset();
-        CHorseHooks::Reset();
+        CHorseHooks::Slot().FillWithNull(std::make_shared<NoHorseHooks>(),
+                                         "horse model tests: no race scene around the horse");
     }
     void TearDown() override {
-        GameLogicState::Reset();
-        CHorseHooks::Reset();
+        game::UnbindRace(&race);
+        CHorseHooks::Slot().Clear();
     }
 
     eng::Scene& scene() { return eng::SceneManager::Active(); }
-
-    // A horse model reads the steering sensitivity from the saved settings.
-    TestServices services;
 
     // A scene object on a layer at a world position, facing `yaw` degrees.
     eng::GameObject& Object(const std::string& name, int layer, eng::Vector3 pos = {0, 0, 0},
@@ -101,8 +113,8 @@ protected:
             m_lineUp.m_arrHorse.push_back(model);
             m_lineUp.m_arrHorsePos.emplace_back(&go->transform());
         }
-        CommonData::SetAiCount(static_cast<int>(horses.size()) - 1);
-        GameLogicState::m_pInstanHorse = &m_lineUp;
+        game::Race().SetAiCount(static_cast<int>(horses.size()) - 1);
+        game::Race().m_pInstanHorse = &m_lineUp;
     }
 
     CHorseLineUp m_lineUp;

@@ -1,5 +1,5 @@
 // The order of parts visited in a lap.
-#include "race/CheckLapCount.hpp"
+#include "horse/CheckLapCount.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A horse's reactions to contacts by the other body's layer: obstacles, walls, water, sand, jump
 // triggers and avoid zones, with the same-hazard rule, and what a contact's end puts back.
 #include "HorseTestFixture.hpp"
-#include "race/CGameObjectLayer.hpp"
+#include "common/CGameObjectLayer.hpp"
 
 #include <vector>
 
@@ -12,15 +12,23 @@ namespace {
 
 class ContactLayerTest : public HorseTest {
 protected:
+    // Counts what the horse asked of the scene, in the fixture's fields.
+    struct RecordingHooks : IHorseHooks {
+        ContactLayerTest* t;
+        explicit RecordingHooks(ContactLayerTest* test) : t(test) {}
+        void ForbidPlayerAddSpeed() override { ++t->forbids; }
+        void PlayEasySound() override { ++t->easySounds; }
+        void PlayWaterSound() override { ++t->waterSounds; }
+        void SetSplashPos(int id, const eng::Vector3& p) override { t->splashes.push_back({id, p}); }
+        void ResetSplashPos(int id) override { t->splashResets.push_back(id); }
+        void SetDustPos(int id, const eng::Vector3& p) override { t->dusts.push_back({id, p}); }
+        void ResetDustPos(int id) override { t->dustResets.push_back(id); }
+    };
+    std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>(this);
+
     void SetUp() override {
         HorseTest::SetUp();
-        CHorseHooks::forbidPlayerAddSpeed = [this] { ++forbids; };
-        CHorseHooks::playWaterSound = [this] { ++waterSounds; };
-        CHorseHooks::playEasySound = [this] { ++easySounds; };
-        CHorseHooks::setSplashPos = [this](int id, const eng::Vector3& p) { splashes.push_back({id, p}); };
-        CHorseHooks::setDustPos = [this](int id, const eng::Vector3& p) { dusts.push_back({id, p}); };
-        CHorseHooks::resetSplashPos = [this](int id) { splashResets.push_back(id); };
-        CHorseHooks::resetDustPos = [this](int id) { dustResets.push_back(id); };
+        CHorseHooks::Slot().Fill(hooks);
         AdvanceSeconds(10.0f); // contacts at a game time well after 0
         body = &Object("horse", L::GAME_LAYER_PLAYER_HORSE, {121, -0.03f, 0});
     }
@@ -263,8 +271,8 @@ TEST_F(ContactLayerTest, GuardBarPlaysTheEaseSoundForThePlayerOnly) {
     EXPECT_EQ(easySounds, 1);
 }
 
-TEST_F(ContactLayerTest, HooksLeftEmptyDoNothing) {
-    CHorseHooks::Reset();
+TEST_F(ContactLayerTest, NullHooksChangeNothingOfTheModel) {
+    CHorseHooks::Slot().FillWithNull(std::make_shared<NoHorseHooks>(), "the model alone");
     auto h = RingHorse(true);
     Touch(*h, Hazard("Water", L::GAME_LAYER_WATER_TRIGGER_RANGE, {}));
     Touch(*h, Hazard("Sand", L::GAME_LAYER_SAND_TRIGGER_RANGE, {}));

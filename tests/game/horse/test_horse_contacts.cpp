@@ -1,8 +1,8 @@
 // Horse-to-horse contacts, rule by rule, with contacts built by hand (the physics scene version of the
 // main cases is in test_horse_contacts_physics.cpp).
 #include "HorseTestFixture.hpp"
-#include "course/Quar.hpp"
-#include "race/CGameObjectLayer.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/Quar.hpp"
 
 using namespace horse_test;
 using L = CGameObjectLayer;

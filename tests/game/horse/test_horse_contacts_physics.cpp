@@ -1,10 +1,11 @@
 // Horse contacts through the real contact system: two horse bodies with box colliders in a physics
 // scene, moved by their models' actual speed each frame, their contacts reaching the models.
 #include "HorseTestFixture.hpp"
-#include "course/Quar.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/Quar.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "race/CGameObjectLayer.hpp"
 
 using namespace horse_test;
 using L = CGameObjectLayer;
@@ -58,7 +59,7 @@ protected:
     }
     void Race(HorseBody& a, HorseBody& b) {
         LineUp({{a.model, &a.gameObject()}, {b.model, &b.gameObject()}});
-        GameLogicState::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
     }
     template <typename Until> int StepUntil(Until until, int maxFrames = 600) {
         for (int frame = 1; frame <= maxFrames; ++frame) {

@@ -1,13 +1,16 @@
 // Stats records of the player's horse and of AI horses.
+#include "common/CommonData.hpp"
+#include "common/RaceContext.hpp"
 #include "horse/CHorseEntity.hpp"
 #include "progress/HorseData.hpp"
 #include "progress/HorseInformation.hpp"
-#include "race/CommonData.hpp"
 
 #include <gtest/gtest.h>
 
 TEST(CHorseEntity, PlayerHorseFromItsRecord) {
-    CommonData::SetAiCount(4);
+    RaceContext race; // the player's id follows the race's AI horses
+    game::ScopedRace bind(race);
+    race.SetAiCount(4);
     HorseInformation info;
     info.fInitSpeed = 11.5f;
     info.fMaxSpeed = 40.0f; // not used in a race

@@ -1,6 +1,6 @@
 // The straight track: run length, putting a horse back, guard bars.
 #include "HorseTestFixture.hpp"
-#include "race/CGameObjectLayer.hpp"
+#include "common/CGameObjectLayer.hpp"
 
 using namespace horse_test;
 using L = CGameObjectLayer;

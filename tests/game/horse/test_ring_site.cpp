@@ -1,7 +1,7 @@
 // The ring track: parts, laps and run length, putting a horse back, room to move aside, guard bars.
 #include "HorseTestFixture.hpp"
-#include "course/Quar.hpp"
-#include "race/CGameObjectLayer.hpp"
+#include "common/CGameObjectLayer.hpp"
+#include "common/Quar.hpp"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 // Target and actual speed, pushes, brakes, self-acceleration, decay bands, stamina and the race clock.
 #include "HorseTestFixture.hpp"
+#include "common/RaceContext.hpp"
 #include "services/GameServices.hpp"
 
 #include <vector>
@@ -289,13 +290,13 @@ TEST_F(SpeedTest, HorseWithoutCapacityOrSpeedStaysFinite) {
 // ---- race clock ---------------------------------------------------------------------------------------
 
 TEST_F(SpeedTest, RaceClockBanksOnPauseAndCountsOnAfterResume) {
-    GameLogicState::m_euRaceState = EuRaceState::racing;
-    GameLogicState::fStartRacingTime = eng::Time::time();
+    game::Race().m_euRaceState = EuRaceState::racing;
+    game::Race().fStartRacingTime = eng::Time::time();
     AdvanceSeconds(5.5f);
     horse.CalculateGameTime();
     EXPECT_EQ(horse.GetSecondData(), 5);
 
-    GameLogicState::m_euRaceState = EuRaceState::racePause;
+    game::Race().m_euRaceState = EuRaceState::racePause;
     horse.SetPauseGameTime();
     horse.SetPauseGameTime(); // banked once only
     EXPECT_EQ(horse.m_iLastRunSecond, 5);
@@ -304,8 +305,8 @@ TEST_F(SpeedTest, RaceClockBanksOnPauseAndCountsOnAfterResume) {
 
     // Resume: the race loop restarts the clock. The time reads right at once, before the next
     // recomputation, and then counts on from the banked seconds.
-    GameLogicState::m_euRaceState = EuRaceState::racing;
-    GameLogicState::fStartRacingTime = eng::Time::time();
+    game::Race().m_euRaceState = EuRaceState::racing;
+    game::Race().fStartRacingTime = eng::Time::time();
     EXPECT_EQ(horse.GetSecondData(), 5);
     AdvanceSeconds(3.2f);
     horse.CalculateGameTime();

@@ -11,7 +11,11 @@
 #include "player/PlayerComponents.hpp"
 #include "race/RaceComponents.hpp"
 
+#include "common/RaceContext.hpp"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -23,6 +27,7 @@ protected:
         ResetGameState();
         RegisterRaceComponents();
         RegisterPlayerComponents();
+        m_bindRace.emplace(m_race);
         eng::GameObject& horse = eng::Assets::Instantiate("SceneHorsePlayer");
         flame = horse.GetComponent<AddSpeedEightSec>();
         ASSERT_NE(flame, nullptr);
@@ -33,7 +38,11 @@ protected:
         eng::ResetEngine();
         ResetGameState();
         eng::Assets::Reset();
+        m_bindRace.reset();
     }
+    // The race the flame's horse runs in.
+    RaceContext m_race;
+    std::optional<game::ScopedRace> m_bindRace;
     static void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i)
             eng::SceneManager::Step();

@@ -4,8 +4,11 @@
 // the perfect-jump judgement through the real flag, the pause, and an unseen computer horse.
 #include "player/CHorseAnimation.hpp"
 #include "GameState.hpp"
+#include "common/CommonData.hpp"
+#include "common/RaceContext.hpp"
 #include "course/AddForceToBarByCollision.hpp"
 #include "course/CourseComponents.hpp"
+#include "course/ICourseSounds.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
@@ -16,18 +19,19 @@
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
+#include "horse/CHorseHooks.hpp"
 #include "horse/CHorseInLineSite.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "player/IHoofSounds.hpp"
 #include "player/IJumpRider.hpp"
 #include "player/PlayerComponents.hpp"
 #include "progress/CFileData.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
-#include "race/IRacePlayer.hpp"
 #include "race/RaceComponents.hpp"
 #include "services/GameServices.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cmath>
 #include <utility>
@@ -40,8 +44,20 @@ using S = EuHorseAnimationState;
 // The player's controller as far as the animation needs one: it runs the horse straight on at its actual
 // speed and keeps it on the ground (as the real controllers do every frame), takes off when its front
 // reaches `takeoffZ`, passes contacts to the horse model, and hears the animation's jump calls.
+// A bare scene has no sound player and no effects object: a horse's contacts reach nothing.
+struct SilentHorseHooks : IHorseHooks {
+    void ForbidPlayerAddSpeed() override {}
+    void PlayEasySound() override {}
+    void PlayWaterSound() override {}
+    void SetSplashPos(int, const eng::Vector3&) override {}
+    void ResetSplashPos(int) override {}
+    void SetDustPos(int, const eng::Vector3&) override {}
+    void ResetDustPos(int) override {}
+};
+
 class Jumper : public IRacePlayer, public IJumpRider {
 public:
+    void SetCollisionForbidAddSpeed() override {}
     float speed = 20.0f;
     float takeoffZ = NAN; // front of the horse, world z; NAN: never jumps
     bool jumped = false;
@@ -63,7 +79,7 @@ public:
         m_objHorse->m_fCurSpeed = m_objHorse->m_oHorseEntity.m_fCurSpeed = v;
     }
     void Update() override {
-        if (GameLogicState::m_euRaceState != EuRaceState::racing) return;
+        if (game::Race().m_euRaceState != EuRaceState::racing) return;
         CHorse& h = *m_objHorse;
         Vector3 p = transform().position() + transform().forward() * h.m_fCurSpeed * eng::Time::deltaTime();
         p.y = CommonData::HORSE_Y_POS;
@@ -86,6 +102,9 @@ public:
 class HorseAnimation : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_bindRace.reset();
+        m_race = RaceContext{};
+        m_bindRace.emplace(m_race);
         eng::ResetEngine();
         eng::AudioDevice::Reset();
         eng::AudioDevice::SetDisabled(true);
@@ -97,12 +116,22 @@ protected:
             eng::JsonFields(f, "CLanePlayer").RejectUnknown();
             o.AddComponent<Jumper>();
         });
+        // A bare scene has no sound player: the bars fall silently.
+        ICourseSounds::Slot().FillWithNull(std::make_shared<ICourseSounds>(),
+                                           "bare test scene: no sound player");
+        CHorseHooks::Slot().FillWithNull(std::make_shared<SilentHorseHooks>(), "bare test scene: no effects");
     }
     void TearDown() override {
         eng::ResetEngine();
         ResetGameState();
         eng::Assets::Reset();
+        m_bindRace.reset();
+        ICourseSounds::Slot().Clear();
+        CHorseHooks::Slot().Clear();
     }
+    // The race the horses run in (a race scene makes its own; these horses stand in a bare scene).
+    RaceContext m_race;
+    std::optional<game::ScopedRace> m_bindRace;
 
     // The player's horse under its parent, facing +z with its centre at (121, z).
     void BuildPlayer(float z = 0.0f) {
@@ -145,7 +174,7 @@ protected:
 
 TEST_F(HorseAnimation, EachStatePlaysItsClipAtItsSpeed) {
     BuildPlayer();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     struct Case {
         float v;
         bool left, right;
@@ -186,7 +215,7 @@ TEST_F(HorseAnimation, EachStatePlaysItsClipAtItsSpeed) {
 
 TEST_F(HorseAnimation, AScrapeEndsWithItsClip) {
     BuildPlayer();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     jumper->SetSpeed(20.0f);
     Step(5);
     model().m_bLeftCollide = true; // the model sets it when a guard bar is met on the left
@@ -201,7 +230,7 @@ TEST_F(HorseAnimation, AScrapeEndsWithItsClip) {
 
 TEST_F(HorseAnimation, DustFollowsTheGallopAndStopsInTheAir) {
     BuildPlayer();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     auto* smoke = body->transform().Find("Smoke")->gameObject().GetComponent<eng::ParticleSystem>();
     ASSERT_NE(smoke, nullptr);
     jumper->SetSpeed(15.0f);
@@ -219,7 +248,7 @@ TEST_F(HorseAnimation, DustFollowsTheGallopAndStopsInTheAir) {
 
 TEST_F(HorseAnimation, AJumpRisesOverTheObstaclesHeightAndLandsAfterItsTime) {
     BuildPlayer();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     jumper->SetSpeed(25.0f);
     Step(5);
     model().m_bJump = true;
@@ -248,17 +277,17 @@ TEST_F(HorseAnimation, AJumpRisesOverTheObstaclesHeightAndLandsAfterItsTime) {
 
 TEST_F(HorseAnimation, APauseHoldsTheHorseInTheAirAndStopsItsClips) {
     BuildPlayer();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(2);
     model().m_bJump = true;
     Step(20);
     const float lift = ColliderLift();
-    GameLogicState::m_euRaceState = EuRaceState::racePause;
+    game::Race().m_euRaceState = EuRaceState::racePause;
     Step(90);
     EXPECT_FALSE(clips->isPlaying());
     EXPECT_EQ(anim->m_euLastHorseState, S::enum_state_default);
     EXPECT_FLOAT_EQ(ColliderLift(), lift);
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(1);
     EXPECT_TRUE(Leads("jumpAnim")); // faded in again, where the flight is
     EXPECT_NEAR((*clips)["jumpAnim"].normalizedTime(), anim->JumpProgress(), 0.05f);
@@ -294,7 +323,7 @@ TEST_F(HorseAnimation, OnlyATakeOffInTheWindowClearsTheBar) {
         bar.transform().SetPosition({121.0f, 0.0f, obstacleZ});
         BuildPlayer(0.0f);
         jumper->takeoffZ = obstacleZ + c.takeoff;
-        GameLogicState::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
         Step(150);
         auto* rail = bar.GetComponentInChildren<AddForceToBarByCollision>();
         ASSERT_NE(rail, nullptr);
@@ -314,7 +343,7 @@ TEST_F(HorseAnimation, TheJumpTutorialMakesTheJumpPerfect) {
     BuildPlayer(0.0f);
     jumper->takeoffZ = obstacleZ - 3.1f; // counted, but not perfect on its own
     jumper->tutorial = true;
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(150);
     EXPECT_EQ(jumper->perfect, 1);
     EXPECT_FALSE(jumper->tutorial); // consumed
@@ -327,7 +356,7 @@ TEST_F(HorseAnimation, AnUnseenComputerHorseLandsItsJumpButPlaysNothing) {
     auto* a = h.GetComponent<CHorseAnimation>();
     a->SetHorse(model, false);
     auto* smoke = h.transform().Find("Smoke")->gameObject().GetComponent<eng::ParticleSystem>();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     model->m_fCurSpeed = 20.0f;
     Step(3);
     model->m_bJump = true;
@@ -349,7 +378,7 @@ TEST_F(HorseAnimation, BeforeTheRaceTheHorseStandsOnOneIdle) {
     EXPECT_EQ(Leads("stayAnim"), idleA); // and it keeps it
     EXPECT_EQ(anim->euCurPlayAnim, EuCurPlayAnimation::enum_animation_stay);
     EXPECT_NE(body->transform().parent(), nullptr); // still under its parent until the race starts
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(1);
     EXPECT_EQ(body->transform().parent(), nullptr);
 }
@@ -365,7 +394,7 @@ TEST_F(HorseAnimation, HoofSoundsFollowTheGaitOncePerChange) {
     auto hoofs = std::make_shared<RecordingHoofs>();
     IHoofSounds::Instance().FillWithNull(hoofs, "the test records what the horse asks for");
     BuildPlayer();
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     using H = EuHorseSound;
     const std::pair<float, H> steps[] = {{3.0f, H::enum_horse_walk},
                                          {7.0f, H::enum_horse_jogging},
@@ -386,12 +415,12 @@ TEST_F(HorseAnimation, HoofSoundsFollowTheGaitOncePerChange) {
     EXPECT_FALSE(hoofs->played.back().loop); // the jump's thud plays once
     EXPECT_FLOAT_EQ(hoofs->played.front().pitch, 1.5f);
 
-    GameLogicState::m_euRaceState = EuRaceState::racePause;
+    game::Race().m_euRaceState = EuRaceState::racePause;
     Step(5);
     EXPECT_EQ(hoofs->stops, 1);
     EXPECT_EQ(anim->lastPlaySound, H::enum_horse_default);
     game::Services().fileData.bSound = false; // sound off: nothing starts again on resume
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(60);
     EXPECT_EQ(hoofs->played.size(), want.size());
     game::Services().fileData.bSound = true;

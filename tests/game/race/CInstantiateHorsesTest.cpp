@@ -1,6 +1,7 @@
 // The line-up: AI horses built from the AI table with their looks and actors, placed with the player
 // around the gate on both track kinds, and every horse listed by id.
 #include "RaceLoopEnv.hpp"
+#include "common/RaceContext.hpp"
 
 #include "ai/LevelOfAiHorse.hpp"
 #include "player/PlayerComponents.hpp"
@@ -173,7 +174,7 @@ TEST_F(CInstantiateHorsesTest, WhatCannotBeBuiltIsLeftOutAndTheRaceStillLinesUp)
         EXPECT_EQ(built, c.built);
         EXPECT_EQ(lineUp->Horse(c.aiCount), &PlayerHorse());
         // The race runs on with the horses it has.
-        GameLogic::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
         Step(10);
     }
 }

@@ -2,14 +2,15 @@
 // and both wrong-way rules.
 #include "RaceLoopEnv.hpp"
 #include "engine/gui/GuiComponents.hpp"
+#include "common/RaceContext.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "horse/IAiHorseActor.hpp"
 #include "platform/Platform.hpp"
 #include "progress/CFileData.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/IAiHorseActor.hpp"
 #include "services/GameServices.hpp"
 #include "support/ScriptedActivity.hpp"
 
@@ -42,11 +43,11 @@ TEST_F(GameLogicTest, CreationFixesHorseCountsAndTrackKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.site));
         ResetWorld();
-        GameLogic::m_euMatchSite = EuMatchSite::enum_ring_site; // left over from an earlier race
+        game::Race().m_euMatchSite = EuMatchSite::enum_ring_site; // left over from an earlier race
         CreateLoop(c.site, c.personCount);
-        EXPECT_EQ(CommonData::m_AiCount, c.aiCount);
-        EXPECT_EQ(CommonData::m_iHorseCount, c.aiCount + 1);
-        EXPECT_EQ(GameLogic::m_euMatchSite, c.matchSite);
+        EXPECT_EQ(game::Race().m_AiCount, c.aiCount);
+        EXPECT_EQ(game::Race().m_iHorseCount, c.aiCount + 1);
+        EXPECT_EQ(game::Race().m_euMatchSite, c.matchSite);
         EXPECT_EQ(loop->delegateRefreshTool == &GameLogic::RefreshToolRing, c.refreshRing);
         EXPECT_EQ(loop->delegateRefreshTool == &GameLogic::RefreshToolLine, c.refreshLine);
         EXPECT_EQ(GameLogic::instance.get(), loop);
@@ -72,7 +73,7 @@ TEST_F(GameLogicTest, ARaceSceneOpenedWithoutTheMenusLoadsTheTableAndRacesLevelT
     eng::SceneManager::Active().CreateObject("GameLogic").AddComponent<GameLogic>();
     ASSERT_TRUE(game::Services().levelInformation.IsLoaded());
     EXPECT_EQ(game::Services().chooseLevel.m_iLevelNum, 2);
-    EXPECT_EQ(CommonData::m_AiCount, game::Services().levelInformation.arrLevel[2].sPersonCount - 1);
+    EXPECT_EQ(game::Race().m_AiCount, game::Services().levelInformation.arrLevel[2].sPersonCount - 1);
 }
 
 TEST_F(GameLogicTest, SmallPhonesDisableEffectsForGood) {
@@ -116,7 +117,7 @@ TEST_F(GameLogicTest, FirstFrameLinesUpBehindTheGateOrTheDefaultPlace) {
         SCOPED_TRACE(c.gate);
         ResetWorld();
         CreateLoop(EuSiteType::enum_sitetype_ring);
-        GameLogic::m_euRaceState = EuRaceState::racePause;
+        game::Race().m_euRaceState = EuRaceState::racePause;
         if (c.gate) {
             // The gate builds its "go" prompt from the shipped layout, which holds GUI elements.
             eng::RegisterGuiComponents();
@@ -125,10 +126,10 @@ TEST_F(GameLogicTest, FirstFrameLinesUpBehindTheGateOrTheDefaultPlace) {
             gate.AddComponent<CHorseBars>();
         }
         Step();
-        EXPECT_EQ(GameLogic::m_euRaceState, EuRaceState::raceBefore);
+        EXPECT_EQ(game::Race().m_euRaceState, EuRaceState::raceBefore);
         ASSERT_NE(loop->m_InstanHorse, nullptr);
         EXPECT_NE(dynamic_cast<CInstantiateHorseTask*>(loop->m_InstanHorse.get()), nullptr);
-        EXPECT_EQ(GameLogic::m_pInstanHorse, loop->m_InstanHorse.get());
+        EXPECT_EQ(game::Race().m_pInstanHorse, loop->m_InstanHorse.get());
         const Vector3 parent = PlayerTs().parent()->position();
         EXPECT_FLOAT_EQ(parent.x, c.expectX);
         EXPECT_FLOAT_EQ(parent.z, -102.7f);
@@ -152,10 +153,10 @@ TEST_F(GameLogicTest, FirstFramePicksThePaceMakersOnce) {
 TEST_F(GameLogicTest, DestroyingTheLoopWithdrawsItsLineUpAndInstance) {
     CreateLoop(EuSiteType::enum_sitetype_ring);
     Step();
-    ASSERT_NE(GameLogic::m_pInstanHorse, nullptr);
+    ASSERT_NE(game::Race().m_pInstanHorse, nullptr);
     eng::GameObject::Destroy(&loop->gameObject());
     Step();
-    EXPECT_EQ(GameLogic::m_pInstanHorse, nullptr);
+    EXPECT_EQ(game::Race().m_pInstanHorse, nullptr);
     EXPECT_FALSE(GameLogic::instance);
 }
 
@@ -221,10 +222,10 @@ TEST_F(GameLogicTest, NothingRefreshesUnlessRacingAndTheEndHidesTheCourse) {
     PlacePlayer(121.0f, 0.0f, 0.0f, 300);
     for (EuRaceState s :
          {EuRaceState::raceBefore, EuRaceState::racePause, EuRaceState::raceWaitControlTypeSelect})
-        GameLogic::m_euRaceState = s, Step();
+        game::Race().m_euRaceState = s, Step();
     EXPECT_EQ(pool->createCount, 0);
     EXPECT_EQ(pool->inactiveCount, 0);
-    GameLogic::m_euRaceState = EuRaceState::raceEnd;
+    game::Race().m_euRaceState = EuRaceState::raceEnd;
     Step(2);
     EXPECT_EQ(pool->createCount, 0);
     EXPECT_EQ(pool->inactiveCount, 2);
@@ -285,11 +286,11 @@ TEST_F(GameLogicTest, RunSoundLoopsWhileRacingAndRestartsFromItsStartAfterAPause
     Step(60);
     EXPECT_GT(source.time(), 0.5f);
 
-    GameLogic::m_euRaceState = EuRaceState::racePause;
+    game::Race().m_euRaceState = EuRaceState::racePause;
     Step();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(loop->bPlayRunSound);
-    GameLogic::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_LT(source.time(), 0.1f);

@@ -1,6 +1,7 @@
 // The live ranking: the straight-track rule by run length with ties kept, the ring rule by laps, part
 // and progress within the part, the half-second cadence and the places written to every horse.
 #include "LineUpEnv.hpp"
+#include "common/RaceContext.hpp"
 
 #include "race/GameRank.hpp"
 
@@ -18,23 +19,23 @@ protected:
         UseLevel(MakeLevel(site, 1200, aiCount + 1));
         MakeLineUp(aiCount, site == EuSiteType::enum_sitetype_ring);
         GameRank& rank = eng::SceneManager::Active().CreateObject("GameRank").AddComponent<GameRank>();
-        GameLogicState::m_euRaceState = EuRaceState::raceBefore;
+        game::Race().m_euRaceState = EuRaceState::raceBefore;
         Step();
         return rank;
     }
     // One re-ordering and place update.
     void Reorder() {
-        GameLogicState::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
         Step(SecondsToFrames(GameRank::RANK_INTERVAL) + 1);
     }
 };
 
 TEST_F(GameRankTest, StartsInIdOrderWithTheRuleOfTheTrackKind) {
-    GameRank::m_iPlayerRank = 5;
+    game::Race().m_iPlayerRank = 5;
     GameRank& ring = MakeRank(EuSiteType::enum_sitetype_ring, 3);
     EXPECT_EQ(ring.m_arrRank, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(ring.delegateRank, &GameRank::Rank);
-    EXPECT_EQ(GameRank::m_iPlayerRank, 0);
+    EXPECT_EQ(game::Race().m_iPlayerRank, 0);
     for (EuSiteType site : {EuSiteType::enum_sitetype_line, EuSiteType::enum_sitetype_lineAI}) {
         ResetWorld();
         EXPECT_EQ(MakeRank(site, 1).delegateRank, &GameRank::RankInLineSite);
@@ -101,7 +102,7 @@ TEST_F(GameRankTest, RingLapLeaderRanksFirstAndPlacesFollowTheField) {
     Horse(2).m_iLapCount = 1;
     Reorder();
     EXPECT_EQ(rank.m_arrRank, (std::vector<int>{2, 3, 0, 1}));
-    EXPECT_EQ(GameRank::m_iPlayerRank, 2);
+    EXPECT_EQ(game::Race().m_iPlayerRank, 2);
     EXPECT_EQ(Horse(2).m_iRank, 1);
     EXPECT_EQ(Horse(1).m_iRank, 4);
 }
@@ -109,25 +110,25 @@ TEST_F(GameRankTest, RingLapLeaderRanksFirstAndPlacesFollowTheField) {
 TEST_F(GameRankTest, ReordersTwiceASecondAndOnlyWhileRacing) {
     GameRank& rank = MakeRank(EuSiteType::enum_sitetype_line, 1);
     Horse(1).m_fTotalRunLength = 10;
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(SecondsToFrames(0.5f) - 1); // 29 frames: 0.483 s
     EXPECT_EQ(rank.m_arrRank, (std::vector<int>{0, 1}));
     EXPECT_EQ(Horse(0).m_iRank, 1); // places are written every racing frame
     Step(2);
     EXPECT_EQ(rank.m_arrRank, (std::vector<int>{1, 0}));
-    EXPECT_EQ(GameRank::m_iPlayerRank, 1);
+    EXPECT_EQ(game::Race().m_iPlayerRank, 1);
 
     // Paused: neither order nor places change.
     Horse(0).m_fTotalRunLength = 20;
     Horse(1).m_iRank = 9;
-    GameLogicState::m_euRaceState = EuRaceState::racePause;
+    game::Race().m_euRaceState = EuRaceState::racePause;
     Step(SecondsToFrames(2.0f));
     EXPECT_EQ(rank.m_arrRank, (std::vector<int>{1, 0}));
     EXPECT_EQ(Horse(1).m_iRank, 9);
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Step(SecondsToFrames(0.5f) + 1);
     EXPECT_EQ(rank.m_arrRank, (std::vector<int>{0, 1}));
-    EXPECT_EQ(GameRank::m_iPlayerRank, 2);
+    EXPECT_EQ(game::Race().m_iPlayerRank, 2);
 }
 
 TEST_F(GameRankTest, AHorseMissingFromTheLineUpRanksLast) {

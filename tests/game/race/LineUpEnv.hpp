@@ -2,15 +2,16 @@
 // A line-up written by the test: horse objects with their models, listed by id and published to the
 // race as the live line-up, so that ranking, finish and gate can be tested without a race loop.
 #include "RaceTestEnv.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+#include "common/CommonData.hpp"
+#include "common/GameLogicState.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/CGameObjectLayer.hpp"
-#include "race/CommonData.hpp"
-#include "race/GameLogicState.hpp"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ protected:
     // `aiCount` AI horses and the player (id aiCount), all models of the track kind, objects at the
     // origin with a horse collider on the horse layers.
     void MakeLineUp(int aiCount, bool ring) {
-        CommonData::SetAiCount(aiCount);
+        game::Race().SetAiCount(aiCount);
         lineUp.m_arrHorse.clear();
         lineUp.m_arrHorsePos.clear();
         for (int id = 0; id <= aiCount; ++id) {
@@ -41,7 +42,7 @@ protected:
             lineUp.m_arrHorse.push_back(model);
             lineUp.m_arrHorsePos.emplace_back(&o.transform());
         }
-        GameLogicState::m_pInstanHorse = &lineUp;
+        game::Race().m_pInstanHorse = &lineUp;
     }
     CHorse& Horse(int id) { return *lineUp.Horse(id); }
     eng::Transform& Pos(int id) { return *lineUp.HorsePos(id); }

@@ -1,9 +1,10 @@
 // The finish: where it stands on both track kinds, and who finishes when, in which order, with real
 // contacts between horse colliders and the finish trigger.
 #include "LineUpEnv.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
-#include "course/Quar.hpp"
 #include "engine/resources/Assets.hpp"
 #include "race/MatchDestination.hpp"
 #include "race/RaceComponents.hpp"
@@ -27,7 +28,7 @@ protected:
             Put(id, 121.0f, -200.0f + 5.0f * static_cast<float>(id));
         RegisterRaceComponents();
         auto& finish = *eng::Assets::Instantiate("SceneFinish").GetComponent<MatchDestination>();
-        GameLogicState::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
         Step();
         return finish;
     }
@@ -140,13 +141,13 @@ TEST_F(MatchDestinationTest, ArrivalsArePlacedInOrderAndCountedOnce) {
 TEST_F(MatchDestinationTest, IgnoresTouchesWhenNotRacingAndBodiesThatAreNotHorses) {
     MatchDestination& finish = MakeFinish(EuSiteType::enum_sitetype_line, 1200, 1);
     for (EuRaceState s : {EuRaceState::racePause, EuRaceState::raceEnd, EuRaceState::raceBefore}) {
-        GameLogicState::m_euRaceState = s;
+        game::Race().m_euRaceState = s;
         Cross(finish, 1, 1300);
     }
     EXPECT_EQ(finish.rankCount, 0);
     EXPECT_EQ(sounds->cheerCount, 0);
 
-    GameLogicState::m_euRaceState = EuRaceState::racing;
+    game::Race().m_euRaceState = EuRaceState::racing;
     Pos(0).gameObject().SetLayer(CGameObjectLayer::GAME_LAYER_DEFAULT);
     Cross(finish, 0, 1300);
     EXPECT_EQ(finish.rankCount, 0);

@@ -1,6 +1,7 @@
 // The excellent-jump display: each raised flag plays the disappear sequence once, shows "+10" and
 // hides the display a second later; while hidden it no longer reacts.
 #include "RaceTestEnv.hpp"
+#include "common/RaceContext.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "race/PerfectJump.hpp"
@@ -31,18 +32,18 @@ TEST_F(PerfectJumpTest, NothingHappensWhileTheFlagIsDown) {
 }
 
 TEST_F(PerfectJumpTest, AFlagRaisedBeforeTheFirstFrameIsTakenThere) {
-    PerfectJump::bPlayDisappearAnimation = true;
+    game::Race().bPlayDisappearAnimation = true;
     Step();
-    EXPECT_FALSE(PerfectJump::bPlayDisappearAnimation);
+    EXPECT_FALSE(game::Race().bPlayDisappearAnimation);
     EXPECT_TRUE(text->activeSelf());
     EXPECT_TRUE(jump->IsInvoking("UnactiveGameobject"));
 }
 
 TEST_F(PerfectJumpTest, ShowsThePlusTenThenHidesTheDisplayASecondLater) {
     Step();
-    PerfectJump::bPlayDisappearAnimation = true;
+    game::Race().bPlayDisappearAnimation = true;
     Step();
-    EXPECT_FALSE(PerfectJump::bPlayDisappearAnimation);
+    EXPECT_FALSE(game::Race().bPlayDisappearAnimation);
     EXPECT_TRUE(text->activeSelf());
     Step(SecondsToFrames(1.0f) - 2);
     EXPECT_TRUE(display->activeSelf());
@@ -50,9 +51,9 @@ TEST_F(PerfectJumpTest, ShowsThePlusTenThenHidesTheDisplayASecondLater) {
     EXPECT_FALSE(display->activeSelf());
     EXPECT_FALSE(text->activeSelf());
     // Hidden, the display leaves the flag for the next time it is shown.
-    PerfectJump::bPlayDisappearAnimation = true;
+    game::Race().bPlayDisappearAnimation = true;
     Step();
-    EXPECT_TRUE(PerfectJump::bPlayDisappearAnimation);
+    EXPECT_TRUE(game::Race().bPlayDisappearAnimation);
 }
 
 } // namespace

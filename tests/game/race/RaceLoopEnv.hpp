@@ -3,13 +3,14 @@
 // (a bare controller that only owns the horse model), and helpers to put the player somewhere, give
 // it a run length, and line up AI horse models at given run lengths.
 #include "RaceTestEnv.hpp"
+#include "common/RaceContext.hpp"
 
+#include "common/CommonData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
-#include "race/CommonData.hpp"
+#include "horse/IRacePlayer.hpp"
 #include "race/GameLogic.hpp"
-#include "race/IRacePlayer.hpp"
 #include "services/GameServices.hpp"
 
 #include <memory>
@@ -20,13 +21,12 @@ namespace race_test {
 // Owns the player's horse model and does nothing else: tests move the horse themselves.
 class BarePlayer : public IRacePlayer {
 public:
+    void SetCollisionForbidAddSpeed() override {}
     void Awake() override {
         PublishPlayer();
-        const CHorseEntity e(CommonData::m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);
+        const CHorseEntity e(game::Race().m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);
         const EuSiteType site =
-            game::Services()
-                .levelInformation.arrLevel[static_cast<size_t>(game::Services().chooseLevel.m_iLevelNum)]
-                .euSite;
+            game::Services().levelInformation.arrLevel[static_cast<size_t>(game::Services().chooseLevel.m_iLevelNum)].euSite;
         if (site == EuSiteType::enum_sitetype_ring)
             m_objHorse = std::make_shared<CHorseInRingSite>(e, 1.0f, true);
         else
@@ -50,7 +50,7 @@ protected:
     // Runs the first frame: the loop caches the player and lines the horses up.
     void StartRacing() {
         Step();
-        GameLogic::m_euRaceState = EuRaceState::racing;
+        game::Race().m_euRaceState = EuRaceState::racing;
     }
 
     eng::Transform& PlayerTs() { return player->transform(); }

@@ -3,23 +3,22 @@
 // the engine's silent sound device (headless, as races run in benchmarks), and doubles for the course pool,
 // the overlays and the sounds that record what the race asked of them.
 #include "GameState.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "common/RaceContext.hpp"
+#include "course/ICoursePool.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/ICoursePool.hpp"
 #include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"
 #include "services/GameServices.hpp"
-#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace race_test {
 
@@ -27,7 +26,9 @@ struct RecordingPool : ICoursePool {
     int initCount = 0;
     int createCount = 0;
     int inactiveCount = 0;
+    int attractCount = 0;
     void InitData() override { ++initCount; }
+    void SetAttractCoin(float, float) override { ++attractCount; }
     void CreateToolFromPool() override { ++createCount; }
     void InactiveAllGameObject() override { ++inactiveCount; }
 };
@@ -70,24 +71,29 @@ protected:
     // of a table that each need a world of their own).
     void ResetWorld() {
         eng::ResetEngine();
+        // A fresh race, built here: tests that build their own scenes race in it; a shipped race scene
+        // brings its own.
+        m_race = std::make_unique<RaceContext>();
+        game::BindRace(m_race.get());
         // Headless races run silent: every source's playback then follows the game clock exactly.
         eng::AudioDevice::Reset();
         eng::AudioDevice::SetDisabled(true);
         ResetGameState();
-        services.emplace();
         game::Services().levelInformation.arrLevel.assign(LevelInformation::LEVEL_COUNT, Level{});
         pool = std::make_shared<RecordingPool>();
         overlays = std::make_shared<RecordingOverlays>();
         sounds = std::make_shared<RecordingSounds>();
-        ICoursePool::SetInstance(pool);
-        IRaceOverlays::SetInstance(overlays);
-        IRaceSounds::SetInstance(sounds);
+        ICoursePool::Slot().Fill(pool);
+        IRaceOverlays::Slot().Fill(overlays);
+        IRaceSounds::Slot().Fill(sounds);
     }
     void TearDown() override {
         eng::ResetEngine();
+        game::UnbindRace(m_race.get());
         ResetGameState();
-        services.reset();
     }
+
+    std::unique_ptr<RaceContext> m_race;
 
     // Makes `level` the chosen level at index `index`.
     static void UseLevel(const Level& level, int index = 0) {
@@ -109,8 +115,6 @@ protected:
     }
     static int SecondsToFrames(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
 
-    // Built with the fixture, so that members holding horse models find them, and afresh per world.
-    std::optional<TestServices> services{std::in_place};
     std::shared_ptr<RecordingPool> pool;
     std::shared_ptr<RecordingOverlays> overlays;
     std::shared_ptr<RecordingSounds> sounds;

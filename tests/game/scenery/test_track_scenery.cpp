@@ -2,6 +2,7 @@
 // many trees stay, how the straight track's segments and board follow the player, what a small phone
 // goes without, and when the speed lines show.
 #include "GameState.hpp"
+#include "common/CommonData.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -14,7 +15,6 @@
 #include "horse/CHorse.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
-#include "race/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CloneDirectFarm.hpp"
@@ -25,6 +25,7 @@
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 
+#include "common/RaceContext.hpp"
 #include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ protected:
     // runs its first frame.
     GameObject& Build(bool straight, const SceneryInputs& in, int aiHorses = 0) {
         Fresh();
-        CommonData::SetAiCount(aiHorses);
+        m_race = RaceContext{};
+        m_race.SetAiCount(aiHorses);
         eng::SceneManager::Register("Scenery", [this, straight, in](eng::Scene& scene) {
             eng::Materials::Shared("GuardBar")->mainTexture = nullptr;
             m_root = &CTrackScenery::Build(scene, straight, in);
@@ -116,6 +118,8 @@ protected:
 
     GameObject* m_root = nullptr;
     std::optional<TestServices> services;
+    RaceContext m_race;
+    game::ScopedRace m_bindRace{m_race};
 };
 
 TEST_F(TrackScenery, RingPartsAndSkyWearTheLevelsSetAndSky) {
@@ -389,7 +393,7 @@ TEST(TrackSceneryInARace, TreesFollowTheLevelsField) {
         game::Services().chooseLevel.m_iLevelNum = level;
         headless_race::LoadChosenRace();
         eng::SceneManager::Step();
-        ASSERT_EQ(CommonData::m_iHorseCount, persons);
+        ASSERT_EQ(game::Race().m_iHorseCount, persons);
         GameObject* trees = eng::GameObject::Find("Trees");
         ASSERT_NE(trees, nullptr);
         const int total = trees->GetComponent<RandomActiveTree>()->nTotalTree;

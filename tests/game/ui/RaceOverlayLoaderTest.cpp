@@ -16,7 +16,7 @@ class RaceOverlayLoaderTest : public UiTest {
 protected:
     void TearDown() override {
         game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
-        IRaceOverlays::Reset();
+        IRaceOverlays::Slot().Clear();
         UiTest::TearDown();
     }
     GamingScenceUIMgr& Make(EuPhoneConfiguration device) {
@@ -91,8 +91,7 @@ TEST_F(RaceOverlayLoaderTest, ALoaderThatGoesTakesItsRaceInterfaceWithIt) {
     eng::GameObject::Destroy(&mgr.gameObject());
     Step();
     EXPECT_FALSE(GamingScenceUIMgr::instance);
-    EXPECT_EQ(dynamic_cast<RaceOverlaysBridge*>(&IRaceOverlays::GetInstance()), nullptr);
-    IRaceOverlays::GetInstance().ActiveWrongDirectionUI(); // reaches nothing, harms nothing
+    EXPECT_FALSE(IRaceOverlays::Slot().IsFilled()) << "the loader cleared the seam it filled";
     Step();
     EXPECT_EQ(Named("WrongDirection"), 0);
 }

@@ -1,7 +1,7 @@
 // Scene changes through the loading scene: the chosen scene is loaded and no UI lock survives.
 #include "game/ui/UiFixture.hpp"
 
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 #include "scenes/ShiftScene.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/ShiftToNextScence.hpp"

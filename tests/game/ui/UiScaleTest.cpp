@@ -4,7 +4,7 @@
 
 #include "engine/gui/GUITexture.hpp"
 #include "engine/gui/GuiScale.hpp"
-#include "race/CommonData.hpp"
+#include "common/CommonData.hpp"
 #include "ui/UI_Scale.hpp"
 
 using namespace ui_test;

@@ -1,5 +1,6 @@
 #pragma once
-// Which hoof sound a horse's legs ask for, and the ground under them.
+// Which hoof sound a horse's legs ask for, and the ground under them: the animation asks, the sound
+// player answers, so both read it from here.
 enum class EuHorseSound : int {
     enum_horse_walk = 0,
     enum_horse_run = 1,

@@ -1,4 +1,5 @@
-#include "course/Quar.hpp"
+#include "common/Quar.hpp"
+#include "common/TrackGeometry.hpp"
 
 #include "engine/core/Transform.hpp"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr float kCurveCentreZ = 130.0f;
+constexpr float kCurveCentreZ = track::HALF_STRAIGHT;
 
 // Centre z of the curve that InnerOffPoint / OutOffPoint step against.
 float OffPointCentreZ(float z) {
@@ -49,8 +50,8 @@ float Quar::GetDisToCenter(float x, float z) {
 
 float Quar::CalculateAngle(float px, float pz) {
     if (pz > kCurveCentreZ)
-        return eng::math::Angle(eng::Vector3(1.25f, 0.0f, 0.0f), eng::Vector3(px, pz - 130.0f, 0.0f));
-    return eng::math::Angle(eng::Vector3(-1.25f, 0.0f, 0.0f), eng::Vector3(px, pz + 130.0f, 0.0f));
+        return eng::math::Angle(eng::Vector3(1.25f, 0.0f, 0.0f), eng::Vector3(px, pz - kCurveCentreZ, 0.0f));
+    return eng::math::Angle(eng::Vector3(-1.25f, 0.0f, 0.0f), eng::Vector3(px, pz + kCurveCentreZ, 0.0f));
 }
 
 void Quar::InnerOffPoint(float& x, float& z, float d) {

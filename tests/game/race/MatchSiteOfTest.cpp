@@ -1,5 +1,6 @@
 // The level's track kind as the race's track kind.
-#include "race/EuMatchSite.hpp"
+#include "race/MatchSiteOf.hpp"
+#include "common/EuMatchSite.hpp"
 
 #include <gtest/gtest.h>
 

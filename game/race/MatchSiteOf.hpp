@@ -1,14 +1,6 @@
 #pragma once
-// Track kind of the current race (GameLogicState::m_euMatchSite).
+#include "common/EuMatchSite.hpp"
 #include "progress/Level.hpp"
-
-#include <cstdint>
-
-enum class EuMatchSite : int32_t {
-    enum_null = 0,
-    enum_line_site = 1,
-    enum_ring_site = 2,
-};
 
 // The level's track kind as a race track kind: ring gives the ring, both straight kinds give the straight
 // track, anything else has no race track (enum_null).

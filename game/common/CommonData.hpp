@@ -3,8 +3,9 @@
 // stat display factors, table sizes and the names of the horse objects.
 //
 // Design: the constants are constexpr members so that they cost nothing and can be used in constant
-// expressions; the four class-wide values are plain statics with a Reset() that puts them back to
+// expressions; the two class-wide values are plain statics with a Reset() that puts them back to
 // their start values (a new process, or a test that must not see an earlier test's race).
+#include "common/TrackGeometry.hpp"
 #include "engine/math/Math.hpp"
 
 #include <string>
@@ -17,19 +18,18 @@ enum EuScence : int {
 
 class CommonData {
 public:
-    // Track geometry (world units).
-    static constexpr float m_fCircleFieldRadius = 110.0f;
-    static constexpr float m_fHalfStraFieldLen = 130.0f;
-    static constexpr float m_fFieldWidth = 18.0f;
-    static constexpr float m_fNearInnerStraField = 112.9f;
-    static constexpr float m_fNearOuterStraField = 129.1f;
-    static constexpr float m_fNearOuterStraVertField = 127.1f;
-    // Middle of the riding lanes on a straight (|x|).
-    static constexpr float m_fFieldMid = 119.0f;
-    static constexpr float LEFT_BORDER = 113.9f;
-    static constexpr float RIGHT_BORDER = 129.1f;
-    static constexpr float BEGIN_POS_LINE_SITE = -93.0f;
-    static constexpr float HORSE_Y_POS = -0.03f;
+    // Track geometry (world units), under the names the race code knows them by (common/TrackGeometry).
+    static constexpr float m_fCircleFieldRadius = track::CURVE_RADIUS;
+    static constexpr float m_fHalfStraFieldLen = track::HALF_STRAIGHT;
+    static constexpr float m_fFieldWidth = track::FIELD_WIDTH;
+    static constexpr float m_fNearInnerStraField = track::NEAR_INNER;
+    static constexpr float m_fNearOuterStraField = track::OUTER_BORDER;
+    static constexpr float m_fNearOuterStraVertField = track::NEAR_OUTER_VERTICAL;
+    static constexpr float m_fFieldMid = track::FIELD_MID;
+    static constexpr float LEFT_BORDER = track::INNER_BORDER;
+    static constexpr float RIGHT_BORDER = track::OUTER_BORDER;
+    static constexpr float BEGIN_POS_LINE_SITE = track::START_LINE_Z;
+    static constexpr float HORSE_Y_POS = track::HORSE_Y;
 
     // Speeds (units per second).
     static constexpr float HORSE_WALK_SPEED = 5.0f;
@@ -60,20 +60,13 @@ public:
     static inline const std::string m_strCloneHorseName = "horseAiLatest(Clone)";
     static inline const std::string m_strPlayerHorse = "horsePlayer";
 
-    // Class-wide values. Horse ids: AI horses 0 .. m_AiCount - 1, the player m_AiCount.
-    static inline int m_AiCount = 0;
-    static inline int m_iHorseCount = 1;
+    // Class-wide values that outlive a race (the race's horse counts are in the race context).
     static inline EuScence euCurScence = enum_scence_ui;
     // Screen width / 800 and height / 480: layouts are designed for 800 x 480.
     static constexpr int kDesignWidth = 800;
     static constexpr int kDesignHeight = 480;
     static inline eng::Vector2 m_vtScreenScale{1.0f, 1.0f};
 
-    // Sets the race's horse counts together so that m_iHorseCount = m_AiCount + 1 always holds.
-    static void SetAiCount(int aiCount) {
-        m_AiCount = aiCount;
-        m_iHorseCount = aiCount + 1;
-    }
     // Screen scale for a screen of the given pixel size.
     static void SetScreenSize(int width, int height) {
         m_vtScreenScale = eng::Vector2(static_cast<float>(width) / static_cast<float>(kDesignWidth),
@@ -82,7 +75,6 @@ public:
     // Back to the values of a fresh start. The screen scale is recomputed by whoever knows the
     // screen (SetScreenSize); here it returns to the design size.
     static void Reset() {
-        SetAiCount(0);
         euCurScence = enum_scence_ui;
         m_vtScreenScale = eng::Vector2(1.0f, 1.0f);
     }

@@ -19,6 +19,9 @@ public:
 
     // The player's horse model (a CHorseInRingSite or CHorseInLineSite).
     std::shared_ptr<CHorse> m_objHorse;
+    // CPlayer.SetCollisionForbidAddSpeed: the horse met an obstacle, a wall, water or sand; no booster
+    // pulse for the next second.
+    virtual void SetCollisionForbidAddSpeed() = 0;
 
     static void Reset() { m_oInstance.reset(); }
 

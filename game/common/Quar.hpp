@@ -5,8 +5,8 @@
 //
 // Design: every routine is a pure static function with no hidden state, so it can be called from any
 // race object in any order.
-#include "course/CRect.hpp"
-#include "course/Point.hpp"
+#include "common/CRect.hpp"
+#include "common/Point.hpp"
 #include "engine/math/Math.hpp"
 
 namespace eng {

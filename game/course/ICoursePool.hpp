@@ -1,11 +1,11 @@
 #pragma once
+#include "common/Seam.hpp"
 // What the race loop asks of the course object pool: prepare a race, lay out the next stretch of
 // obstacles and pickups ahead of the player, and hide every course object when the race ends.
 //
-// Design: the race loop sits below the pool in the build (the pool reads the line-up and the horse
-// models), so it reaches the pool through this interface. There is one pool per process: the pool
-// registers itself with SetInstance when it is first created; until then GetInstance() answers with a
-// pool that lays out nothing, so a race runs headless with an empty course.
+// Design: the race loop reaches the pool through this seam, which the race scene fills with the
+// process's pool when it is built (RegisterRaceSeams) and clears when it goes. A race on an empty
+// course (no obstacles, no pickups) fills it with CEmptyCoursePool on purpose.
 #include <memory>
 
 class ICoursePool {
@@ -18,12 +18,12 @@ public:
     virtual void CreateToolFromPool() = 0;
     // Hides every pooled course object (the race is over).
     virtual void InactiveAllGameObject() = 0;
+    // The player's magnet: every coin on the course within reach of ground point (x, z) flies to the
+    // player.
+    virtual void SetAttractCoin(float x, float z) = 0;
 
-    // The process's pool, or the empty pool when none has registered.
-    static ICoursePool& GetInstance();
-    static void SetInstance(std::shared_ptr<ICoursePool> pool);
-    // Back to the empty pool.
-    static void Reset();
+    static Seam<ICoursePool>& Slot();
+    static ICoursePool& GetInstance() { return Slot().Get(); }
 };
 
 // The course of a race that has no pool: nothing is laid out.
@@ -32,4 +32,5 @@ public:
     void InitData() override {}
     void CreateToolFromPool() override {}
     void InactiveAllGameObject() override {}
+    void SetAttractCoin(float, float) override {}
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The race state, race-wide (GameLogicState::m_euRaceState) and per horse (CHorse::m_euRaceState).
+// The race state, race-wide (game::Race().m_euRaceState) and per horse (CHorse::m_euRaceState).
 #include <cstdint>
 
 enum class EuRaceState : int32_t {

@@ -1,4 +1,4 @@
-#include "race/CheckLapCount.hpp"
+#include "horse/CheckLapCount.hpp"
 
 #include <algorithm>
 

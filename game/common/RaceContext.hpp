@@ -1,0 +1,45 @@
+#pragma once
+// The state of one race that every race object reads: the race's state and track kind, its clock
+// start, its line-up, its horse counts, the chase camera's two flags, the player's rank and the
+// perfect-jump display's flag. The race scene creates it (RaceContextHolder, the scene's first object)
+// and owns it; leaving the scene ends it, and the next race starts from a fresh one. Code reaches it
+// through game::Race(); tests build one and bind it with game::ScopedRace.
+//
+// Design: the members carry the names the race rules use (GameLogic.m_euRaceState reads
+// game::Race().m_euRaceState). The per-race objects of the folders above (the race loop, the pool, the
+// effects) are scene objects reached by their Handles, which read empty once the scene has gone.
+#include "common/EuMatchSite.hpp"
+#include "common/EuRaceState.hpp"
+#include "common/GameContext.hpp"
+
+class CHorseLineUp;
+
+class RaceContext {
+public:
+    // GameLogic: raceBefore until the gate opens; moved by the gate, pause and result screens.
+    EuRaceState m_euRaceState = EuRaceState::raceBefore;
+    // Track kind, fixed when GameLogic is created.
+    EuMatchSite m_euMatchSite = EuMatchSite::enum_null;
+    // Game time (seconds) when the race clock last (re)started: the gate opening and every resume.
+    float fStartRacingTime = 0.0f;
+    // Every horse model and transform by id, published by GameLogic while its line-up lives.
+    CHorseLineUp* m_pInstanHorse = nullptr;
+
+    // CommonData: horse ids are AI 0 .. m_AiCount - 1, the player m_AiCount.
+    int m_AiCount = 0;
+    int m_iHorseCount = 1;
+    // Sets both counts so that m_iHorseCount = m_AiCount + 1 always holds.
+    void SetAiCount(int aiCount) {
+        m_AiCount = aiCount;
+        m_iHorseCount = aiCount + 1;
+    }
+
+    // The chase camera: it asks the gate to open (cleared by the gate), and the player skipped the intro.
+    bool m_bOpenDoor = false;
+    bool bJumpToStarAnimation = false;
+
+    // GameRank: the player's place, 1 = leading.
+    int m_iPlayerRank = 0;
+    // PerfectJump: the excellent-jump display should fade out.
+    bool bPlayDisappearAnimation = false;
+};

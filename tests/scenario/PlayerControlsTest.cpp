@@ -1,0 +1,121 @@
+// The player's horse in a shipped race scene does what its control record says, through the player
+// controller's own frame step: a steer turns it at the share of the fastest turn asked for, a push
+// speeds it up (fStartAddSpeedTime is stamped), a held brake slows it, a pause press pauses and
+// resumes the race (the clock restarts), and a booster press starts that booster's timer, which then
+// runs down. A controller whose record is filled by a script stands in for the keys.
+#include "game/race/RaceTestEnv.hpp"
+
+#include "common/CommonData.hpp"
+#include "common/RaceContext.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/JsonFields.hpp"
+#include "horse/CHorse.hpp"
+#include "race/CLanePlayer.hpp"
+#include "scenes/HeadlessRace.hpp"
+#include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
+
+#include <functional>
+
+namespace {
+
+// The stand-in player with its record filled by the test instead of the autoplay.
+class ScriptedPlayer : public CLanePlayer {
+public:
+    std::function<void(RacerControls&)> script;
+
+protected:
+    void FillControls(const CHorse& horse) override {
+        if (!script) return CLanePlayer::FillControls(horse);
+        m_oControls = RacerControls{};
+        script(m_oControls);
+    }
+};
+
+class PlayerControls : public race_test::RaceTest {
+protected:
+    void SetUp() override {
+        race_test::RaceTest::SetUp();
+        game::Services().levelInformation.Init();
+        game::Services().chooseLevel.m_iLevelNum = 3;
+        RegisterScenes();
+        eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+            eng::JsonFields(f, "CLanePlayer").RejectUnknown();
+            o.AddComponent<ScriptedPlayer>();
+        });
+        eng::SceneManager::LoadScene(
+            headless_race::SceneNameOf(game::Services().levelInformation.arrLevel[3].euSite));
+        headless_race::OpenGate();
+        player = dynamic_cast<ScriptedPlayer*>(IRacePlayer::m_oInstance.get());
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(StepUntil([] { return game::Race().m_euRaceState == EuRaceState::racing; }, 600));
+        Step(120); // up to speed
+        horse = player->m_objHorse.get();
+    }
+    ScriptedPlayer* player = nullptr;
+    CHorse* horse = nullptr;
+};
+
+TEST_F(PlayerControls, SteerTurnsByItsShareOfTheFastestTurn) {
+    const float perFrame = CLaneFollower::MAX_TURN_RATE / 60.0f;
+    for (float steer : {1.0f, -0.5f, 0.0f}) {
+        SCOPED_TRACE(steer);
+        player->script = [steer](RacerControls& c) { c.steer = steer; };
+        const float before = player->transform().eulerAngles().y;
+        Step(5);
+        const float turned = std::remainder(player->transform().eulerAngles().y - before, 360.0f);
+        EXPECT_NEAR(turned, 5 * steer * perFrame, 1e-2f);
+    }
+}
+
+TEST_F(PlayerControls, PushSpeedsUpAndAHeldBrakeSlowsDown) {
+    player->script = [](RacerControls& c) { c.push = true; };
+    const float pushedAt = eng::Time::time();
+    Step();
+    EXPECT_GE(horse->fStartAddSpeedTime, pushedAt);
+    player->script = [](RacerControls&) {};
+    Step(60);
+    const float cruising = horse->m_oHorseEntity.m_fCurSpeed;
+    player->script = [](RacerControls& c) { c.brake = true; };
+    Step(30);
+    EXPECT_LT(horse->m_oHorseEntity.m_fCurSpeed, cruising * 0.5f);
+}
+
+TEST_F(PlayerControls, PausePressesPauseAndResumeTheRace) {
+    int presses = 1;
+    player->script = [&](RacerControls& c) { c.pause = presses-- > 0; };
+    Step();
+    EXPECT_EQ(game::Race().m_euRaceState, EuRaceState::racePause);
+    const eng::Vector3 stopped = player->transform().position();
+    Step(30);
+    EXPECT_EQ(player->transform().position(), stopped); // nothing moves while paused
+    presses = 1;
+    Step();
+    EXPECT_EQ(game::Race().m_euRaceState, EuRaceState::racing);
+    EXPECT_NEAR(game::Race().fStartRacingTime, eng::Time::time(), 1.0f / 60.0f);
+}
+
+TEST_F(PlayerControls, BoosterPressesStartTheirTimers) {
+    struct Case {
+        EuBooster booster;
+        float CHorse::*timer;
+        float seconds;
+    };
+    const Case cases[] = {{EuBooster::shield, &CHorse::fShieldTime, CommonData::SHIELD_TIME},
+                          {EuBooster::autoJump, &CHorse::fAutoJumpTime, CommonData::AUTOJUMP_TIME},
+                          {EuBooster::speed, &CHorse::fAddSpeedTime, CommonData::ADDSPEED_TIME}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.booster));
+        bool once = true;
+        player->script = [&](RacerControls& r) {
+            if (once) r.booster = c.booster;
+            once = false;
+        };
+        Step();
+        EXPECT_NEAR(horse->*c.timer, c.seconds, 2.0f / 60.0f);
+        Step(60);
+        EXPECT_NEAR(horse->*c.timer, c.seconds - 1.0f, 2.0f / 60.0f);
+    }
+}
+
+} // namespace
