@@ -84,9 +84,6 @@ TEST(FolderCycles, FindsACycleWhereThereIsOne) {
 TEST(FolderCycles, GameFoldersIncludeEachOtherOneWay) {
     Graph g = FolderIncludes(GameDir());
     ASSERT_TRUE(g.count("race")) << "no sources found under " << GameDir();
-    // The progress <-> platform pair is being taken apart by the long-lived services work; remove this
-    // line once it lands.
-    g["progress"].erase("platform");
     for (const std::string& cycle : Cycles(g))
         ADD_FAILURE() << "folder include cycle: " << cycle;
 }
