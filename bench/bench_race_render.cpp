@@ -94,6 +94,8 @@ void RenderRace(benchmark::State& state) {
     }
     const int level = static_cast<int>(state.range(0));
     const bool scenery = state.range(1) != 0;
+    GameServices services;
+    game::ScopedServices bind(services);
     eng::ResetEngine();
     eng::ResetRenderState();
     ResetGameState();
