@@ -27,6 +27,15 @@ const Material& MaterialOf(const Renderer& r) {
     return r.sharedMaterial() ? *r.sharedMaterial() : *Materials::Default();
 }
 
+// Materials compare by what they look like, not by identity: pooled course parts each hold a private
+// copy of the same material once retextured, and they still draw together.
+DrawKey KeyOf(const MeshRenderer& r, const Material& m, bool mirrored) {
+    const uint32_t look = static_cast<uint32_t>(m.blend) | (m.lit ? 4u : 0u) | (m.fog ? 8u : 0u) |
+                          (m.doubleSided ? 16u : 0u) | (mirrored ? 32u : 0u);
+    return {reinterpret_cast<uintptr_t>(r.mesh().get()), reinterpret_cast<uintptr_t>(m.mainTexture.get()),
+            look};
+}
+
 } // namespace
 
 GLScenePass::GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshes, RenderStats& stats)
@@ -52,11 +61,14 @@ void GLScenePass::Collect(VisibilitySystem& vis) {
             if (auto* batch = dynamic_cast<StaticBatch*>(mr)) batch->RefreshIfChanged();
             if (mr->batch() || !mr->mesh() || mr->mesh()->indices.empty()) continue;
             item.mesh = mr;
-            item.model = mr->transform().localToWorldMatrix();
-            item.bounds = mr->mesh()->bounds().Transformed(item.model);
+            item.material = &MaterialOf(*r);
+            item.placement = &mr->placement();
+            item.bounds = item.placement->bounds;
+            item.key = KeyOf(*mr, *item.material, item.placement->mirrored);
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
             if (ps->particleCount() == 0) continue;
             item.particles = ps;
+            item.material = &MaterialOf(*r);
             item.bounds = ps->bounds();
         } else {
             continue;
@@ -106,14 +118,15 @@ void GLScenePass::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void GLScenePass::DrawMesh(const DrawItem& item) {
-    const Material& m = MaterialOf(*item.renderer);
+void GLScenePass::AddInstance(const DrawItem& item) {
+    const Material& m = *item.material;
+    m_instances.push_back({item.placement->model, item.placement->normalMatrix, m.color,
+                           Vector4(m.mainTextureScale, m.mainTextureOffset)});
+}
+
+void GLScenePass::DrawRun(const DrawItem& item, size_t first, size_t count) {
+    const Material& m = *item.material;
     const GLMeshCache::Buffers& buf = m_meshes.Get(item.mesh->mesh());
-    m_mesh.Set("u_model", item.model);
-    const glm::mat3 linear(item.model);
-    m_mesh.Set("u_normalMatrix", glm::transpose(glm::inverse(linear)));
-    m_mesh.Set("u_color", m.color);
-    m_mesh.Set("u_uvScaleOffset", Vector4(m.mainTextureScale, m.mainTextureOffset));
     m_mesh.Set("u_lit", m.lit ? 1 : 0);
     m_mesh.Set("u_fog", FogUniform(m.fog));
     // Additive light fades to nothing in fog, not to the fog colour.
@@ -126,12 +139,71 @@ void GLScenePass::DrawMesh(const DrawItem& item) {
         glEnable(GL_CULL_FACE);
     // Meshes wind by the right-hand rule in a left-handed space, which GL sees as clockwise; a mirroring
     // transform turns that round.
-    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    glFrontFace(item.placement->mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(buf.vao);
-    glDrawElements(GL_TRIANGLES, buf.indexCount, GL_UNSIGNED_INT, nullptr);
+    m_stream.Point(first);
+    glDrawElementsInstanced(GL_TRIANGLES, buf.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
     ++m_stats.drawCalls;
-    ++m_stats.meshesDrawn;
-    m_stats.triangles += buf.indexCount / 3;
+    m_stats.meshesDrawn += static_cast<int>(count);
+    m_stats.triangles += buf.indexCount / 3 * static_cast<int>(count);
+}
+
+void GLScenePass::SortVisible(const CameraView& v) {
+    m_opaque.clear();
+    m_transparent.clear();
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const DrawItem& item = m_items[i];
+        if (!v.Sees(item.bounds, item.layer)) continue;
+        const float depth = glm::dot(v.forward, item.bounds.center - v.position);
+        if (item.particles || item.material->transparent())
+            m_transparent.push_back({depth, i});
+        else
+            m_opaque.push_back({depth, i});
+    }
+    // Opaque: by key, front to back within it; transparent: back to front, which blending needs.
+    std::sort(m_opaque.begin(), m_opaque.end(), [&](const Sorted& a, const Sorted& b) {
+        const DrawKey &ka = m_items[a.item].key, &kb = m_items[b.item].key;
+        if (ka != kb) return ka < kb;
+        return a.depth < b.depth;
+    });
+    std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
+    });
+}
+
+// One run per key; the runs go front to back by their nearest member, which saves shading hidden
+// pixels about as well as sorting objects did.
+void GLScenePass::PackOpaque() {
+    m_opaqueRuns.clear();
+    for (const Sorted& s : m_opaque) {
+        const DrawItem& item = m_items[s.item];
+        if (m_opaqueRuns.empty() || m_items[m_opaqueRuns.back().item].key != item.key)
+            m_opaqueRuns.push_back({s.depth, s.item, m_instances.size(), 0});
+        AddInstance(item);
+        ++m_opaqueRuns.back().count;
+    }
+    std::sort(m_opaqueRuns.begin(), m_opaqueRuns.end(),
+              [](const Run& a, const Run& b) { return a.depth < b.depth; });
+}
+
+// Only neighbours in back-to-front order share a draw: instances draw in order, so blending comes out
+// as if each were drawn alone.
+void GLScenePass::PackTransparent() {
+    m_transparentRuns.clear();
+    for (const Sorted& s : m_transparent) {
+        const DrawItem& item = m_items[s.item];
+        if (item.particles) {
+            m_transparentRuns.push_back({s.depth, s.item, 0, 0});
+            continue;
+        }
+        const bool joins = !m_transparentRuns.empty() && m_transparentRuns.back().count > 0 &&
+                           m_items[m_transparentRuns.back().item].key == item.key;
+        if (!joins) m_transparentRuns.push_back({s.depth, s.item, m_instances.size(), 0});
+        AddInstance(item);
+        ++m_transparentRuns.back().count;
+    }
 }
 
 void GLScenePass::BuildParticles(const CameraView& v, const Camera& cam) {
@@ -210,24 +282,11 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
         break;
     }
 
-    m_opaque.clear();
-    m_transparent.clear();
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const DrawItem& item = m_items[i];
-        if (!v.Sees(item.bounds, item.layer)) continue;
-        const float depth = glm::dot(v.forward, item.bounds.center - v.position);
-        if (item.particles || MaterialOf(*item.renderer).transparent())
-            m_transparent.push_back({depth, i});
-        else
-            m_opaque.push_back({depth, i});
-    }
-    // Front to back saves shading hidden pixels; back to front is what blending needs.
-    std::sort(m_opaque.begin(), m_opaque.end(),
-              [](const Sorted& a, const Sorted& b) { return a.depth < b.depth; });
-    std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
-    });
+    SortVisible(v);
+    m_instances.clear();
+    PackOpaque();
+    PackTransparent();
+    m_stream.Upload(m_instances);
     BuildParticles(v, camera);
 
     SetFrameUniforms(m_sprite, v);
@@ -235,16 +294,16 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    for (const Sorted& s : m_opaque)
-        DrawMesh(m_items[s.item]);
+    for (const Run& r : m_opaqueRuns)
+        DrawRun(m_items[r.item], r.first, r.count);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     bool meshProgram = true;
-    for (const Sorted& s : m_transparent) {
-        const DrawItem& item = m_items[s.item];
+    for (const Run& r : m_transparentRuns) {
+        const DrawItem& item = m_items[r.item];
         if (item.particles) {
-            DrawParticles(s.item);
+            DrawParticles(r.item);
             meshProgram = false;
             continue;
         }
@@ -252,8 +311,8 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
             m_mesh.Use();
             meshProgram = true;
         }
-        ApplyBlend(MaterialOf(*item.renderer));
-        DrawMesh(item);
+        ApplyBlend(*item.material);
+        DrawRun(item, r.first, r.count);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -1,13 +1,21 @@
 #pragma once
 // Draws what one camera sees into its viewport: clear or sky, opaque meshes front to back, then
 // transparent meshes and particle billboards back to front.
+//
+// Objects that share a mesh and a look (texture, blending, lighting, fog, sides) are drawn together in
+// one instanced call whatever their colour and texture offset: opaque ones all at once, ordered by
+// their nearest member; transparent ones only where they follow each other in back-to-front order, so
+// blending stays right.
 #include "engine/render/CameraView.hpp"
 #include "engine/render/RenderStats.hpp"
+#include "engine/render/gl/GLInstanceStream.hpp"
 #include "engine/render/gl/GLMeshCache.hpp"
 #include "engine/render/gl/GLProgram.hpp"
 #include "engine/render/gl/GLQuadBatch.hpp"
 #include "engine/render/gl/GLTextureCache.hpp"
 
+#include <compare>
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -20,13 +28,24 @@ class ParticleSystem;
 class Renderer;
 class VisibilitySystem;
 
+struct WorldPlacement;
+
+// What one instanced draw shares: the mesh and every part of the look that is not per instance.
+struct DrawKey {
+    uintptr_t mesh = 0, texture = 0;
+    uint32_t look = 0; // blend mode, lit, fog, double sided, mirrored
+    auto operator<=>(const DrawKey&) const = default;
+};
+
 // One drawable of the frame with its world values computed once for every camera.
 struct DrawItem {
     Renderer* renderer = nullptr;
     MeshRenderer* mesh = nullptr; // exactly one of mesh / particles is set
     ParticleSystem* particles = nullptr;
-    Matrix4 model{1.0f};
+    const Material* material = nullptr;
+    const WorldPlacement* placement = nullptr; // meshes only
     Bounds bounds;
+    DrawKey key;
     int layer = 0;
 };
 
@@ -41,7 +60,11 @@ public:
 private:
     void SetFrameUniforms(GLProgram& p, const CameraView& v);
     void DrawSky(const CameraView& v);
-    void DrawMesh(const DrawItem& item);
+    void SortVisible(const CameraView& v);
+    void PackOpaque();
+    void PackTransparent();
+    void AddInstance(const DrawItem& item);
+    void DrawRun(const DrawItem& item, size_t first, size_t count);
     void BuildParticles(const CameraView& v, const Camera& cam);
     void DrawParticles(size_t itemIndex);
     void ApplyBlend(const Material& m);
@@ -50,6 +73,12 @@ private:
     struct Sorted {
         float depth;
         size_t item;
+    };
+    // A run of instances of one key in m_instances, drawn with one call (item gives the key's look).
+    struct Run {
+        float depth;
+        size_t item;
+        size_t first, count;
     };
     struct ParticleRange {
         size_t item;
@@ -63,11 +92,14 @@ private:
     GLProgram m_sprite;
     GLProgram m_sky;
     GLQuadBatch m_quads;
+    GLInstanceStream m_stream;
     GLuint m_emptyVao = 0;
     GLuint m_boundTexture = 0;
     const Light* m_sun = nullptr;
     std::vector<DrawItem> m_items;
     std::vector<Sorted> m_opaque, m_transparent;
+    std::vector<Run> m_opaqueRuns, m_transparentRuns; // a transparent run of count 0 is a particle system
+    std::vector<InstanceData> m_instances;
     std::vector<QuadVertex> m_quadVerts;
     std::vector<ParticleRange> m_particleRanges;
     std::vector<std::pair<float, size_t>> m_particleOrder;
