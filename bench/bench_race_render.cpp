@@ -2,7 +2,8 @@
 // watched race's does: the densest straight level (55: six horses, winter set, trees) and a seven-horse
 // ring level (58), each with its track scenery and with the scenery taken away (what the scenery
 // itself costs). The race runs 8 s past the gate before measuring, so the field is at speed and the
-// course is laid out ahead. Counters per frame as in bench_render.cpp:
+// course is laid out ahead. Each case runs with instanced drawing and with every object drawn alone, to
+// show what instancing saves. Counters per frame as in bench_render.cpp:
 //   cpu_ms      CPU time of the game's thread for logic and GL commands (Step + Render);
 //   logic_ms    the logic frame alone;
 //   frame_ms    wall time until the frame is finished (glFinish);
@@ -94,6 +95,7 @@ void RenderRace(benchmark::State& state) {
     }
     const int level = static_cast<int>(state.range(0));
     const bool scenery = state.range(1) != 0;
+    gfx->renderer->SetInstancing(state.range(2) != 0);
     GameServices services;
     game::ScopedServices bind(services);
     eng::ResetEngine();
@@ -152,16 +154,21 @@ void RenderRace(benchmark::State& state) {
     state.counters["frame_ms"] = whole / n;
     state.counters["draw_calls"] = draws;
     state.counters["triangles"] = triangles;
+    gfx->renderer->SetInstancing(true);
     eng::ResetEngine();
     ResetGameState();
 }
 
-// {level, with scenery}
+// {level, with scenery, instanced}
 BENCHMARK(RenderRace)
-    ->Args({55, 1})
-    ->Args({55, 0})
-    ->Args({58, 1})
-    ->Args({58, 0})
+    ->Args({55, 1, 1})
+    ->Args({55, 1, 0})
+    ->Args({55, 0, 1})
+    ->Args({55, 0, 0})
+    ->Args({58, 1, 1})
+    ->Args({58, 1, 0})
+    ->Args({58, 0, 1})
+    ->Args({58, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);

@@ -179,7 +179,7 @@ void GLScenePass::PackOpaque() {
     m_opaqueRuns.clear();
     for (const Sorted& s : m_opaque) {
         const DrawItem& item = m_items[s.item];
-        if (m_opaqueRuns.empty() || m_items[m_opaqueRuns.back().item].key != item.key)
+        if (!m_instancing || m_opaqueRuns.empty() || m_items[m_opaqueRuns.back().item].key != item.key)
             m_opaqueRuns.push_back({s.depth, s.item, m_instances.size(), 0});
         AddInstance(item);
         ++m_opaqueRuns.back().count;
@@ -198,7 +198,7 @@ void GLScenePass::PackTransparent() {
             m_transparentRuns.push_back({s.depth, s.item, 0, 0});
             continue;
         }
-        const bool joins = !m_transparentRuns.empty() && m_transparentRuns.back().count > 0 &&
+        const bool joins = m_instancing && !m_transparentRuns.empty() && m_transparentRuns.back().count > 0 &&
                            m_items[m_transparentRuns.back().item].key == item.key;
         if (!joins) m_transparentRuns.push_back({s.depth, s.item, m_instances.size(), 0});
         AddInstance(item);

@@ -56,6 +56,9 @@ public:
     // Gathers the frame's drawables (refreshing static batches) once for all cameras.
     void Collect(VisibilitySystem& vis);
     void Draw(const Camera& camera, const Light* sun);
+    // Off: every object draws alone (to compare the cost, and to rule instancing out when chasing a
+    // fault).
+    void SetInstancing(bool on) { m_instancing = on; }
 
 private:
     void SetFrameUniforms(GLProgram& p, const CameraView& v);
@@ -96,6 +99,7 @@ private:
     GLuint m_emptyVao = 0;
     GLuint m_boundTexture = 0;
     const Light* m_sun = nullptr;
+    bool m_instancing = true;
     std::vector<DrawItem> m_items;
     std::vector<Sorted> m_opaque, m_transparent;
     std::vector<Run> m_opaqueRuns, m_transparentRuns; // a transparent run of count 0 is a particle system
