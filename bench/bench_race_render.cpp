@@ -7,7 +7,8 @@
 //   cpu_ms      CPU time of the game's thread for logic and GL commands (Step + Render);
 //   logic_ms    the logic frame alone;
 //   frame_ms    wall time until the frame is finished (glFinish);
-//   draw_calls, triangles.
+//   draw_calls, triangles;
+//   instances_uploaded  opaque instance slots rewritten a frame (what moved or changed).
 #include "GameState.hpp"
 #include "engine/app/EngineModules.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -134,6 +135,7 @@ void RenderRace(benchmark::State& state) {
     glFinish();
     double cpu = 0, logic = 0, whole = 0;
     int draws = 0, triangles = 0;
+    double uploaded = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpu0 = ThreadCpuMs();
@@ -147,6 +149,7 @@ void RenderRace(benchmark::State& state) {
         cpu += cpu2 - cpu0;
         draws = gfx->renderer->stats().drawCalls;
         triangles = gfx->renderer->stats().triangles;
+        uploaded += gfx->renderer->stats().instancesUploaded;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpu / n;
@@ -154,6 +157,7 @@ void RenderRace(benchmark::State& state) {
     state.counters["frame_ms"] = whole / n;
     state.counters["draw_calls"] = draws;
     state.counters["triangles"] = triangles;
+    state.counters["instances_uploaded"] = uploaded / n;
     gfx->renderer->SetInstancing(true);
     eng::ResetEngine();
     ResetGameState();

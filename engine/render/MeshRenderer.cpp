@@ -42,6 +42,8 @@ const WorldPlacement& MeshRenderer::placement() const {
     p.normalMatrix = glm::transpose(glm::inverse(linear));
     p.mirrored = glm::determinant(linear) < 0.0f;
     p.bounds = m_mesh ? m_mesh->bounds().Transformed(p.model) : Bounds::Empty();
+    static uint64_t s_lastSerial = 0;
+    p.serial = ++s_lastSerial;
     return p;
 }
 

@@ -15,6 +15,8 @@ struct WorldPlacement {
     glm::mat3 normalMatrix{1.0f}; // transpose of the inverse: keeps normals square to scaled faces
     Bounds bounds = Bounds::Empty();
     bool mirrored = false; // a negative scale turns the winding round
+    // Unique to each computation in the program: a copy of the values is current while it matches.
+    uint64_t serial = 0;
 };
 
 class MeshRenderer : public Renderer {

@@ -9,6 +9,7 @@ struct RenderStats {
     int cameras = 0;
     int meshesDrawn = 0; // renderers and combined batches (each instance of an instanced draw counts)
     int particles = 0;
+    int instancesUploaded = 0; // opaque instance slots rewritten because they moved or changed
     int guiElements = 0;
     void Clear() { *this = RenderStats{}; }
 

@@ -34,9 +34,9 @@ void GLInstanceStream::Upload(const std::vector<InstanceData>& instances) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void GLInstanceStream::Point(size_t first) const {
+void GLInstanceStream::Point(GLuint buffer, size_t first) {
     using namespace instance_attrib;
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const size_t base = first * sizeof(InstanceData);
     for (GLuint c = 0; c < 4; ++c)
         PointAttribute(kModel + c, 4, base + offsetof(InstanceData, model) + c * sizeof(Vector4));

@@ -1,11 +1,12 @@
 #pragma once
 // Per-instance values of mesh draws: every mesh draw is instanced, a lone object being a run of one.
-// Each camera packs what it sees into one buffer, uploaded once; each draw then points the instance
-// attributes at its run of that buffer.
+// Opaque objects keep their values in their group's buffer (GLInstanceGroups); transparent ones, which
+// must draw in each camera's back-to-front order, are packed by the camera into this stream, uploaded
+// once per camera. A draw points the instance attributes at its run of slots in either buffer.
 //
-// Design: a run is a slice of the buffer rather than a base instance because GL 3.3 and GLES 3.0 have
-// no base instance; re-pointing the attributes is a handful of cheap state calls. The buffer holds only
-// what the camera sees, so culling, layer cull distances and hiding stay exact per object.
+// Design: a run is a slice of a buffer rather than a base instance because GL 3.3 and GLES 3.0 have
+// no base instance; re-pointing the attributes is a handful of cheap state calls. Runs hold only what
+// the camera sees, so culling, layer cull distances and hiding stay exact per object.
 #include "engine/math/Math.hpp"
 
 #include <epoxy/gl.h>
@@ -38,8 +39,9 @@ public:
     GLInstanceStream& operator=(const GLInstanceStream&) = delete;
 
     void Upload(const std::vector<InstanceData>& instances);
-    // With the mesh's vertex array bound: the instance attributes read from `first` on.
-    void Point(size_t first) const;
+    GLuint buffer() const { return m_buffer; }
+    // With the mesh's vertex array bound: the instance attributes read from slot `first` of `buffer`.
+    static void Point(GLuint buffer, size_t first);
 
 private:
     GLuint m_buffer = 0;

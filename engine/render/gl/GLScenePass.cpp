@@ -75,6 +75,7 @@ void GLScenePass::Collect(VisibilitySystem& vis) {
         }
         m_items.push_back(item);
     }
+    m_stats.instancesUploaded += static_cast<int>(m_groups.Sync(m_items));
 }
 
 void GLScenePass::SetFrameUniforms(GLProgram& p, const CameraView& v) {
@@ -124,7 +125,7 @@ void GLScenePass::AddInstance(const DrawItem& item) {
                            Vector4(m.mainTextureScale, m.mainTextureOffset)});
 }
 
-void GLScenePass::DrawRun(const DrawItem& item, size_t first, size_t count) {
+void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, size_t count) {
     const Material& m = *item.material;
     const GLMeshCache::Buffers& buf = m_meshes.Get(item.mesh->mesh());
     m_mesh.Set("u_lit", m.lit ? 1 : 0);
@@ -141,7 +142,7 @@ void GLScenePass::DrawRun(const DrawItem& item, size_t first, size_t count) {
     // transform turns that round.
     glFrontFace(item.placement->mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(buf.vao);
-    m_stream.Point(first);
+    GLInstanceStream::Point(buffer, first);
     glDrawElementsInstanced(GL_TRIANGLES, buf.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++m_stats.drawCalls;
@@ -149,40 +150,39 @@ void GLScenePass::DrawRun(const DrawItem& item, size_t first, size_t count) {
     m_stats.triangles += buf.indexCount / 3 * static_cast<int>(count);
 }
 
-void GLScenePass::SortVisible(const CameraView& v) {
-    m_opaque.clear();
+void GLScenePass::SortTransparent(const CameraView& v) {
     m_transparent.clear();
     for (size_t i = 0; i < m_items.size(); ++i) {
         const DrawItem& item = m_items[i];
+        if (item.mesh && !item.material->transparent()) continue;
         if (!v.Sees(item.bounds, item.layer)) continue;
-        const float depth = glm::dot(v.forward, item.bounds.center - v.position);
-        if (item.particles || item.material->transparent())
-            m_transparent.push_back({depth, i});
-        else
-            m_opaque.push_back({depth, i});
+        m_transparent.push_back({glm::dot(v.forward, item.bounds.center - v.position), i});
     }
-    // Opaque: by key, front to back within it; transparent: back to front, which blending needs.
-    std::sort(m_opaque.begin(), m_opaque.end(), [&](const Sorted& a, const Sorted& b) {
-        const DrawKey &ka = m_items[a.item].key, &kb = m_items[b.item].key;
-        if (ka != kb) return ka < kb;
-        return a.depth < b.depth;
-    });
     std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
     });
 }
 
-// One run per key; the runs go front to back by their nearest member, which saves shading hidden
-// pixels about as well as sorting objects did.
-void GLScenePass::PackOpaque() {
+// Each run of consecutive visible slots of a group is one draw; the runs go front to back by their
+// nearest member, which saves shading hidden pixels about as well as sorting objects did.
+void GLScenePass::PlanOpaque(const CameraView& v) {
     m_opaqueRuns.clear();
-    for (const Sorted& s : m_opaque) {
-        const DrawItem& item = m_items[s.item];
-        if (!m_instancing || m_opaqueRuns.empty() || m_items[m_opaqueRuns.back().item].key != item.key)
-            m_opaqueRuns.push_back({s.depth, s.item, m_instances.size(), 0});
-        AddInstance(item);
-        ++m_opaqueRuns.back().count;
+    for (const auto& [key, g] : m_groups.groups()) {
+        bool open = false;
+        for (size_t s = 0; s < g.items.size(); ++s) {
+            const DrawItem& item = m_items[g.items[s]];
+            if (!v.Sees(item.bounds, item.layer)) {
+                open = false;
+                continue;
+            }
+            const float depth = glm::dot(v.forward, item.bounds.center - v.position);
+            if (!open || !m_instancing) m_opaqueRuns.push_back({depth, g.items[s], s, 0, g.buffer});
+            open = true;
+            Run& run = m_opaqueRuns.back();
+            run.depth = std::min(run.depth, depth);
+            ++run.count;
+        }
     }
     std::sort(m_opaqueRuns.begin(), m_opaqueRuns.end(),
               [](const Run& a, const Run& b) { return a.depth < b.depth; });
@@ -195,12 +195,12 @@ void GLScenePass::PackTransparent() {
     for (const Sorted& s : m_transparent) {
         const DrawItem& item = m_items[s.item];
         if (item.particles) {
-            m_transparentRuns.push_back({s.depth, s.item, 0, 0});
+            m_transparentRuns.push_back({s.depth, s.item, 0, 0, 0});
             continue;
         }
         const bool joins = m_instancing && !m_transparentRuns.empty() && m_transparentRuns.back().count > 0 &&
                            m_items[m_transparentRuns.back().item].key == item.key;
-        if (!joins) m_transparentRuns.push_back({s.depth, s.item, m_instances.size(), 0});
+        if (!joins) m_transparentRuns.push_back({s.depth, s.item, m_instances.size(), 0, m_stream.buffer()});
         AddInstance(item);
         ++m_transparentRuns.back().count;
     }
@@ -282,9 +282,9 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
         break;
     }
 
-    SortVisible(v);
+    PlanOpaque(v);
+    SortTransparent(v);
     m_instances.clear();
-    PackOpaque();
     PackTransparent();
     m_stream.Upload(m_instances);
     BuildParticles(v, camera);
@@ -295,7 +295,7 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     for (const Run& r : m_opaqueRuns)
-        DrawRun(m_items[r.item], r.first, r.count);
+        DrawRun(m_items[r.item], r.buffer, r.first, r.count);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -312,7 +312,7 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
             meshProgram = true;
         }
         ApplyBlend(*item.material);
-        DrawRun(item, r.first, r.count);
+        DrawRun(item, r.buffer, r.first, r.count);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

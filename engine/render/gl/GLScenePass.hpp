@@ -3,11 +3,13 @@
 // transparent meshes and particle billboards back to front.
 //
 // Objects that share a mesh and a look (texture, blending, lighting, fog, sides) are drawn together in
-// one instanced call whatever their colour and texture offset: opaque ones all at once, ordered by
-// their nearest member; transparent ones only where they follow each other in back-to-front order, so
-// blending stays right.
+// one instanced call whatever their colour and texture offset: opaque ones as runs of their group's
+// visible members, the runs ordered by their nearest member; transparent ones only where they follow
+// each other in back-to-front order, so blending stays right.
 #include "engine/render/CameraView.hpp"
 #include "engine/render/RenderStats.hpp"
+#include "engine/render/gl/DrawItem.hpp"
+#include "engine/render/gl/GLInstanceGroups.hpp"
 #include "engine/render/gl/GLInstanceStream.hpp"
 #include "engine/render/gl/GLMeshCache.hpp"
 #include "engine/render/gl/GLProgram.hpp"
@@ -28,32 +30,12 @@ class ParticleSystem;
 class Renderer;
 class VisibilitySystem;
 
-struct WorldPlacement;
-
-// What one instanced draw shares: the mesh and every part of the look that is not per instance.
-struct DrawKey {
-    uintptr_t mesh = 0, texture = 0;
-    uint32_t look = 0; // blend mode, lit, fog, double sided, mirrored
-    auto operator<=>(const DrawKey&) const = default;
-};
-
-// One drawable of the frame with its world values computed once for every camera.
-struct DrawItem {
-    Renderer* renderer = nullptr;
-    MeshRenderer* mesh = nullptr; // exactly one of mesh / particles is set
-    ParticleSystem* particles = nullptr;
-    const Material* material = nullptr;
-    const WorldPlacement* placement = nullptr; // meshes only
-    Bounds bounds;
-    DrawKey key;
-    int layer = 0;
-};
-
 class GLScenePass {
 public:
     GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshes, RenderStats& stats);
 
-    // Gathers the frame's drawables (refreshing static batches) once for all cameras.
+    // Gathers the frame's drawables (refreshing static batches) once for all cameras, and brings the
+    // opaque groups' instance buffers up to date.
     void Collect(VisibilitySystem& vis);
     void Draw(const Camera& camera, const Light* sun);
     // Off: every object draws alone (to compare the cost, and to rule instancing out when chasing a
@@ -63,11 +45,11 @@ public:
 private:
     void SetFrameUniforms(GLProgram& p, const CameraView& v);
     void DrawSky(const CameraView& v);
-    void SortVisible(const CameraView& v);
-    void PackOpaque();
+    void PlanOpaque(const CameraView& v);
+    void SortTransparent(const CameraView& v);
     void PackTransparent();
     void AddInstance(const DrawItem& item);
-    void DrawRun(const DrawItem& item, size_t first, size_t count);
+    void DrawRun(const DrawItem& item, GLuint buffer, size_t first, size_t count);
     void BuildParticles(const CameraView& v, const Camera& cam);
     void DrawParticles(size_t itemIndex);
     void ApplyBlend(const Material& m);
@@ -77,11 +59,13 @@ private:
         float depth;
         size_t item;
     };
-    // A run of instances of one key in m_instances, drawn with one call (item gives the key's look).
+    // A run of instances of one key in consecutive slots of a buffer, drawn with one call (item gives
+    // the key's look).
     struct Run {
         float depth;
         size_t item;
         size_t first, count;
+        GLuint buffer;
     };
     struct ParticleRange {
         size_t item;
@@ -101,7 +85,8 @@ private:
     const Light* m_sun = nullptr;
     bool m_instancing = true;
     std::vector<DrawItem> m_items;
-    std::vector<Sorted> m_opaque, m_transparent;
+    std::vector<Sorted> m_transparent;
+    GLInstanceGroups m_groups;
     std::vector<Run> m_opaqueRuns, m_transparentRuns; // a transparent run of count 0 is a particle system
     std::vector<InstanceData> m_instances;
     std::vector<QuadVertex> m_quadVerts;

@@ -244,3 +244,55 @@ TEST_F(Instancing, GlesDrawsInstancesTheSame) {
     EXPECT_TRUE(Near(AtBox(3), {0, 0, 0}));
     EXPECT_TRUE(Near(At(Column(3), kRow + 25), Rgb3(kColors[3])));
 }
+
+TEST_F(Instancing, OnlyWhatMovedOrChangedIsUploadedAgain) {
+    AddCamera();
+    AddRow();
+    Frame();
+    EXPECT_EQ(renderer->stats().instancesUploaded, 5); // the group's first frame
+    Frame();
+    EXPECT_EQ(renderer->stats().instancesUploaded, 0); // nothing moved
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<MeshRenderer*>& boxes);
+        int uploaded;
+        int box;  // where to look afterwards
+        Rgb want; // at that box's place
+    };
+    const Case cases[] = {
+        {"one moved",
+         [](auto& b) {
+             b[1]->transform().SetPosition({-2, 5, 8});
+         },
+         1,
+         1,
+         {0, 0, 0}},
+        {"one recoloured",
+         [](auto& b) {
+             b[3]->material().color = {1, 1, 1, 1};
+         },
+         1,
+         3,
+         {1, 1, 1}},
+        {"one set to where it already is",
+         [](auto& b) {
+             b[0]->transform().SetPosition({-4, 0, 8});
+         },
+         1, 0, Rgb3(kColors[0])},
+        {"one hidden: the group is laid out again",
+         [](auto& b) { b[4]->gameObject().SetActive(false); },
+         4,
+         4,
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(boxes);
+        Frame();
+        EXPECT_EQ(renderer->stats().instancesUploaded, c.uploaded);
+        EXPECT_TRUE(Near(AtBox(c.box), c.want));
+        EXPECT_TRUE(Near(AtBox(2), Rgb3(kColors[2])));
+        Frame();
+        EXPECT_EQ(renderer->stats().instancesUploaded, 0);
+    }
+}
