@@ -177,7 +177,13 @@ void GLScenePass::PlanOpaque(const CameraView& v) {
                 continue;
             }
             const float depth = glm::dot(v.forward, item.bounds.center - v.position);
-            if (!open || !m_instancing) m_opaqueRuns.push_back({depth, g.items[s], s, 0, g.buffer});
+            if (!m_instancing) {
+                // Drawn alone from values packed afresh, not from the group's kept buffer.
+                m_opaqueRuns.push_back({depth, g.items[s], m_instances.size(), 1, m_stream.buffer()});
+                AddInstance(item);
+                continue;
+            }
+            if (!open) m_opaqueRuns.push_back({depth, g.items[s], s, 0, g.buffer});
             open = true;
             Run& run = m_opaqueRuns.back();
             run.depth = std::min(run.depth, depth);
@@ -282,9 +288,9 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
         break;
     }
 
+    m_instances.clear();
     PlanOpaque(v);
     SortTransparent(v);
-    m_instances.clear();
     PackTransparent();
     m_stream.Upload(m_instances);
     BuildParticles(v, camera);

@@ -38,8 +38,8 @@ public:
     // opaque groups' instance buffers up to date.
     void Collect(VisibilitySystem& vis);
     void Draw(const Camera& camera, const Light* sun);
-    // Off: every object draws alone (to compare the cost, and to rule instancing out when chasing a
-    // fault).
+    // Off: every object draws alone from values packed afresh each frame (to compare the cost, and to
+    // rule instancing and the kept instance buffers out when chasing a fault).
     void SetInstancing(bool on) { m_instancing = on; }
 
 private:

@@ -7,6 +7,8 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Textures.hpp"
 
+#include <random>
+
 using namespace eng;
 using trv_test::Near;
 using trv_test::Rgb;
@@ -295,4 +297,59 @@ TEST_F(Instancing, OnlyWhatMovedOrChangedIsUploadedAgain) {
         Frame();
         EXPECT_EQ(renderer->stats().instancesUploaded, 0);
     }
+}
+
+// A field of two hundred objects of a few meshes and looks, lit, some mirrored, some transparent, some
+// on a layer with a short cull distance, some hidden: instanced it must look as it does with every
+// object drawn alone, and still after half of them moved.
+TEST_F(Instancing, ACrowdedFieldLooksAsItDoesDrawnObjectByObject) {
+    std::mt19937 rng(55);
+    auto real = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    Camera& cam = AddCamera({0, 3, -2});
+    cam.transform().SetEulerAngles({12, 0, 0});
+    cam.SetLayerCullDistance(12, 14.0f);
+    GameObject::Create("Sun").AddComponent<Light>().transform().SetEulerAngles({50, -30, 0});
+    const PrimitiveType meshes[] = {PrimitiveType::Box, PrimitiveType::Cylinder, PrimitiveType::Sphere};
+    std::vector<MaterialPtr> looks;
+    for (int i = 0; i < 4; ++i) {
+        auto m = std::make_shared<Material>("Look");
+        m->color = {real(0.2f, 1), real(0.2f, 1), real(0.2f, 1), 1};
+        if (i == 1) m->mainTexture = HalfAndHalf();
+        if (i == 3) {
+            m->blend = BlendMode::AlphaBlend;
+            m->color.w = 0.5f;
+        }
+        looks.push_back(m);
+    }
+    std::vector<MeshRenderer*> all;
+    for (int i = 0; i < 200; ++i) {
+        auto& o = GameObject::Create("Thing");
+        o.transform().SetPosition({real(-12, 12), real(-1, 2), real(3, 40)});
+        o.transform().SetEulerAngles({real(0, 360), real(0, 360), 0});
+        o.transform().SetLocalScale({i % 9 == 0 ? -0.8f : 0.8f, real(0.4f, 1.5f), 0.8f});
+        auto& r = o.AddComponent<MeshRenderer>(PrimitiveDesc{meshes[i % 3]}, looks[(i / 3) % 4]);
+        if (i % 2) r.material().color = {real(0, 1), real(0, 1), real(0, 1), r.sharedMaterial()->color.w};
+        if (i % 5 == 0) r.material().mainTextureOffset = {0.5f, 0};
+        if (i % 7 == 0) o.SetLayer(12);
+        if (i % 11 == 0) o.SetActive(false);
+        all.push_back(&r);
+    }
+    auto differingPixels = [&] {
+        renderer->SetInstancing(false);
+        Frame();
+        const std::vector<uint8_t> alone = pixels;
+        const int callsAlone = renderer->stats().drawCalls;
+        renderer->SetInstancing(true);
+        Frame();
+        EXPECT_LT(renderer->stats().drawCalls * 2, callsAlone); // it did draw instanced
+        int differing = 0;
+        for (size_t i = 0; i < pixels.size(); ++i)
+            differing += std::abs(int(pixels[i]) - int(alone[i])) > 2;
+        return differing;
+    };
+    // Opaque objects may overlap in another order; with no two at the same depth that changes nothing.
+    EXPECT_LT(differingPixels(), 10);
+    for (size_t i = 0; i < all.size(); i += 2)
+        all[i]->transform().Translate({real(-2, 2), 0, real(-2, 2)}, Space::World);
+    EXPECT_LT(differingPixels(), 10);
 }
