@@ -5,13 +5,13 @@
 #include <algorithm>
 
 namespace eng {
-namespace {
-
 InstanceData InstanceOf(const DrawItem& item) {
     const Material& m = *item.material;
     return {item.placement->model, item.placement->normalMatrix, m.color,
             Vector4(m.mainTextureScale, m.mainTextureOffset)};
 }
+
+namespace {
 
 bool SameValues(const InstanceData& a, const InstanceData& b) {
     return a.color == b.color && a.uvScaleOffset == b.uvScaleOffset;

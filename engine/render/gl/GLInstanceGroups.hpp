@@ -12,6 +12,9 @@
 
 namespace eng {
 
+// The per-instance values of a mesh item: its placement, its material's colour and texture offset.
+InstanceData InstanceOf(const DrawItem& item);
+
 class GLInstanceGroups {
 public:
     struct Group {

@@ -120,9 +120,7 @@ void GLScenePass::DrawSky(const CameraView& v) {
 }
 
 void GLScenePass::AddInstance(const DrawItem& item) {
-    const Material& m = *item.material;
-    m_instances.push_back({item.placement->model, item.placement->normalMatrix, m.color,
-                           Vector4(m.mainTextureScale, m.mainTextureOffset)});
+    m_instances.push_back(InstanceOf(item));
 }
 
 void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, size_t count) {
