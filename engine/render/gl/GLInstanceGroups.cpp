@@ -31,13 +31,15 @@ size_t GLInstanceGroups::Sync(const std::vector<DrawItem>& items) {
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].mesh && !items[i].material->transparent()) m_groups[items[i].key].items.push_back(i);
     for (auto it = m_groups.begin(); it != m_groups.end();) {
-        if (it->second.items.empty()) {
-            glDeleteBuffers(1, &it->second.buffer);
+        Group& g = it->second;
+        g.idleFrames = g.items.empty() ? g.idleFrames + 1 : 0;
+        if (g.idleFrames > kKeepIdleFrames) {
+            glDeleteBuffers(1, &g.buffer);
             it = m_groups.erase(it);
-        } else {
-            uploaded += Upload(it->second, items);
-            ++it;
+            continue;
         }
+        if (!g.items.empty()) uploaded += Upload(g, items);
+        ++it;
     }
     return uploaded;
 }

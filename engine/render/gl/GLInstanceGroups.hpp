@@ -24,6 +24,7 @@ public:
         std::vector<InstanceData> data;
         GLuint buffer = 0;
         size_t capacity = 0;
+        int idleFrames = 0; // frames in a row with no members
     };
 
     GLInstanceGroups() = default;
@@ -37,6 +38,9 @@ public:
     const std::map<DrawKey, Group>& groups() const { return m_groups; }
 
 private:
+    // A group whose members are all hidden (a pickup kind not on the course now) keeps its buffer for
+    // a while, so that steady frames create and free nothing.
+    static constexpr int kKeepIdleFrames = 600;
     static size_t Upload(Group& g, const std::vector<DrawItem>& items);
 
     std::map<DrawKey, Group> m_groups;
