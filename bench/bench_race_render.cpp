@@ -2,11 +2,13 @@
 // watched race's does: the densest straight level (55: six horses, winter set, trees) and a seven-horse
 // ring level (58), each with its track scenery and with the scenery taken away (what the scenery
 // itself costs). The race runs 8 s past the gate before measuring, so the field is at speed and the
-// course is laid out ahead. Counters per frame as in bench_render.cpp:
+// course is laid out ahead. Each case runs with instanced drawing and with every object drawn alone, to
+// show what instancing saves. Counters per frame as in bench_render.cpp:
 //   cpu_ms      CPU time of the game's thread for logic and GL commands (Step + Render);
 //   logic_ms    the logic frame alone;
 //   frame_ms    wall time until the frame is finished (glFinish);
-//   draw_calls, triangles.
+//   draw_calls, triangles;
+//   instances_uploaded  opaque instance slots rewritten a frame (what moved or changed).
 #include "GameState.hpp"
 #include "common/CommonData.hpp"
 #include "engine/app/EngineModules.hpp"
@@ -94,6 +96,9 @@ void RenderRace(benchmark::State& state) {
     }
     const int level = static_cast<int>(state.range(0));
     const bool scenery = state.range(1) != 0;
+    gfx->renderer->SetInstancing(state.range(2) != 0);
+    GameServices services;
+    game::ScopedServices bind(services);
     eng::ResetEngine();
     eng::ResetRenderState();
     ResetGameState();
@@ -130,6 +135,7 @@ void RenderRace(benchmark::State& state) {
     glFinish();
     double cpu = 0, logic = 0, whole = 0;
     int draws = 0, triangles = 0;
+    double uploaded = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpu0 = ThreadCpuMs();
@@ -143,6 +149,7 @@ void RenderRace(benchmark::State& state) {
         cpu += cpu2 - cpu0;
         draws = gfx->renderer->stats().drawCalls;
         triangles = gfx->renderer->stats().triangles;
+        uploaded += gfx->renderer->stats().instancesUploaded;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpu / n;
@@ -150,16 +157,22 @@ void RenderRace(benchmark::State& state) {
     state.counters["frame_ms"] = whole / n;
     state.counters["draw_calls"] = draws;
     state.counters["triangles"] = triangles;
+    state.counters["instances_uploaded"] = uploaded / n;
+    gfx->renderer->SetInstancing(true);
     eng::ResetEngine();
     ResetGameState();
 }
 
-// {level, with scenery}
+// {level, with scenery, instanced}
 BENCHMARK(RenderRace)
-    ->Args({55, 1})
-    ->Args({55, 0})
-    ->Args({58, 1})
-    ->Args({58, 0})
+    ->Args({55, 1, 1})
+    ->Args({55, 1, 0})
+    ->Args({55, 0, 1})
+    ->Args({55, 0, 0})
+    ->Args({58, 1, 1})
+    ->Args({58, 1, 0})
+    ->Args({58, 0, 1})
+    ->Args({58, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);

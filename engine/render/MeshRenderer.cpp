@@ -25,7 +25,26 @@ void MeshRenderer::SetPrimitive(const PrimitiveDesc& desc) {
 
 Bounds MeshRenderer::bounds() const {
     if (!m_mesh) return Bounds::Empty();
-    return m_mesh->bounds().Transformed(transform().localToWorldMatrix());
+    return placement().bounds;
+}
+
+const WorldPlacement& MeshRenderer::placement() const {
+    const uint64_t meshId = m_mesh ? m_mesh->id() : 0, version = m_mesh ? m_mesh->version() : 0;
+    const bool fresh = m_placementMesh != 0 && m_placementMesh == meshId && m_placementVersion == version &&
+                       transform().chainStamp() <= m_placementStamp;
+    if (fresh) return m_placement;
+    m_placementStamp = Transform::latestChangeStamp();
+    m_placementMesh = meshId != 0 ? meshId : ~uint64_t{0};
+    m_placementVersion = version;
+    WorldPlacement& p = m_placement;
+    p.model = transform().localToWorldMatrix();
+    const glm::mat3 linear(p.model);
+    p.normalMatrix = glm::transpose(glm::inverse(linear));
+    p.mirrored = glm::determinant(linear) < 0.0f;
+    p.bounds = m_mesh ? m_mesh->bounds().Transformed(p.model) : Bounds::Empty();
+    static uint64_t s_lastSerial = 0;
+    p.serial = ++s_lastSerial;
+    return p;
 }
 
 } // namespace eng

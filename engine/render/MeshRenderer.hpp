@@ -9,6 +9,16 @@ namespace eng {
 
 class StaticBatch;
 
+// Where a mesh renderer sits in the world, derived from its transform chain and mesh.
+struct WorldPlacement {
+    Matrix4 model{1.0f};
+    glm::mat3 normalMatrix{1.0f}; // transpose of the inverse: keeps normals square to scaled faces
+    Bounds bounds = Bounds::Empty();
+    bool mirrored = false; // a negative scale turns the winding round
+    // Unique to each computation in the program: a copy of the values is current while it matches.
+    uint64_t serial = 0;
+};
+
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
@@ -23,6 +33,9 @@ public:
     void SetPrimitive(const PrimitiveDesc& desc);
 
     Bounds bounds() const override;
+    // Recomputed only when a transform up the chain or the mesh has changed since the last call (the
+    // visibility phase and the backend both ask every frame; most of a course stands still).
+    const WorldPlacement& placement() const;
 
     // Static scenery that StaticBatching may fold into one draw with its siblings. A static object must
     // not move relative to the root it was combined under; hiding or disabling it is fine.
@@ -35,6 +48,10 @@ private:
     MeshPtr m_mesh;
     std::optional<PrimitiveDesc> m_primitive;
     StaticBatch* m_batch = nullptr;
+    mutable WorldPlacement m_placement;
+    mutable uint64_t m_placementStamp = 0; // latestChangeStamp() when m_placement was computed
+    mutable uint64_t m_placementMesh = 0;  // mesh id and version it was computed for; 0: never
+    mutable uint64_t m_placementVersion = 0;
 };
 
 } // namespace eng

@@ -7,8 +7,9 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int cameras = 0;
-    int meshesDrawn = 0; // renderers and combined batches
+    int meshesDrawn = 0; // renderers and combined batches (each instance of an instanced draw counts)
     int particles = 0;
+    int instancesUploaded = 0; // opaque instance slots rewritten because they moved or changed
     int guiElements = 0;
     void Clear() { *this = RenderStats{}; }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GLProgram.hpp"
 
+#include "engine/render/gl/GLInstanceStream.hpp"
+
 #include <vector>
 
 namespace eng {
@@ -47,6 +49,10 @@ GLProgram::GLProgram(const std::string& name, const char* vertexBody, const char
     glBindAttribLocation(m_id, 1, "a_normal");
     glBindAttribLocation(m_id, 2, "a_uv");
     glBindAttribLocation(m_id, 3, "a_color");
+    glBindAttribLocation(m_id, instance_attrib::kModel, "i_model");
+    glBindAttribLocation(m_id, instance_attrib::kNormalMatrix, "i_normalMatrix");
+    glBindAttribLocation(m_id, instance_attrib::kColor, "i_color");
+    glBindAttribLocation(m_id, instance_attrib::kUvScaleOffset, "i_uvScaleOffset");
     glLinkProgram(m_id);
     glDeleteShader(vs);
     glDeleteShader(fs);

@@ -18,7 +18,8 @@ public:
 
 class GLProgram {
 public:
-    // Attribute locations are fixed by name: a_position 0, a_normal 1, a_uv 2, a_color 3.
+    // Attribute locations are fixed by name: a_position 0, a_normal 1, a_uv 2, a_color 3, and the
+    // per-instance i_* of GLInstanceStream.hpp after them.
     GLProgram(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles);
     ~GLProgram();
     GLProgram(const GLProgram&) = delete;

@@ -93,6 +93,9 @@ int GLRenderer::height() const {
 const RenderStats& GLRenderer::stats() const {
     return m_impl->stats;
 }
+void GLRenderer::SetInstancing(bool on) {
+    m_impl->scenePass.SetInstancing(on);
+}
 Font& GLRenderer::font() {
     return m_impl->font;
 }

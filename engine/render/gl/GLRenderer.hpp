@@ -35,6 +35,8 @@ public:
     int height() const;
 
     const RenderStats& stats() const;
+    // On by default: objects sharing a mesh and a look draw in one instanced call.
+    void SetInstancing(bool on);
     Font& font();
     // GL textures and meshes held now.
     size_t textureCount() const;

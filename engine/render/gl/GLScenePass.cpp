@@ -27,6 +27,15 @@ const Material& MaterialOf(const Renderer& r) {
     return r.sharedMaterial() ? *r.sharedMaterial() : *Materials::Default();
 }
 
+// Materials compare by what they look like, not by identity: pooled course parts each hold a private
+// copy of the same material once retextured, and they still draw together.
+DrawKey KeyOf(const MeshRenderer& r, const Material& m, bool mirrored) {
+    const uint32_t look = static_cast<uint32_t>(m.blend) | (m.lit ? 4u : 0u) | (m.fog ? 8u : 0u) |
+                          (m.doubleSided ? 16u : 0u) | (mirrored ? 32u : 0u);
+    return {reinterpret_cast<uintptr_t>(r.mesh().get()), reinterpret_cast<uintptr_t>(m.mainTexture.get()),
+            look};
+}
+
 } // namespace
 
 GLScenePass::GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshes, RenderStats& stats)
@@ -52,17 +61,21 @@ void GLScenePass::Collect(VisibilitySystem& vis) {
             if (auto* batch = dynamic_cast<StaticBatch*>(mr)) batch->RefreshIfChanged();
             if (mr->batch() || !mr->mesh() || mr->mesh()->indices.empty()) continue;
             item.mesh = mr;
-            item.model = mr->transform().localToWorldMatrix();
-            item.bounds = mr->mesh()->bounds().Transformed(item.model);
+            item.material = &MaterialOf(*r);
+            item.placement = &mr->placement();
+            item.bounds = item.placement->bounds;
+            item.key = KeyOf(*mr, *item.material, item.placement->mirrored);
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
             if (ps->particleCount() == 0) continue;
             item.particles = ps;
+            item.material = &MaterialOf(*r);
             item.bounds = ps->bounds();
         } else {
             continue;
         }
         m_items.push_back(item);
     }
+    m_stats.instancesUploaded += static_cast<int>(m_groups.Sync(m_items));
 }
 
 void GLScenePass::SetFrameUniforms(GLProgram& p, const CameraView& v) {
@@ -106,14 +119,13 @@ void GLScenePass::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void GLScenePass::DrawMesh(const DrawItem& item) {
-    const Material& m = MaterialOf(*item.renderer);
+void GLScenePass::AddInstance(const DrawItem& item) {
+    m_instances.push_back(InstanceOf(item));
+}
+
+void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, size_t count) {
+    const Material& m = *item.material;
     const GLMeshCache::Buffers& buf = m_meshes.Get(item.mesh->mesh());
-    m_mesh.Set("u_model", item.model);
-    const glm::mat3 linear(item.model);
-    m_mesh.Set("u_normalMatrix", glm::transpose(glm::inverse(linear)));
-    m_mesh.Set("u_color", m.color);
-    m_mesh.Set("u_uvScaleOffset", Vector4(m.mainTextureScale, m.mainTextureOffset));
     m_mesh.Set("u_lit", m.lit ? 1 : 0);
     m_mesh.Set("u_fog", FogUniform(m.fog));
     // Additive light fades to nothing in fog, not to the fog colour.
@@ -126,12 +138,76 @@ void GLScenePass::DrawMesh(const DrawItem& item) {
         glEnable(GL_CULL_FACE);
     // Meshes wind by the right-hand rule in a left-handed space, which GL sees as clockwise; a mirroring
     // transform turns that round.
-    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    glFrontFace(item.placement->mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(buf.vao);
-    glDrawElements(GL_TRIANGLES, buf.indexCount, GL_UNSIGNED_INT, nullptr);
+    GLInstanceStream::Point(buffer, first);
+    glDrawElementsInstanced(GL_TRIANGLES, buf.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
     ++m_stats.drawCalls;
-    ++m_stats.meshesDrawn;
-    m_stats.triangles += buf.indexCount / 3;
+    m_stats.meshesDrawn += static_cast<int>(count);
+    m_stats.triangles += buf.indexCount / 3 * static_cast<int>(count);
+}
+
+void GLScenePass::SortTransparent(const CameraView& v) {
+    m_transparent.clear();
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const DrawItem& item = m_items[i];
+        if (item.mesh && !item.material->transparent()) continue;
+        if (!v.Sees(item.bounds, item.layer)) continue;
+        m_transparent.push_back({glm::dot(v.forward, item.bounds.center - v.position), i});
+    }
+    std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
+    });
+}
+
+// Each run of consecutive visible slots of a group is one draw; the runs go front to back by their
+// nearest member, which saves shading hidden pixels about as well as sorting objects did.
+void GLScenePass::PlanOpaque(const CameraView& v) {
+    m_opaqueRuns.clear();
+    for (const auto& [key, g] : m_groups.groups()) {
+        bool open = false;
+        for (size_t s = 0; s < g.items.size(); ++s) {
+            const DrawItem& item = m_items[g.items[s]];
+            if (!v.Sees(item.bounds, item.layer)) {
+                open = false;
+                continue;
+            }
+            const float depth = glm::dot(v.forward, item.bounds.center - v.position);
+            if (!m_instancing) {
+                // Drawn alone from values packed afresh, not from the group's kept buffer.
+                m_opaqueRuns.push_back({depth, g.items[s], m_instances.size(), 1, m_stream.buffer()});
+                AddInstance(item);
+                continue;
+            }
+            if (!open) m_opaqueRuns.push_back({depth, g.items[s], s, 0, g.buffer});
+            open = true;
+            Run& run = m_opaqueRuns.back();
+            run.depth = std::min(run.depth, depth);
+            ++run.count;
+        }
+    }
+    std::sort(m_opaqueRuns.begin(), m_opaqueRuns.end(),
+              [](const Run& a, const Run& b) { return a.depth < b.depth; });
+}
+
+// Only neighbours in back-to-front order share a draw: instances draw in order, so blending comes out
+// as if each were drawn alone.
+void GLScenePass::PackTransparent() {
+    m_transparentRuns.clear();
+    for (const Sorted& s : m_transparent) {
+        const DrawItem& item = m_items[s.item];
+        if (item.particles) {
+            m_transparentRuns.push_back({s.depth, s.item, 0, 0, 0});
+            continue;
+        }
+        const bool joins = m_instancing && !m_transparentRuns.empty() && m_transparentRuns.back().count > 0 &&
+                           m_items[m_transparentRuns.back().item].key == item.key;
+        if (!joins) m_transparentRuns.push_back({s.depth, s.item, m_instances.size(), 0, m_stream.buffer()});
+        AddInstance(item);
+        ++m_transparentRuns.back().count;
+    }
 }
 
 void GLScenePass::BuildParticles(const CameraView& v, const Camera& cam) {
@@ -210,24 +286,11 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
         break;
     }
 
-    m_opaque.clear();
-    m_transparent.clear();
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const DrawItem& item = m_items[i];
-        if (!v.Sees(item.bounds, item.layer)) continue;
-        const float depth = glm::dot(v.forward, item.bounds.center - v.position);
-        if (item.particles || MaterialOf(*item.renderer).transparent())
-            m_transparent.push_back({depth, i});
-        else
-            m_opaque.push_back({depth, i});
-    }
-    // Front to back saves shading hidden pixels; back to front is what blending needs.
-    std::sort(m_opaque.begin(), m_opaque.end(),
-              [](const Sorted& a, const Sorted& b) { return a.depth < b.depth; });
-    std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
-    });
+    m_instances.clear();
+    PlanOpaque(v);
+    SortTransparent(v);
+    PackTransparent();
+    m_stream.Upload(m_instances);
     BuildParticles(v, camera);
 
     SetFrameUniforms(m_sprite, v);
@@ -235,16 +298,16 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    for (const Sorted& s : m_opaque)
-        DrawMesh(m_items[s.item]);
+    for (const Run& r : m_opaqueRuns)
+        DrawRun(m_items[r.item], r.buffer, r.first, r.count);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     bool meshProgram = true;
-    for (const Sorted& s : m_transparent) {
-        const DrawItem& item = m_items[s.item];
+    for (const Run& r : m_transparentRuns) {
+        const DrawItem& item = m_items[r.item];
         if (item.particles) {
-            DrawParticles(s.item);
+            DrawParticles(r.item);
             meshProgram = false;
             continue;
         }
@@ -252,8 +315,8 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
             m_mesh.Use();
             meshProgram = true;
         }
-        ApplyBlend(MaterialOf(*item.renderer));
-        DrawMesh(item);
+        ApplyBlend(*item.material);
+        DrawRun(item, r.buffer, r.first, r.count);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

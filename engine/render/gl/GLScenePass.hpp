@@ -1,13 +1,23 @@
 #pragma once
 // Draws what one camera sees into its viewport: clear or sky, opaque meshes front to back, then
 // transparent meshes and particle billboards back to front.
+//
+// Objects that share a mesh and a look (texture, blending, lighting, fog, sides) are drawn together in
+// one instanced call whatever their colour and texture offset: opaque ones as runs of their group's
+// visible members, the runs ordered by their nearest member; transparent ones only where they follow
+// each other in back-to-front order, so blending stays right.
 #include "engine/render/CameraView.hpp"
 #include "engine/render/RenderStats.hpp"
+#include "engine/render/gl/DrawItem.hpp"
+#include "engine/render/gl/GLInstanceGroups.hpp"
+#include "engine/render/gl/GLInstanceStream.hpp"
 #include "engine/render/gl/GLMeshCache.hpp"
 #include "engine/render/gl/GLProgram.hpp"
 #include "engine/render/gl/GLQuadBatch.hpp"
 #include "engine/render/gl/GLTextureCache.hpp"
 
+#include <compare>
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -20,28 +30,26 @@ class ParticleSystem;
 class Renderer;
 class VisibilitySystem;
 
-// One drawable of the frame with its world values computed once for every camera.
-struct DrawItem {
-    Renderer* renderer = nullptr;
-    MeshRenderer* mesh = nullptr; // exactly one of mesh / particles is set
-    ParticleSystem* particles = nullptr;
-    Matrix4 model{1.0f};
-    Bounds bounds;
-    int layer = 0;
-};
-
 class GLScenePass {
 public:
     GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshes, RenderStats& stats);
 
-    // Gathers the frame's drawables (refreshing static batches) once for all cameras.
+    // Gathers the frame's drawables (refreshing static batches) once for all cameras, and brings the
+    // opaque groups' instance buffers up to date.
     void Collect(VisibilitySystem& vis);
     void Draw(const Camera& camera, const Light* sun);
+    // Off: every object draws alone from values packed afresh each frame (to compare the cost, and to
+    // rule instancing and the kept instance buffers out when chasing a fault).
+    void SetInstancing(bool on) { m_instancing = on; }
 
 private:
     void SetFrameUniforms(GLProgram& p, const CameraView& v);
     void DrawSky(const CameraView& v);
-    void DrawMesh(const DrawItem& item);
+    void PlanOpaque(const CameraView& v);
+    void SortTransparent(const CameraView& v);
+    void PackTransparent();
+    void AddInstance(const DrawItem& item);
+    void DrawRun(const DrawItem& item, GLuint buffer, size_t first, size_t count);
     void BuildParticles(const CameraView& v, const Camera& cam);
     void DrawParticles(size_t itemIndex);
     void ApplyBlend(const Material& m);
@@ -50,6 +58,14 @@ private:
     struct Sorted {
         float depth;
         size_t item;
+    };
+    // A run of instances of one key in consecutive slots of a buffer, drawn with one call (item gives
+    // the key's look).
+    struct Run {
+        float depth;
+        size_t item;
+        size_t first, count;
+        GLuint buffer;
     };
     struct ParticleRange {
         size_t item;
@@ -63,11 +79,16 @@ private:
     GLProgram m_sprite;
     GLProgram m_sky;
     GLQuadBatch m_quads;
+    GLInstanceStream m_stream;
     GLuint m_emptyVao = 0;
     GLuint m_boundTexture = 0;
     const Light* m_sun = nullptr;
+    bool m_instancing = true;
     std::vector<DrawItem> m_items;
-    std::vector<Sorted> m_opaque, m_transparent;
+    std::vector<Sorted> m_transparent;
+    GLInstanceGroups m_groups;
+    std::vector<Run> m_opaqueRuns, m_transparentRuns; // a transparent run of count 0 is a particle system
+    std::vector<InstanceData> m_instances;
     std::vector<QuadVertex> m_quadVerts;
     std::vector<ParticleRange> m_particleRanges;
     std::vector<std::pair<float, size_t>> m_particleOrder;

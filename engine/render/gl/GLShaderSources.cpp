@@ -14,23 +14,27 @@ namespace eng::shaders {
     "    return 1.0 - exp(-k * k);\n"                                                                        \
     "}\n"
 
+// Per-instance placement, colour and texture offset: one draw serves every object of a mesh and look.
 const char* const kMeshVertex = R"(
 in vec3 a_position;
 in vec3 a_normal;
 in vec2 a_uv;
-uniform mat4 u_model;
+in mat4 i_model;
+in mat3 i_normalMatrix;
+in vec4 i_color;
+in vec4 i_uvScaleOffset;
 uniform mat4 u_view;
 uniform mat4 u_proj;
-uniform mat3 u_normalMatrix;
-uniform vec4 u_uvScaleOffset;
 out vec3 v_normal;
 out vec2 v_uv;
+out vec4 v_color;
 out float v_depth;
 void main() {
-    vec4 eye = u_view * (u_model * vec4(a_position, 1.0));
+    vec4 eye = u_view * (i_model * vec4(a_position, 1.0));
     v_depth = -eye.z;
-    v_normal = u_normalMatrix * a_normal;
-    v_uv = a_uv * u_uvScaleOffset.xy + u_uvScaleOffset.zw;
+    v_normal = i_normalMatrix * a_normal;
+    v_uv = a_uv * i_uvScaleOffset.xy + i_uvScaleOffset.zw;
+    v_color = i_color;
     gl_Position = u_proj * eye;
 }
 )";
@@ -38,9 +42,9 @@ void main() {
 const char* const kMeshFragment = R"(
 in vec3 v_normal;
 in vec2 v_uv;
+in vec4 v_color;
 in float v_depth;
 uniform sampler2D u_texture;
-uniform vec4 u_color;
 uniform int u_lit;
 uniform vec3 u_sunDirection;
 uniform vec3 u_sunColor;
@@ -48,7 +52,7 @@ uniform vec3 u_ambient;
 out vec4 o_color;
 )" TRV_FOG_FUNCTION R"(
 void main() {
-    vec4 c = texture(u_texture, v_uv) * u_color;
+    vec4 c = texture(u_texture, v_uv) * v_color;
     if (u_lit == 1) {
         vec3 n = normalize(v_normal);
         if (!gl_FrontFacing) n = -n;

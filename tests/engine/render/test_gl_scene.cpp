@@ -226,11 +226,14 @@ TEST_F(SceneRender, CombinedStaticMeshesDrawOnceAndHideExactly) {
         posts.push_back(&r);
     }
     Frame();
-    const int separate = renderer->stats().drawCalls;
+    // Five instances of one box in one draw, then one combined mesh in one draw.
+    const int separate = renderer->stats().meshesDrawn;
+    const int calls = renderer->stats().drawCalls;
     const std::vector<uint8_t> before = pixels;
     ASSERT_EQ(StaticBatch::Combine(root, 0.0f), 5); // one mesh, however far apart
     Frame();
-    EXPECT_EQ(renderer->stats().drawCalls, separate - 4);
+    EXPECT_EQ(renderer->stats().meshesDrawn, separate - 4);
+    EXPECT_EQ(renderer->stats().drawCalls, calls);
     // The same picture, but for a few edge pixels where the transforms round differently.
     int differing = 0;
     for (size_t i = 0; i < pixels.size(); ++i)
