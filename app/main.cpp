@@ -16,6 +16,7 @@
 
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
+#include "ScreenPreview.hpp"
 
 #include <vector>
 
@@ -56,16 +57,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     RaceOptions race;
     std::string error;
+    std::string screen;
     if (!TakeRaceOptions(args, race, &error)) return Fail(error);
+    if (!TakeScreenOption(args, screen, &error)) return Fail(error);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
         std::fputs(eng::CommandLineHelp(), stdout);
         std::fputs(RaceOptionsHelp(), stdout);
+        std::fputs(ScreenOptionHelp(), stdout);
         return 0;
     }
     const eng::AppOptions& o = parsed.options;
     if (!CheckRaceOptions(race, o, &error)) return Fail(error);
+    if (!screen.empty() && (race.autoplay || race.level > 0))
+        return Fail("--screen shows one screen; it does not go with --level or --autoplay");
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
     if (race.autoplay) return Autoplay(race, o);
@@ -74,6 +80,11 @@ int main(int argc, char** argv) {
     if (race.level > 0) {
         start = PrepareWatchedRace(race, &error);
         if (start.empty()) return Fail(error);
+    }
+    if (!screen.empty()) {
+        const std::string layout = ResolveScreenLayout(screen, &error);
+        if (layout.empty()) return Fail(error);
+        start = PrepareScreenPreview(layout);
     }
     return eng::Application::Run(o, start);
 }

@@ -40,10 +40,15 @@ struct PadMapping {
 };
 
 constexpr PadMapping kPad[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::W},    {SDL_CONTROLLER_BUTTON_Y, KeyCode::W},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::S},  {SDL_CONTROLLER_BUTTON_X, KeyCode::S},
-    {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},      {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::W},
+    {SDL_CONTROLLER_BUTTON_Y, KeyCode::W},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::S},
+    {SDL_CONTROLLER_BUTTON_X, KeyCode::S},
+    {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
+    {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
     {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
 };
 
 int MouseButton(uint8_t sdl) {

@@ -7,8 +7,8 @@
 // - The mouse is reported as the mouse; Input makes it finger 0 when touch emulation is on.
 // - Real touch fingers get small ids, the lowest free one first (from 1 while touch emulation is on,
 //   so they never collide with the mouse finger).
-// - Gamepad: left stick x is sideways acceleration; d-pad up / Y is W, d-pad down / X is S, A is Space,
-//   B and Start are Escape.
+// - Gamepad: left stick x is sideways acceleration; d-pad up / Y is W, d-pad down / X is S, d-pad left
+//   and right are the left and right arrows, A is Space, B and Start are Escape.
 // - Q and E tilt left and right: the tilt eases towards the held direction and back to 0 when released.
 // - Focus loss releases everything, so no key sticks while the window is in the background.
 #include "engine/input/IInputFeed.hpp"

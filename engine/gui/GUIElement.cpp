@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/gui/GUILayer.hpp"
+#include "engine/gui/GuiScale.hpp"
 #include "engine/resources/JsonFields.hpp"
 
 namespace eng {
@@ -27,10 +28,11 @@ Vector2 GUIElement::anchor() const {
 }
 
 Rect GUIElement::GetScreenRect() const {
-    Vector2 a = anchor();
-    return {a.x * static_cast<float>(Screen::width()) + m_pixelRect.x,
-            a.y * static_cast<float>(Screen::height()) + m_pixelRect.y, m_pixelRect.width,
-            m_pixelRect.height};
+    const Vector2 a = anchor();
+    const float k = GuiScale::factor();
+    return {a.x * static_cast<float>(Screen::width()) + m_pixelRect.x * k,
+            a.y * static_cast<float>(Screen::height()) + m_pixelRect.y * k, m_pixelRect.width * k,
+            m_pixelRect.height * k};
 }
 
 bool GUIElement::HitTest(const Vector2& screenPoint) const {

@@ -7,7 +7,8 @@
 //   corner of the screen, (1, 1) the top-right one. The object's scale does not change the rectangle.
 // - The pixel rectangle (x, y, width, height) is relative to the anchor, y upward; GetScreenRect() gives
 //   it in absolute screen pixels with the origin at the bottom left, as touch and mouse positions are.
-//   Layouts are designed for 800 x 480; the game scales rectangles itself (m_vtScreenScale).
+//   Layouts are designed for one size; with a design size set (GuiScale) the pixel rectangle is in design
+//   pixels and GetScreenRect() scales it by GuiScale::factor() about the anchor.
 // - Depth: the object's world position z, unless an explicit depth is set (SetDepth). Greater depth is
 //   drawn later, on top; equal depths keep creation order.
 // - Visible: enabled, on an object active in the hierarchy and not being destroyed. A hidden object draws
@@ -44,7 +45,7 @@ public:
 
     // Anchor in screen fractions (world position x, y).
     Vector2 anchor() const;
-    // Absolute rectangle in screen pixels, origin at the bottom left.
+    // Absolute rectangle in screen pixels, origin at the bottom left (pixel rectangle x GuiScale).
     Rect GetScreenRect() const;
     // True when visible and the screen point lies strictly inside GetScreenRect().
     bool HitTest(const Vector2& screenPoint) const;

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/gui/GuiScale.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/RenderReset.hpp"
 #include "engine/resources/Assets.hpp"
@@ -13,6 +14,7 @@ namespace eng {
 void ResetAllEngineState() {
     ResetEngine(); // destroys the scene first, so nothing below is still in use
     Input::Reset();
+    GuiScale::Reset();
     AudioDevice::Reset();
     Assets::Reset();
     AnimationClip::ResetCache();

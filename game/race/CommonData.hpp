@@ -65,6 +65,8 @@ public:
     static inline int m_iHorseCount = 1;
     static inline EuScence euCurScence = enum_scence_ui;
     // Screen width / 800 and height / 480: layouts are designed for 800 x 480.
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 480;
     static inline eng::Vector2 m_vtScreenScale{1.0f, 1.0f};
 
     // Sets the race's horse counts together so that m_iHorseCount = m_AiCount + 1 always holds.
@@ -74,8 +76,8 @@ public:
     }
     // Screen scale for a screen of the given pixel size.
     static void SetScreenSize(int width, int height) {
-        m_vtScreenScale =
-            eng::Vector2(static_cast<float>(width) / 800.0f, static_cast<float>(height) / 480.0f);
+        m_vtScreenScale = eng::Vector2(static_cast<float>(width) / static_cast<float>(kDesignWidth),
+                                       static_cast<float>(height) / static_cast<float>(kDesignHeight));
     }
     // Back to the values of a fresh start. The screen scale is recomputed by whoever knows the
     // screen (SetScreenSize); here it returns to the design size.

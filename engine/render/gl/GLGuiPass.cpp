@@ -5,6 +5,7 @@
 #include "engine/gui/GUILayer.hpp"
 #include "engine/gui/GUIText.hpp"
 #include "engine/gui/GUITexture.hpp"
+#include "engine/gui/GuiScale.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/render/gl/GLShaderSources.hpp"
 
@@ -80,7 +81,7 @@ void GLGuiPass::AddTexture(const GUITexture& t) {
 void GLGuiPass::AddText(const GUIText& t) {
     if (t.text().empty()) return;
     TextStyle style;
-    style.pixelSize = static_cast<float>(t.fontSize());
+    style.pixelSize = static_cast<float>(t.fontSize()) * GuiScale::factor();
     style.lineSpacing = t.lineSpacing();
     style.alignment = t.alignment();
     style.scale = t.drawScale();

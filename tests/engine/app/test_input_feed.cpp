@@ -137,6 +137,8 @@ TEST_F(InputFeedTest, GamepadButtonsAreKeysAndTheStickTilts) {
     };
     const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::W},
                           {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::S},
+                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
+                          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
                           {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
                           {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape}};
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 
 #include "engine/gui/GUIText.hpp"
 #include "engine/gui/GUITexture.hpp"
+#include "engine/gui/GuiScale.hpp"
 #include "engine/render/Textures.hpp"
 
 #include <algorithm>
@@ -204,4 +205,32 @@ TEST_F(GuiRender, UnknownCharactersAndEmptyTextDrawSafely) {
     Text("caf\xc3\xa9 \xe2\x82\xac 5", {10, 10, 140, 30}, TextAlignment::UpperLeft);
     Frame();
     EXPECT_FALSE(Lit().empty());
+}
+
+// With a design size set, one factor scales rectangles and text alike about their anchors: the picture
+// of a design twice as small as the screen is the design drawn twice as large.
+TEST_F(GuiRender, ADesignSizeScalesRectanglesAndTextByOneFactor) {
+    GUIText& t = Text("Trotvale", {0, 0, 0, 0}, TextAlignment::MiddleCenter, 16);
+    t.transform().SetPosition({0.5f, 0.5f, 0});
+    Frame();
+    const Box plain = Lit();
+    GuiScale::SetDesignSize(kWidth / 2, kHeight / 2);
+    Frame();
+    const Box scaled = Lit();
+    GuiScale::Reset();
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(scaled.empty());
+    EXPECT_NEAR(scaled.x1 - scaled.x0, 2.0f * (plain.x1 - plain.x0), 0.12f * (plain.x1 - plain.x0))
+        << "glyphs are baked per size, so not exactly twice";
+    EXPECT_NEAR(scaled.cx(), plain.cx(), 2.0f) << "about its anchor";
+
+    GameObject::Destroy(&t.gameObject());
+    GuiScale::SetDesignSize(kWidth / 2, kHeight); // a screen twice as wide as the design: factor 1
+    Image({1, 0}, {-20, 0, 20, 10}, {1, 1, 1, 1});
+    Frame();
+    GuiScale::Reset();
+    const Box corner = Lit();
+    EXPECT_EQ(corner.x1, kWidth - 1) << "stays in its corner";
+    EXPECT_EQ(corner.x1 - corner.x0 + 1, 20) << "not stretched by the width";
+    EXPECT_EQ(corner.y1 - corner.y0 + 1, 10);
 }

@@ -1,0 +1,82 @@
+#include "ui/CommonLoadUI.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/resources/Assets.hpp"
+#include "engine/resources/Resources.hpp"
+#include "progress/CFileData.hpp"
+#include "ui/LayoutCheck.hpp"
+#include "ui/UI_Logic.hpp"
+
+namespace {
+
+// Inside a frame the scene is iterating its behaviours: the copy is switched off at once and goes at
+// the frame's end.
+void Discard(eng::GameObject& o) {
+    eng::Scene& scene = o.scene();
+    if (scene.inFrame()) {
+        o.SetActive(false);
+        scene.Destroy(o);
+    } else {
+        scene.DestroyImmediate(o);
+    }
+}
+
+} // namespace
+
+eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::string& name,
+                                          eng::Transform* parent) {
+    eng::GameObject& o = eng::Assets::Instantiate(path, parent);
+    o.SetName(name);
+    try {
+        LayoutCheck::Textures(o, path);
+        for (UI_Logic* screen : o.GetComponentsInChildren<UI_Logic>(true))
+            screen->Init();
+    } catch (...) {
+        Discard(o);
+        throw;
+    }
+    return o;
+}
+
+eng::GameObject& CommonLoadUI::Open(eng::Handle<eng::GameObject>& slot, const ScreenRow& row) {
+    if (!slot) slot = &LoadScreen(row.path, row.name, &transform());
+    slot->SetActive(true);
+    return *slot;
+}
+
+void CommonLoadUI::Close(eng::Handle<eng::GameObject>& slot, const ScreenRow& row) {
+    if (!slot) return;
+    slot->SetActive(false);
+    switch (row.close) {
+    case EuClosePolicy::Hide:
+        break;
+    case EuClosePolicy::Destroy:
+        DestroyIn(slot);
+        break;
+    case EuClosePolicy::DestroyKeepAssets:
+        DestroyIn(slot, false);
+        break;
+    case EuClosePolicy::DestroySmallPhone:
+        if (bSmallPhone) DestroyIn(slot);
+        break;
+    }
+}
+
+void CommonLoadUI::DestroyIn(eng::Handle<eng::GameObject>& slot, bool unloadAssets) {
+    if (!slot) return;
+    // Outside a frame (start-up, tests) it goes at once, so that the unload below can free its assets;
+    // inside one the engine repeats the unload once the frame's destructions are done.
+    eng::Scene& scene = slot->scene();
+    if (scene.inFrame())
+        scene.Destroy(*slot);
+    else
+        scene.DestroyImmediate(*slot);
+    slot.reset();
+    if (unloadAssets) eng::Assets::UnloadUnusedAssets();
+}
+
+void CommonLoadUI::ReadDeviceClass() {
+    bSmallPhone = CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
+}

@@ -1,0 +1,34 @@
+#include "ui/UiComponents.hpp"
+
+#include "engine/gui/GuiComponents.hpp"
+#include "engine/gui/GuiScale.hpp"
+#include "race/CommonData.hpp"
+#include "ui/ButtonUpDownState.hpp"
+#include "ui/DynamicLoadUI.hpp"
+#include "ui/LoadingUi.hpp"
+#include "ui/ShiftToNextScence.hpp"
+#include "ui/ShiftUiWithBackground.hpp"
+#include "ui/UITurning.hpp"
+#include "ui/UI_Logic.hpp"
+#include "ui/UI_Scale.hpp"
+#include "ui/UiFocus.hpp"
+
+void RegisterUiComponents() {
+    eng::RegisterGuiComponents();
+    eng::GuiScale::SetDesignSize(CommonData::kDesignWidth, CommonData::kDesignHeight);
+    RegisterScreen<ShiftUiWithBackground>("ShiftUiWithBackground");
+    RegisterScreen<UI_Scale>("UI_Scale");
+    RegisterScreen<LoadingUi>("LoadingUi");
+    eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
+        o.AddComponent<UITurning>().ReadFields(fields);
+    });
+}
+
+void ResetUiClassState() {
+    ShiftUiWithBackground::ResetClassState();
+    UI_Logic::ResetClassState();
+    UiFocus::Reset();
+    ButtonUpDownState::ResetClassState();
+    DynamicLoadUI::ResetClassState();
+    ShiftToNextScence::g_euShiftNextScence = enum_next_null;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Which screen is in front, from what is drawn: the screen that owns the topmost visible interface
+// element. The back key and the keyboard focus go to that screen only, and a tap reaches a button only
+// where no other screen draws over it.
+//
+// Design: the front is read off the drawing order rather than kept in a stack of opened screens, so it
+// can never disagree with what the player sees: a dialog shown over a screen (greater depth) is in
+// front, and a hidden one is not, whoever opened or closed it and in whatever order. Elements that
+// belong to no screen (a badge, the fade) shield nothing.
+#include "engine/math/Math.hpp"
+
+class UI_Logic;
+class ClickButton;
+
+class UiFront {
+public:
+    // The screen in front, or none when no screen draws anything.
+    static UI_Logic* Front();
+    // True when an element of another screen is drawn over `button` at `point`.
+    static bool Covers(const ClickButton& button, const eng::Vector2& point);
+};
