@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CTEST_ARGS ?=
 
-.PHONY: deps play test test-asan bench build release clean fuzz format
+.PHONY: deps play test test-asan bench build release clean fuzz format uiart
 
 deps:
 	@bash tools/install-deps.sh
@@ -50,6 +50,10 @@ fuzz: deps
 
 bench: release
 	./build/release/bench/trotvale_bench $(ARGS)
+
+# Redraws the interface art (SVG rasterised by librsvg) and rewrites the layouts under assets/.
+uiart: deps build/release/CMakeCache.txt
+	cmake --build build/release -j $(JOBS) --target uiart
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

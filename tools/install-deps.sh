@@ -7,6 +7,7 @@ PACKAGES=(
     libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsqlite3-dev
     nlohmann-json3-dev libstb-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
     libgl1-mesa-dri xvfb xauth sqlite3
+    librsvg2-dev libcairo2-dev
 )
 # `make fuzz` alone needs clang with its libFuzzer runtime.
 if [ "${1:-}" = "fuzz" ]; then

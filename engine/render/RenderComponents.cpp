@@ -1,5 +1,7 @@
 #include "engine/render/RenderComponents.hpp"
 
+#include "engine/gui/GUITexture.hpp"
+
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
@@ -172,6 +174,15 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register("Light", AddLight);
     ComponentRegistry::Register("MotionBlur", AddMotionBlur);
     ComponentRegistry::Register("ParticleSystem", AddParticleSystem);
+    GUITexture::SetTextureCheck([](const std::string& path) -> std::string {
+        try {
+            return Textures::TryLoad(path)
+                       ? ""
+                       : "no texture \"" + path + "\" (no " + path + ".png in the assets)";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    });
     Assets::AddUnloadHook("render.materials", [] { return Materials::UnloadUnused(); });
     Assets::AddUnloadHook("render.textures", [] { return Textures::UnloadUnused(); });
     Assets::AddUnloadHook("render.meshes", [] { return Primitives::UnloadUnused(); });

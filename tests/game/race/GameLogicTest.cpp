@@ -1,6 +1,7 @@
 // The race loop: creation and first frame, the two course-refresh cadences, the run-sound volume rule
 // and both wrong-way rules.
 #include "RaceLoopEnv.hpp"
+#include "engine/gui/GuiComponents.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
@@ -117,6 +118,8 @@ TEST_F(GameLogicTest, FirstFrameLinesUpBehindTheGateOrTheDefaultPlace) {
         CreateLoop(EuSiteType::enum_sitetype_ring);
         GameLogic::m_euRaceState = EuRaceState::racePause;
         if (c.gate) {
+            // The gate builds its "go" prompt from the shipped layout, which holds GUI elements.
+            eng::RegisterGuiComponents();
             auto& gate = eng::SceneManager::Active().CreateObject("HorseBars");
             gate.transform().SetPosition(c.gatePos);
             gate.AddComponent<CHorseBars>();
