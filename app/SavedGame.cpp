@@ -1,12 +1,13 @@
 #include "SavedGame.hpp"
 
-#include "progress/CFileData.hpp"
+#include "common/GameContext.hpp"
+#include "services/GameServices.hpp"
 
 #include <exception>
 
 bool LoadSavedGame(std::string* error) {
     try {
-        CFileData::EnsureLoaded();
+        game::Services().fileData.EnsureLoaded();
         return true;
     } catch (const std::exception& e) {
         if (error) *error = std::string("the saved game could not be loaded: ") + e.what();
