@@ -5,7 +5,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/Resources.hpp"
-#include "progress/CFileData.hpp"
+#include "common/GameContext.hpp"
+#include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
 #include "ui/UI_Logic.hpp"
 
@@ -78,5 +79,5 @@ void CommonLoadUI::DestroyIn(eng::Handle<eng::GameObject>& slot, bool unloadAsse
 }
 
 void CommonLoadUI::ReadDeviceClass() {
-    bSmallPhone = CFileData::euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
+    bSmallPhone = game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
 }
