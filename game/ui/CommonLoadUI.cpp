@@ -1,11 +1,11 @@
 #include "ui/CommonLoadUI.hpp"
 
+#include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/resources/Assets.hpp"
 #include "engine/resources/Resources.hpp"
-#include "common/GameContext.hpp"
 #include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
 #include "ui/UI_Logic.hpp"
@@ -79,5 +79,6 @@ void CommonLoadUI::DestroyIn(eng::Handle<eng::GameObject>& slot, bool unloadAsse
 }
 
 void CommonLoadUI::ReadDeviceClass() {
-    bSmallPhone = game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
+    bSmallPhone =
+        game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
 }

@@ -4,6 +4,7 @@
 
 #include "progress/CFileData.hpp"
 #include "race/IRaceOverlays.hpp"
+#include "services/GameServices.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
 #include "ui/RaceOverlaysBridge.hpp"
 
@@ -14,12 +15,12 @@ namespace {
 class RaceOverlayLoaderTest : public UiTest {
 protected:
     void TearDown() override {
-        CFileData::euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
+        game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
         IRaceOverlays::Reset();
         UiTest::TearDown();
     }
     GamingScenceUIMgr& Make(EuPhoneConfiguration device) {
-        CFileData::euPhoneConfiguration = device;
+        game::Services().fileData.euPhoneConfiguration = device;
         return GamingScenceUIMgr::Create(eng::SceneManager::Active());
     }
     static int Named(const std::string& name) {

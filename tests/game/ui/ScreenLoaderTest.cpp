@@ -3,6 +3,7 @@
 
 #include "engine/resources/Assets.hpp"
 #include "progress/CFileData.hpp"
+#include "services/GameServices.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 
@@ -126,10 +127,10 @@ TEST_F(MenuLoaderTest, TheFadeLayoutIsAdoptedWhenItAlreadyExists) {
 }
 
 TEST_F(MenuLoaderTest, TheLoaderReadsTheDeviceClass) {
-    const auto saved = CFileData::euPhoneConfiguration;
-    CFileData::euPhoneConfiguration = EuPhoneConfiguration::enum_config_smallphone;
+    const auto saved = game::Services().fileData.euPhoneConfiguration;
+    game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_smallphone;
     auto& small = eng::GameObject::Create("Small").AddComponent<DynamicLoadUI>();
-    CFileData::euPhoneConfiguration = saved;
+    game::Services().fileData.euPhoneConfiguration = saved;
     EXPECT_TRUE(small.bSmallPhone);
     EXPECT_FALSE(menuLoader->bSmallPhone);
     small.ActiveStepRewardUI();
