@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.hpp"
 #include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
+#include "ui/ScreenClasses.hpp"
 #include "ui/UI_Logic.hpp"
 
 namespace {
@@ -32,6 +33,7 @@ eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::st
     o.SetName(name);
     try {
         LayoutCheck::Textures(o, path);
+        ScreenClasses::AttachTo(path, o);
         for (UI_Logic* screen : o.GetComponentsInChildren<UI_Logic>(true))
             screen->Init();
     } catch (...) {

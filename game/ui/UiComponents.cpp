@@ -8,6 +8,7 @@
 #include "ui/LoadingUi.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
+#include "ui/ShopScreens.hpp"
 #include "ui/UITurning.hpp"
 #include "ui/UI_Logic.hpp"
 #include "ui/UI_Scale.hpp"
@@ -19,6 +20,7 @@ void RegisterUiComponents() {
     RegisterScreen<ShiftUiWithBackground>("ShiftUiWithBackground");
     RegisterScreen<UI_Scale>("UI_Scale");
     RegisterScreen<LoadingUi>("LoadingUi");
+    RegisterShopScreens();
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);
     });
@@ -30,5 +32,6 @@ void ResetUiClassState() {
     UiFocus::Reset();
     ButtonUpDownState::ResetClassState();
     DynamicLoadUI::ResetClassState();
+    ResetShopClassState();
     ShiftToNextScence::g_euShiftNextScence = enum_next_null;
 }

@@ -559,6 +559,8 @@ J ShopTabs(J& op, J& show) {
                      J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
     op.push_back(Hidden(VideoGlow(Tex("g", 0.07, 0.1, 1.9, 120, 100, "Texture/UI/glow"))));
     show.push_back(Tex("shopPanel", 0.5, 0.43, 1, 760, 330, "Texture/UI/panel_wide"));
+    // Where a shop says that this computer has no store or no video host.
+    show.push_back(Text("textHostTip", 0.5, 0.075, 3, "", 15, 520, 22, kRed));
     return Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
                      {"textureNoSelectOffertime", "Texture/UI/btn_orange"}});
 }
