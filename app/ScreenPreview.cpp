@@ -8,6 +8,7 @@
 #include "scenes/Scenes.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/CommonLoadUI.hpp"
+#include "ui/DynamicLoadUI.hpp"
 #include "ui/UI_Logic.hpp"
 
 #include <array>
@@ -80,10 +81,19 @@ std::string ResolveScreenLayout(const std::string& name, std::string* error) {
 std::string PrepareScreenPreview(const std::string& layoutPath) {
     RegisterScenes();
     eng::SceneManager::Register(kSceneName, [layoutPath](eng::Scene& scene) {
+        // The menu loader, so that a screen's dialogs (purchase, confirmation, offer) open as in the game;
+        // a menu screen opens through its own slot, so that it can close itself.
         eng::GameObject& loader = scene.CreateObject(kSceneName);
-        loader.AddComponent<CommonLoadUI>();
+        DynamicLoadUI& menu = loader.AddComponent<DynamicLoadUI>();
         const std::string name = std::filesystem::path(layoutPath).filename().string();
-        eng::GameObject& screen = CommonLoadUI::LoadScreen(layoutPath, name, &loader.transform());
+        eng::GameObject* opened = nullptr;
+        for (int i = 0; i < DynamicLoadUI::kScreenCount && !opened; ++i)
+            if (layoutPath == DynamicLoadUI::kScreens[static_cast<size_t>(i)].path) {
+                menu.Active(static_cast<EuMenuScreen>(i));
+                opened = menu.Object(static_cast<EuMenuScreen>(i));
+            }
+        eng::GameObject& screen =
+            opened ? *opened : CommonLoadUI::LoadScreen(layoutPath, name, &loader.transform());
         if (!screen.GetComponentInChildren<UI_Logic>(true)) screen.AddComponent<PreviewScreen>().Init();
     });
     return kSceneName;

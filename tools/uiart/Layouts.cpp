@@ -669,13 +669,15 @@ J DailyTaskUI() {
 
 J DailyTaskItemUI() {
     J c = J::array();
-    c.push_back(Tex("rowBack", 0.48, 0.5, 1, 540, 72, "Texture/UI/row"));
-    c.push_back(Text("textTaskDes", 0.3, 0.52, 1.5, "", 15, 260, 40, kNavy, "MiddleLeft"));
-    c.push_back(Text("textTaskProgress", 0.54, 0.5, 1.5, "0 / 0", 15, 90, 24));
-    c.push_back(Tex("coinIcon", 0.63, 0.5, 1.5, 28, 28, "Texture/UI/coin"));
-    c.push_back(Text("textCoinValue", 0.69, 0.5, 1.5, "x 0", 16, 80, 24, kNavy, "MiddleLeft"));
-    c.push_back(Button("claim", 0.8, 0.5, 1.5, 110, 44, "grey", "Claim", 16));
-    c.push_back(Hidden(Tex("complete", 0.8, 0.5, 1.8, 50, 50, "Texture/UI/claimed_stamp")));
+    // Columns left to right, none overlapping the next: the longest description ends before the
+    // progress, the reward before the claim button.
+    c.push_back(Tex("rowBack", 0.47, 0.5, 1, 560, 72, "Texture/UI/row"));
+    c.push_back(Text("textTaskDes", 0.145, 0.5, 1.5, "", 14, 280, 40, kNavy, "MiddleLeft"));
+    c.push_back(Text("textTaskProgress", 0.55, 0.5, 1.5, "0 / 0", 15, 80, 24));
+    c.push_back(Tex("coinIcon", 0.62, 0.5, 1.5, 28, 28, "Texture/UI/coin"));
+    c.push_back(Text("textCoinValue", 0.64, 0.5, 1.5, "x 0", 16, 60, 24, kNavy, "MiddleLeft"));
+    c.push_back(Button("claim", 0.765, 0.5, 1.5, 100, 44, "grey", "Claim", 16));
+    c.push_back(Hidden(Tex("complete", 0.765, 0.5, 1.8, 50, 50, "Texture/UI/claimed_stamp")));
     J n;
     n["name"] = "DailyTaskItemUI";
     n["children"] = c;
