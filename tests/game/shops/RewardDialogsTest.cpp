@@ -1,0 +1,197 @@
+// The login bonus, the 48-hour horse offer and the first-win reward, through taps at their buttons,
+// with the development host keeping the login calendar on the device clock.
+#include "ShopFixture.hpp"
+
+#include "engine/store/Prefs.hpp"
+#include "ui/DailyLoginUI.hpp"
+#include "ui/FirstWonRewardUI.hpp"
+#include "ui/MenuRequests.hpp"
+#include "ui/OfferDialog.hpp"
+
+using namespace shop_test;
+
+namespace {
+
+class DailyLoginTest : public ShopTest {
+protected:
+    DailyLoginUI& Open() {
+        FirstPageAnswers::AskHost(S().platform);
+        loader->ActiveDailyLoginUI();
+        Step();
+        return *ScreenOf<DailyLoginUI>(EuMenuScreen::kDailyLoginUI);
+    }
+    void Close() {
+        loader->InactiveDailyLoginUI();
+        Step();
+    }
+    bool ClaimTakesTaps(DailyLoginUI& d) { return d.oCurClaim && d.oCurClaim->GetComponent<ClickButton>(); }
+};
+
+TEST_F(DailyLoginTest, DayOneIsClaimedOnceAndRefusedAgainThatDayThenDayTwoPays) {
+    UseHostSim();
+    Build();
+    DailyLoginUI& first = Open();
+    EXPECT_EQ(FirstPageAnswers::signTimes, 1);
+    ASSERT_TRUE(ClaimTakesTaps(first));
+    ClickButton& claim = *first.oCurClaim->GetComponent<ClickButton>();
+    Tap(claim);
+    EXPECT_EQ(S().fileData.coinCount, 500);
+    EXPECT_TRUE(first.oCurClaimFlag->activeSelf()) << "today shows as taken";
+    Tap(claim);
+    EXPECT_EQ(S().fileData.coinCount, 500) << "a second press on the same dialog pays nothing";
+    Close();
+
+    device->now.hour = 23; // later the same day
+    DailyLoginUI& again = Open();
+    EXPECT_FALSE(FirstPageAnswers::bToClaim);
+    EXPECT_FALSE(ClaimTakesTaps(again));
+    EXPECT_TRUE(again.oCurClaimFlag->activeSelf());
+    Close();
+
+    device->now = {2026, 3, 1, 12, 0, 0, 0}; // the clock set back a day: still taken
+    FirstPageAnswers::AskHost(S().platform);
+    EXPECT_FALSE(FirstPageAnswers::bToClaim);
+
+    device->now = {2026, 3, 3, 9, 0, 0, 0};
+    DailyLoginUI& next = Open();
+    EXPECT_EQ(FirstPageAnswers::signTimes, 2);
+    ASSERT_TRUE(ClaimTakesTaps(next));
+    Tap(*next.oCurClaim->GetComponent<ClickButton>());
+    EXPECT_EQ(S().fileData.coinCount, 1250);
+    EXPECT_TRUE(next.arrItems[0]->transform().Find("claimFlag")->gameObject().activeSelf()) << "day 1 taken";
+}
+
+TEST_F(DailyLoginTest, WithoutAHostNoDayIsTodayAndNothingCanBeClaimed) {
+    Build();
+    DailyLoginUI& d = Open();
+    EXPECT_EQ(FirstPageAnswers::signTimes, -1);
+    EXPECT_FALSE(d.oCurClaim);
+    Back();
+    Step();
+    EXPECT_EQ(loader->Object(EuMenuScreen::kDailyLoginUI), nullptr) << "the back key closes it";
+    EXPECT_EQ(S().fileData.coinCount, 0);
+}
+
+class OfferTest : public ShopTest {
+protected:
+    UiOfferTime& OpenOverMainMenu() {
+        loader->ActiveMainUI();
+        loader->ActiveOfferTimeUI();
+        Step();
+        return *ScreenOf<UiOfferTime>(EuMenuScreen::kOfferTimeUI);
+    }
+};
+
+TEST_F(OfferTest, TheThirdHorseAtHalfPriceInsideTheFortyEightHoursAndFullPriceAfter) {
+    Build();
+    S().playerHorseData.EnsureLoaded();
+    const int full = S().playerHorseData.arrHorseInformation[2].iPrice;
+    const double half = OfferDialog::HalfPrice();
+    const int paid = OfferDialog::HalfPricePaid();
+    ASSERT_EQ(half, full * 0.5);
+    ASSERT_TRUE(S().fileData.bShowOfferTime);
+
+    // One coin short of the exact half: the coin shop, no horse.
+    S().fileData.SetCoinCount(static_cast<int>(half + 0.5) - 1);
+    Tap(OpenOverMainMenu().gameObject(), "objCurOpUiParnet/pay");
+    EXPECT_NE(loader->Object(EuMenuScreen::kShopWithDollarUI), nullptr);
+    EXPECT_EQ(loader->Object(EuMenuScreen::kMainUI), nullptr);
+    EXPECT_FALSE(S().fileData.arrbHorseUnlock[2]);
+    loader->InactiveShopWithDollarUI();
+
+    S().fileData.SetCoinCount(1);
+    const int before = S().fileData.coinCount;
+    UiOfferTime& offer = OpenOverMainMenu();
+    EXPECT_FALSE(offer.textOfferTime->text().empty()) << "the live countdown";
+    Tap(offer.gameObject(), "objCurOpUiParnet/pay");
+    EXPECT_TRUE(S().fileData.arrbHorseUnlock[2]);
+    EXPECT_TRUE(S().fileData.bUnlockThirdHorse);
+    EXPECT_EQ(S().fileData.coinCount, before - paid);
+    EXPECT_EQ(eng::Prefs::GetInt("unlockThirdHorse"), 1);
+    EXPECT_TRUE(UiOfferTime::bCancel);
+    EXPECT_FALSE(DynamicLoadUI::bShowOffertimeUI);
+    EXPECT_FALSE(S().fileData.bShowOfferTime) << "buying ends the offer";
+
+    // A fresh game: 48 hours later the offer is over and the horse costs its full price.
+    services.emplace();
+    device->now = {2026, 3, 2, 18, 0, 0, 0};
+    Build();
+    S().fileData.SetCoinCount(full);
+    device->now = {2026, 3, 4, 18, 0, 1, 0};
+    UiOfferTime& late = OpenOverMainMenu();
+    Step();
+    EXPECT_EQ(late.textOfferTime->text(), "") << "the countdown is over";
+    EXPECT_FALSE(S().fileData.bShowOfferTime);
+    Tap(late.gameObject(), "objCurOpUiParnet/pay");
+    EXPECT_FALSE(S().fileData.arrbHorseUnlock[2]) << "the dialog sells nothing after the offer";
+    EXPECT_EQ(S().gameData.GetHorsePrice(2), full);
+    EXPECT_EQ(S().fileData.coinCount, full);
+}
+
+TEST_F(OfferTest, PayingForAHorseAlreadyOwnedSaysSo) {
+    Build();
+    S().fileData.SetCoinCount(100000);
+    Tap(OpenOverMainMenu().gameObject(), "objCurOpUiParnet/pay");
+    ASSERT_TRUE(S().fileData.bUnlockThirdHorse);
+    const int coins = S().fileData.coinCount;
+    UiOfferTime& again = OpenOverMainMenu();
+    Tap(again.gameObject(), "objCurOpUiParnet/pay");
+    EXPECT_EQ(again.textErrorRemark->text(), OfferDialog::kAlreadyOwned);
+    EXPECT_EQ(S().fileData.coinCount, coins);
+    Step(130);
+    EXPECT_EQ(again.textErrorRemark->text(), "");
+}
+
+class FirstWinTest : public ShopTest {
+protected:
+    int BoosterLevel() {
+        S().levelInformation.EnsureLoaded();
+        for (int k = 0; k < 60; ++k)
+            if (S().levelInformation.arrLevel[k].sToolCount > 0) return k;
+        return -1;
+    }
+    int Stock(EuFirstWinTool tool) {
+        const CFileData& d = S().fileData;
+        switch (tool) {
+        case EuFirstWinTool::enum_tool_addSpeed:
+            return d.iToolAddSpeedCount;
+        case EuFirstWinTool::enum_tool_autoJump:
+            return d.iToolAutoJumpCount;
+        case EuFirstWinTool::enum_tool_shield:
+            return d.iToolShieldCount;
+        default:
+            return -1;
+        }
+    }
+};
+
+TEST_F(FirstWinTest, TheFirstWinOfABoosterLevelPaysItsBoosterOnceEvenIfTheGameIsQuitBeforeTheClaim) {
+    Build();
+    const int k = BoosterLevel();
+    ASSERT_GE(k, 0) << "the shipped levels carry a first-win booster";
+    const Level& level = S().levelInformation.arrLevel[k];
+    S().fileData.SetLevelStarAndCoin(k, 1, 0);
+    EXPECT_TRUE(MenuRequests::ChooseLevel_bShowFirstWonReward);
+    EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount);
+
+    // Quit before the dialog: the boosters are in the saved game.
+    services->Restart();
+    S().fileData.EnsureLoaded();
+    EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount);
+
+    loader->ActiveFirstWonRewardUI();
+    Step();
+    auto* dialog = ScreenOf<FirstWonRewardUI>(EuMenuScreen::kFirstWonRewardUI);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->guiTextCount->text(), "X" + std::to_string(level.sToolCount));
+    Tap(dialog->gameObject(), "objClaimReward");
+    Step(10);
+    EXPECT_EQ(loader->Object(EuMenuScreen::kFirstWonRewardUI), nullptr);
+    EXPECT_FALSE(FirstWonRewardUI::bShowFirstWonReward);
+    EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount) << "the claim adds nothing twice";
+
+    S().fileData.SetLevelStarAndCoin(k, 3, 0); // a better result later
+    EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount);
+}
+
+} // namespace
