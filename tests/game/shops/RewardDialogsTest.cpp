@@ -169,7 +169,7 @@ TEST_F(FirstWinTest, TheFirstWinOfABoosterLevelPaysItsBoosterOnceEvenIfTheGameIs
     Build();
     const int k = BoosterLevel();
     ASSERT_GE(k, 0) << "the shipped levels carry a first-win booster";
-    const Level& level = S().levelInformation.arrLevel[k];
+    const Level level = S().levelInformation.arrLevel[k]; // a copy: the services are restarted below
     S().fileData.SetLevelStarAndCoin(k, 1, 0);
     EXPECT_TRUE(MenuRequests::ChooseLevel_bShowFirstWonReward);
     EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount);
