@@ -1,14 +1,17 @@
 #include "ScreenPreview.hpp"
 
+#include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/gui/GUIElement.hpp"
 #include "engine/resources/JsonResource.hpp"
 #include "engine/resources/Resources.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/CommonLoadUI.hpp"
 #include "ui/DynamicLoadUI.hpp"
+#include "ui/ShopScreens.hpp"
 #include "ui/UI_Logic.hpp"
 
 #include <array>
@@ -85,6 +88,13 @@ std::string PrepareScreenPreview(const std::string& layoutPath) {
         // a menu screen opens through its own slot, so that it can close itself.
         eng::GameObject& loader = scene.CreateObject(kSceneName);
         DynamicLoadUI& menu = loader.AddComponent<DynamicLoadUI>();
+        // The host's messages reach the previewed shops and dialogs as they would in the menu scene.
+        GameServices& services = game::Services();
+        services.platform.CreateBridgeObject();
+        if (!services.platform.uiHooks.IsFilled())
+            services.platform.uiHooks.Fill(std::make_shared<ShopPlatformHooks>());
+        if (!services.fileData.uiHooks.IsFilled())
+            services.fileData.uiHooks.Fill(std::make_shared<ShopProgressHooks>());
         const std::string name = std::filesystem::path(layoutPath).filename().string();
         eng::GameObject* opened = nullptr;
         for (int i = 0; i < DynamicLoadUI::kScreenCount && !opened; ++i)

@@ -34,6 +34,8 @@ eng::GameObject& DailyLoginUI::Child(eng::GameObject& item, const char* name) co
 
 void DailyLoginUI::findTransform() {
     instance = this;
+    // Asked afresh: answers the first page kept from before midnight would offer yesterday's day.
+    FirstPageAnswers::AskHost(game::Services().platform);
     objDayUIParent = &FindObject("objDayUIParent");
     textureEnableClaim = TextureOf(*this, "textures/textureEnableClaim");
     textureDisableClaim = TextureOf(*this, "textures/textureDisableClaim");

@@ -28,7 +28,7 @@ public:
     static constexpr float kItemTop = 0.405f;
     static constexpr float kItemStep = 0.29f;
     static constexpr float kRowY = 0.5f; // the row's place inside its item layout
-    static constexpr float kRowShownMin = 0.05f, kRowShownMax = 0.95f;
+    static constexpr float kRowShownMin = -0.1f, kRowShownMax = 1.0f;
     static constexpr const char* strTaskItem = "UI/DailyTaskItemUI";
     static constexpr const char* kClaimTitle = "complete task";
 

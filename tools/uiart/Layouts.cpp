@@ -704,11 +704,12 @@ J LoginDayItemUI() {
     J c = J::array();
     c.push_back(Tex("dayBack", 0, 0.48, 0.6, 124, 210, "Texture/UI/card"));
     c.push_back(Text("textRemark", 0, 0.66, 1, "Day 1", 17, 110, 24));
-    c.push_back(Tex("bigIcon", 0, 0.52, 0.9, 60, 60, "Texture/UI/gift_colour"));
-    c.push_back(Tex("coinFlagLess", 0, 0.42, 0.9, 48, 38, "Texture/UI/coin_pair"));
-    c.push_back(Tex("coinFlagMore", 0, 0.42, 0.9, 56, 46, "Texture/UI/coin_pile"));
-    c.push_back(Text("textReward", 0, 0.35, 1, "500", 16, 100, 22));
-    c.push_back(Tex("claim", 0, 0.315, 1, 96, 34, "Texture/UI/btn_grey",
+    // Top to bottom: gift, coins, amount, then today's claim button below the amount.
+    c.push_back(Tex("bigIcon", 0, 0.555, 0.9, 60, 60, "Texture/UI/gift_colour"));
+    c.push_back(Tex("coinFlagLess", 0, 0.455, 0.9, 48, 38, "Texture/UI/coin_pair"));
+    c.push_back(Tex("coinFlagMore", 0, 0.455, 0.9, 56, 46, "Texture/UI/coin_pile"));
+    c.push_back(Text("textReward", 0, 0.385, 1, "500", 16, 100, 22));
+    c.push_back(Tex("claim", 0, 0.32, 1, 96, 34, "Texture/UI/btn_grey",
                     J::array({Text("label", 0, 0, 0.2, "Claim", 15, 90, 26, kWhite)})));
     c.push_back(Hidden(Tex("claimFlag", 0.03, 0.55, 1.2, 48, 48, "Texture/UI/claimed_stamp")));
     c.push_back(Tex("woodTop", 0, 0.7, 1.1, 116, 14, "Texture/UI/wood_top"));
