@@ -4,9 +4,11 @@
 #include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "services/GameServices.hpp"
+#include "ui/ButtonUpDownState.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/MenuRequests.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
+#include "ui/UIDailyTask.hpp"
 #include "ui/UI_Sign.hpp"
 #include "ui/UiOfferTime.hpp"
 #include "ui/VideoBtn.hpp"
@@ -57,6 +59,11 @@ bool OfferRunning() {
 MenuShop::MenuShop(Names names) : m_names(names) {
     RegisterMethod("BackTOPriviousUi", [this] { BackTOPriviousUi(); });
     RegisterMethod("SwitchToOther", [this] { SwitchToOther(); });
+    RegisterMethod("OpenDailyTask", [this] { OpenDailyTask(); });
+    RegisterMethod("RecaptureOffer", [this] {
+        if (offerButton)
+            if (auto* b = offerButton->GetComponent<ClickButton>()) b->ResetRect();
+    });
     RegisterMethod("ClearHostTip", [this] {
         if (textHostTip) textHostTip->SetText("");
     });
@@ -100,7 +107,16 @@ void MenuShop::findTransform() {
         MakeButton(Op(r.name), r.sign);
     offerButton = &Op("offertime");
     videoButton = &Op("videoad");
-    videoButton->AddComponent<VideoBtn>().Init(&Op("g"));
+    if (game::Services().platform.IsShowVideoBtn()) {
+        videoButton->AddComponent<VideoBtn>().Init(&Op("g"));
+    } else { // a host too old for videos: no video button at all
+        eng::GameObject::Destroy(&Op("g"));
+        eng::GameObject::Destroy(videoButton.get());
+        videoButton.reset();
+    }
+    // The offer button slides into place: its hit rectangle follows it.
+    for (float t : m_names.offerRecaptureTimes)
+        if (t > 0) Invoke("RecaptureOffer", t);
     FindOwn();
     if (!OfferRunning()) RemoveOfferButton();
     Refresh();
@@ -150,18 +166,40 @@ void MenuShop::RemoveOfferButton() {
 
 // The video button is taken only while a video is ready; with no host at all it is taken so that the
 // shop can say why nothing plays.
+// The caption that takes the pressed look with its tab or offer button, if any.
+eng::GUIText* MenuShop::CaptionOf(int sign) const {
+    switch (sign) {
+    case UI_Sign::SHOP_WITH_DOLLAR_UI_COIN:
+        return textOfCoin.get();
+    case UI_Sign::SHOP_WITH_DOLLAR_UI_TOOL:
+        return textOfHorse.get();
+    case UI_Sign::SHOP_WITH_DOLLAR_UI_OFFERTIME:
+        return textOfTime.get();
+    default:
+        return nullptr;
+    }
+}
+
 bool MenuShop::commonTouchButton(BaseButton& button) {
     if (Blocked()) return false;
     Platform& platform = game::Services().platform;
     if (button.m_iSign == UI_Sign::VIDEO_AD) return platform.g_bAdIsReady || !platform.IsReachable();
     if (button.m_iSign == UI_Sign::SHOP_WITH_DOLLAR_UI_OFFERTIME && offerButton)
         if (auto* t = offerButton->GetComponent<eng::GUITexture>()) t->SetTexture(textureSelectOffertime);
+    if (eng::GUIText* caption = CaptionOf(button.m_iSign); caption && !m_pressedCaption) {
+        ButtonUpDownState::DownStateOfText(caption->gameObject().transform());
+        m_pressedCaption = caption;
+    }
     return true;
 }
 
 void MenuShop::commonLeaveButton(BaseButton& button) {
     if (button.m_iSign == UI_Sign::SHOP_WITH_DOLLAR_UI_OFFERTIME && offerButton)
         if (auto* t = offerButton->GetComponent<eng::GUITexture>()) t->SetTexture(textureNoSelectOffertime);
+    if (eng::GUIText* caption = m_pressedCaption.get(); caption && caption == CaptionOf(button.m_iSign)) {
+        ButtonUpDownState::UpStateOfText(caption->gameObject().transform());
+        m_pressedCaption.reset();
+    }
 }
 
 void MenuShop::commonClickButton(BaseButton& button) {
@@ -174,6 +212,9 @@ void MenuShop::commonClickButton(BaseButton& button) {
         return;
     case UI_Sign::VIDEO_AD:
         PlayVideo();
+        return;
+    case UI_Sign::SHOP_WITH_DOLLAR_UI_DAILYTASK:
+        ShiftUI("OpenDailyTask");
         return;
     default:
         OnOwnClick(button);
@@ -199,7 +240,12 @@ void MenuShop::PlayVideo() {
 
 void MenuShop::Update() {
     if (Blocked()) return;
-    if (OfferRunning() && textOfTime) textOfTime->SetText(game::Services().fileData.CheckOfferTime());
+    // Reading the countdown may end the offer (and refresh this shop): the button goes with it.
+    if (OfferRunning() && textOfTime) {
+        const std::string countdown = game::Services().fileData.CheckOfferTime();
+        if (OfferRunning() && textOfTime) textOfTime->SetText(countdown);
+    }
+    if (!OfferRunning() && offerButton) RemoveOfferButton();
     if (UiOfferTime::bCancel && offerButton) {
         UiOfferTime::bCancel = false;
         if (auto* t = offerButton->GetComponent<eng::GUITexture>()) t->SetTexture(textureNoSelectOffertime);
@@ -227,6 +273,14 @@ void MenuShop::BackTOPriviousUi() {
     const EuEnableUI previous = DynamicLoadUI::euShopPriviourUI;
     CloseSelf();
     OpenPrevious(previous, fromCoinShop);
+}
+
+// The shops' daily-task button opens the daily tasks, whose close returns to the main menu.
+void MenuShop::OpenDailyTask() {
+    MenuRequests::horseAnimationInStable_bPlaySound = true;
+    CloseSelf();
+    UIDailyTask::bRefresh = true;
+    if (DynamicLoadUI::instance) DynamicLoadUI::instance->ActiveDailyTaskUI();
 }
 
 void MenuShop::SwitchToOther() {

@@ -9,6 +9,7 @@
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/UI_Logic.hpp"
 
+#include <array>
 #include <string>
 
 class MenuShop : public UI_Logic {
@@ -52,6 +53,8 @@ protected:
         EuEnableUI self;      // for the video reward's coin refresh
         EuMenuScreen screen;  // this shop in the loader
         EuMenuScreen other;   // the other shop
+        // When the sliding offer button's hit rectangle is taken again (seconds after creation; 0: none).
+        std::array<float, 3> offerRecaptureTimes;
     };
     explicit MenuShop(Names names);
     eng::GameObject& Op(const std::string& name) const;
@@ -75,6 +78,9 @@ private:
     void Leave();
     void BackTOPriviousUi();
     void SwitchToOther();
+    void OpenDailyTask();
+    eng::GUIText* CaptionOf(int sign) const;
 
     Names m_names;
+    eng::Handle<eng::GUIText> m_pressedCaption;
 };

@@ -14,7 +14,10 @@ public:
     // Registers the class of the layout at `path` ("UI/ShopWithToolUI"); a later call replaces it.
     static void Register(const std::string& path, Attach attach);
     template <typename T> static void Register(const std::string& path) {
-        Register(path, [](eng::GameObject& root) { root.AddComponent<T>(); });
+        // A layout that names its class itself keeps the one it names.
+        Register(path, [](eng::GameObject& root) {
+            if (!root.GetComponent<T>()) root.AddComponent<T>();
+        });
     }
     // Attaches the registered class, if any, to a freshly built layout. True when one was attached.
     static bool AttachTo(const std::string& path, eng::GameObject& root);

@@ -7,8 +7,13 @@
 #include "ui/UI_Sign.hpp"
 
 ShopWithDollarUi::ShopWithDollarUi()
-    : MenuShop({"objShopWithDollarUiShow", "objShopWithDollarUiOpParent", "textCoinCount",
-                enum_ui_shop_dollar, EuMenuScreen::kShopWithDollarUI, EuMenuScreen::kShopWithToolUI}) {}
+    : MenuShop({"objShopWithDollarUiShow",
+                "objShopWithDollarUiOpParent",
+                "textCoinCount",
+                enum_ui_shop_dollar,
+                EuMenuScreen::kShopWithDollarUI,
+                EuMenuScreen::kShopWithToolUI,
+                {0.6f, 0.8f, 1.0f}}) {}
 
 void ShopWithDollarUi::Publish(bool on) {
     if (on)

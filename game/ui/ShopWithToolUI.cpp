@@ -11,8 +11,13 @@
 #include "ui/UI_Sign.hpp"
 
 ShopWithToolUI::ShopWithToolUI()
-    : MenuShop({"objShopWithToolUiShow", "objShopWithToolUiOpParent", "textCoin", enum_ui_shop_tool,
-                EuMenuScreen::kShopWithToolUI, EuMenuScreen::kShopWithDollarUI}) {
+    : MenuShop({"objShopWithToolUiShow",
+                "objShopWithToolUiOpParent",
+                "textCoin",
+                enum_ui_shop_tool,
+                EuMenuScreen::kShopWithToolUI,
+                EuMenuScreen::kShopWithDollarUI,
+                {1.0f, 0.0f, 0.0f}}) {
     RegisterMethod("ClearCoinLessTip", [this] {
         if (textCoinLessTip) textCoinLessTip->SetText("");
     });

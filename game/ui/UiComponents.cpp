@@ -6,6 +6,7 @@
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/LoadingUi.hpp"
+#include "ui/ScreenClasses.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/ShopScreens.hpp"
@@ -20,6 +21,8 @@ void RegisterUiComponents() {
     RegisterScreen<ShiftUiWithBackground>("ShiftUiWithBackground");
     RegisterScreen<UI_Scale>("UI_Scale");
     RegisterScreen<LoadingUi>("LoadingUi");
+    // The shipped fade layout is plain art: the fade behaviour that releases the lock is attached here.
+    ScreenClasses::Register<ShiftUiWithBackground>("UI/BlackgroundUI");
     RegisterShopScreens();
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);

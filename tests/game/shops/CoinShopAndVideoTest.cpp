@@ -97,7 +97,9 @@ TEST_F(CoinShopTest, BadPurchaseMessagesChangeNothingAndLoseNothing) {
             S().platform.messages.Post("onPurcaseSuccess", m);
         Step(3);
         EXPECT_EQ(S().fileData.coinCount, c.coins);
-        if (!c.closeShop) EXPECT_EQ(shop.textCoin->text(), std::to_string(c.coins));
+        if (!c.closeShop) {
+            EXPECT_EQ(shop.textCoin->text(), std::to_string(c.coins));
+        }
         services->Restart();
         S().fileData.EnsureLoaded();
         EXPECT_EQ(S().fileData.coinCount, c.coins) << "the balance survives a restart";

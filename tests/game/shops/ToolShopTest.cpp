@@ -7,8 +7,10 @@
 #include "engine/store/Prefs.hpp"
 #include "race/GameLogicState.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
+#include "ui/MenuRequests.hpp"
 #include "ui/RewardConfirmUI.hpp"
 #include "ui/ShopTools.hpp"
+#include "ui/ShopWithDollarUi.hpp"
 #include "ui/ShopWithToolUI.hpp"
 #include "ui/StoreInGamingUI.hpp"
 
@@ -141,6 +143,68 @@ TEST_F(InRaceShopTest, ShortOfCoinsItSaysSoAndStaysOpenThenBuysAndResumesTheRace
     EXPECT_EQ(GameLogicState::m_euRaceState, EuRaceState::racing);
     EXPECT_NEAR(GameLogicState::fStartRacingTime, eng::Time::time(), 0.1f);
     EXPECT_FALSE(race->objStoreInGamingUI && race->objStoreInGamingUI->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+// Leaving a shop by the back key returns to the screen that opened it, with that screen's request.
+TEST_F(ToolShopTest, LeavingReturnsToTheScreenThatOpenedTheShop) {
+    struct Case {
+        EuEnableUI previous;
+        bool coinShop;
+        EuMenuScreen opens;
+        EuMenuScreen alsoOpen;
+    };
+    const Case cases[] = {
+        {enum_ui_main, false, EuMenuScreen::kMainUI, EuMenuScreen::kMainUI},
+        {enum_ui_level, true, EuMenuScreen::kLevelUI, EuMenuScreen::kLevelUI},
+        {enum_ui_horse_select, false, EuMenuScreen::kHorseSelectUI, EuMenuScreen::kHorseSelectUI},
+        {enum_ui_update_horse, true, EuMenuScreen::kUpdateHorseUI, EuMenuScreen::kUpdateHorseUI},
+        {enum_ui_offtime, true, EuMenuScreen::kUpdateHorseUI, EuMenuScreen::kOfferTimeUI},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.previous));
+        services.emplace();
+        ResetUiClassState();
+        Build();
+        DynamicLoadUI::euShopPriviourUI = c.previous;
+        const EuMenuScreen shop =
+            c.coinShop ? EuMenuScreen::kShopWithDollarUI : EuMenuScreen::kShopWithToolUI;
+        loader->Active(shop);
+        Step();
+        Back();
+        Settle();
+        EXPECT_EQ(loader->Object(shop), nullptr);
+        EXPECT_NE(loader->Object(c.opens), nullptr);
+        EXPECT_NE(loader->Object(c.alsoOpen), nullptr);
+        EXPECT_TRUE(MenuRequests::horseAnimationInStable_bPlaySound);
+        EXPECT_FALSE(ShiftUiWithBackground::g_bLockUI);
+    }
+}
+
+TEST_F(ToolShopTest, TheTabsSwitchShopsAndTheOfferButtonGoesWithTheOffer) {
+    Build();
+    ShopWithToolUI& tools = OpenToolShop();
+    ASSERT_TRUE(tools.offerButton) << "the offer runs for 48 hours from the first start";
+    Step(70);
+    EXPECT_FALSE(tools.textOfTime->text().empty());
+    Tap(tools.gameObject(), "objShopWithToolUiOpParent/coin");
+    Step(10);
+    EXPECT_EQ(loader->Object(EuMenuScreen::kShopWithToolUI), nullptr);
+    auto* coins = ScreenOf<ShopWithDollarUi>(EuMenuScreen::kShopWithDollarUI);
+    ASSERT_NE(coins, nullptr);
+
+    device->now = {2026, 3, 4, 18, 0, 1, 0}; // 48 hours and a second later
+    Step(2);
+    EXPECT_FALSE(coins->offerButton) << "the end of the offer removes the button at once";
+    EXPECT_EQ(coins->textOfTime->text(), "");
+    Tap(coins->gameObject(), "objShopWithDollarUiOpParent/horse");
+    Step(10);
+    auto* again = ScreenOf<ShopWithToolUI>(EuMenuScreen::kShopWithToolUI);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->offerButton);
 }
 
 } // namespace
