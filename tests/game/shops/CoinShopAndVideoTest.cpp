@@ -4,6 +4,7 @@
 // across a restart.
 #include "ShopFixture.hpp"
 
+#include "engine/gui/GUITexture.hpp"
 #include "engine/store/Prefs.hpp"
 #include "ui/MenuShop.hpp"
 #include "ui/ShopWithDollarUi.hpp"
@@ -132,6 +133,34 @@ TEST_F(VideoRewardTest, AVideoClosedByTheHostPaysOneHundredCoinsExactlyOnce) {
     Step(3);
     EXPECT_EQ(S().fileData.coinCount, 140);
     EXPECT_EQ(loader->Object(EuMenuScreen::kVideoRewardUI), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CoinShopTest, APressedCardMovesItsPartsInAndASlideOffPutsThemBack) {
+    Build();
+    ShopWithDollarUi& shop = OpenCoinShop();
+    eng::GameObject& card = shop.transform().Find("objShopWithDollarUiOpParent/card2")->gameObject();
+    eng::Transform& pay = card.transform().Find("textPay")->gameObject().transform();
+    auto* picture = card.transform().Find("cardPicture")->gameObject().GetComponent<eng::GUITexture>();
+    const eng::Vector3 payAt = pay.localPosition();
+    const eng::Rect pictureRect = picture->pixelRect();
+    ClickButton& b = *card.GetComponent<ClickButton>();
+    const eng::Vector2 on{b.rect.x + b.rect.width / 2, b.rect.y + b.rect.height / 2};
+    feed->QueueFrame(eng::RawInputFrame{}.Finger(0, on));
+    Step();
+    EXPECT_LT(pay.localPosition().x, payAt.x);
+    EXPECT_LT(picture->pixelRect().width, pictureRect.width);
+    const eng::Vector2 off{on.x, on.y + b.rect.height};
+    feed->QueueFrame(eng::RawInputFrame{}.Finger(0, off));
+    Step();
+    feed->QueueFrame(eng::RawInputFrame{}.Lifted(0, off));
+    Step();
+    EXPECT_EQ(pay.localPosition().x, payAt.x);
+    EXPECT_EQ(picture->pixelRect().width, pictureRect.width);
+    EXPECT_EQ(shop.textHostTip->text(), "") << "sliding off buys nothing";
 }
 
 } // namespace

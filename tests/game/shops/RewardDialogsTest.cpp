@@ -3,10 +3,12 @@
 #include "ShopFixture.hpp"
 
 #include "engine/store/Prefs.hpp"
+#include "support/ScriptedActivity.hpp"
 #include "ui/DailyLoginUI.hpp"
 #include "ui/FirstWonRewardUI.hpp"
 #include "ui/MenuRequests.hpp"
 #include "ui/OfferDialog.hpp"
+#include "ui/RateUI.hpp"
 
 using namespace shop_test;
 
@@ -192,6 +194,70 @@ TEST_F(FirstWinTest, TheFirstWinOfABoosterLevelPaysItsBoosterOnceEvenIfTheGameIs
 
     S().fileData.SetLevelStarAndCoin(k, 3, 0); // a better result later
     EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount);
+}
+
+} // namespace
+
+namespace {
+
+// Short of coins, each twin sends the player on by the screen under it; only the level's twin also
+// hides the banner.
+TEST_F(OfferTest, ShortOfCoinsTheDialogSendsThePlayerOnByTheScreenUnderIt) {
+    struct Case {
+        EuMenuScreen under;
+        bool levelTwin;
+        bool coinShopOpens;
+        bool errorShown;
+    };
+    const Case cases[] = {
+        {EuMenuScreen::kMainUI, false, true, false},
+        {EuMenuScreen::kLevelUI, true, true, false},
+        {EuMenuScreen::kShopWithToolUI, false, true, false},
+        {EuMenuScreen::kShopWithDollarUI, false, true, true},
+        {EuMenuScreen::kHorseSelectUI, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.under));
+        services.emplace();
+        ResetUiClassState();
+        auto activity = std::make_shared<ScriptedActivity>();
+        S().platform.SetActivityLocator([activity] { return activity; });
+        Build();
+        loader->Active(c.under);
+        const EuMenuScreen dialog =
+            c.levelTwin ? EuMenuScreen::kLevelOfferTimeUI : EuMenuScreen::kOfferTimeUI;
+        loader->Active(dialog);
+        Step();
+        OfferDialog* offer = ScreenOf<OfferDialog>(dialog);
+        ASSERT_NE(offer, nullptr);
+        activity->ClearCalls();
+        Tap(offer->gameObject(), "objCurOpUiParnet/pay");
+        EXPECT_EQ(loader->Object(EuMenuScreen::kShopWithDollarUI) != nullptr, c.coinShopOpens);
+        EXPECT_EQ(activity->CountOf("internalHideFeatureView"), c.levelTwin ? 1 : 0);
+        if (c.errorShown) {
+            EXPECT_EQ(offer->textErrorRemark->text(), OfferDialog::kCoinsShort);
+        }
+        EXPECT_FALSE(S().fileData.arrbHorseUnlock[2]);
+    }
+}
+
+TEST_F(ShopTest, TheRatingPromptSendsToTheStorePageOnceOrIsPutAway) {
+    auto activity = std::make_shared<ScriptedActivity>();
+    S().platform.SetActivityLocator([activity] { return activity; });
+    Build();
+    for (const char* button : {"go", "cancel"}) {
+        SCOPED_TRACE(button);
+        MenuRequests::ChooseLevel_bShowRateUI = true;
+        activity->ClearCalls();
+        eng::GameObject& prompt = CommonLoadUI::LoadScreen("UI/RateUI", "RateUI", &loader->transform());
+        Step();
+        Tap(prompt, button);
+        EXPECT_FALSE(prompt.activeSelf());
+        EXPECT_FALSE(MenuRequests::ChooseLevel_bShowRateUI);
+        EXPECT_EQ(activity->CountOf("internalDirectToMarket"), std::string(button) == "go" ? 1 : 0);
+        eng::GameObject::Destroy(&prompt);
+        Step();
+    }
 }
 
 } // namespace
