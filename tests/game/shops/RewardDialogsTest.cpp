@@ -35,11 +35,11 @@ TEST_F(DailyLoginTest, DayOneIsClaimedOnceAndRefusedAgainThatDayThenDayTwoPays) 
     DailyLoginUI& first = Open();
     EXPECT_EQ(FirstPageAnswers::signTimes, 1);
     ASSERT_TRUE(ClaimTakesTaps(first));
-    ClickButton& claim = *first.oCurClaim->GetComponent<ClickButton>();
-    Tap(claim);
+    const eng::Vector2 claim = CentreOf(*first.oCurClaim->GetComponent<ClickButton>());
+    TapAt(claim);
     EXPECT_EQ(S().fileData.coinCount, 500);
     EXPECT_TRUE(first.oCurClaimFlag->activeSelf()) << "today shows as taken";
-    Tap(claim);
+    TapAt(claim);
     EXPECT_EQ(S().fileData.coinCount, 500) << "a second press on the same dialog pays nothing";
     Close();
 

@@ -94,8 +94,11 @@ protected:
         return *b;
     }
     // A finger down at the button's own rectangle, then lifted there.
-    void Tap(ClickButton& b) {
-        const eng::Vector2 p{b.rect.x + b.rect.width * 0.5f, b.rect.y + b.rect.height * 0.5f};
+    void Tap(ClickButton& b) { TapAt(CentreOf(b)); }
+    static eng::Vector2 CentreOf(const ClickButton& b) {
+        return {b.rect.x + b.rect.width * 0.5f, b.rect.y + b.rect.height * 0.5f};
+    }
+    void TapAt(eng::Vector2 p) {
         feed->QueueFrame(eng::RawInputFrame{}.Finger(0, p));
         Step();
         feed->QueueFrame(eng::RawInputFrame{}.Lifted(0, p));
