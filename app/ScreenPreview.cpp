@@ -1,13 +1,17 @@
 #include "ScreenPreview.hpp"
 
+#include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/gui/GUIElement.hpp"
 #include "engine/resources/JsonResource.hpp"
 #include "engine/resources/Resources.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/CommonLoadUI.hpp"
+#include "ui/DynamicLoadUI.hpp"
+#include "ui/ShopScreens.hpp"
 #include "ui/UI_Logic.hpp"
 
 #include <array>
@@ -80,10 +84,26 @@ std::string ResolveScreenLayout(const std::string& name, std::string* error) {
 std::string PrepareScreenPreview(const std::string& layoutPath) {
     RegisterScenes();
     eng::SceneManager::Register(kSceneName, [layoutPath](eng::Scene& scene) {
+        // The menu loader, so that a screen's dialogs (purchase, confirmation, offer) open as in the game;
+        // a menu screen opens through its own slot, so that it can close itself.
         eng::GameObject& loader = scene.CreateObject(kSceneName);
-        loader.AddComponent<CommonLoadUI>();
+        DynamicLoadUI& menu = loader.AddComponent<DynamicLoadUI>();
+        // The host's messages reach the previewed shops and dialogs as they would in the menu scene.
+        GameServices& services = game::Services();
+        services.platform.CreateBridgeObject();
+        if (!services.platform.uiHooks.IsFilled())
+            services.platform.uiHooks.Fill(std::make_shared<ShopPlatformHooks>());
+        if (!services.fileData.uiHooks.IsFilled())
+            services.fileData.uiHooks.Fill(std::make_shared<ShopProgressHooks>());
         const std::string name = std::filesystem::path(layoutPath).filename().string();
-        eng::GameObject& screen = CommonLoadUI::LoadScreen(layoutPath, name, &loader.transform());
+        eng::GameObject* opened = nullptr;
+        for (int i = 0; i < DynamicLoadUI::kScreenCount && !opened; ++i)
+            if (layoutPath == DynamicLoadUI::kScreens[static_cast<size_t>(i)].path) {
+                menu.Active(static_cast<EuMenuScreen>(i));
+                opened = menu.Object(static_cast<EuMenuScreen>(i));
+            }
+        eng::GameObject& screen =
+            opened ? *opened : CommonLoadUI::LoadScreen(layoutPath, name, &loader.transform());
         if (!screen.GetComponentInChildren<UI_Logic>(true)) screen.AddComponent<PreviewScreen>().Init();
     });
     return kSceneName;

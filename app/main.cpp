@@ -14,6 +14,7 @@
 
 #include "engine/store/Prefs.hpp"
 
+#include "HostSimOption.hpp"
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
     std::string screen;
     if (!TakeRaceOptions(args, race, &error)) return Fail(error);
     if (!TakeScreenOption(args, screen, &error)) return Fail(error);
+    if (TakeHostSimOption(args)) UseHostSim(services);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
         std::fputs(eng::CommandLineHelp(), stdout);
         std::fputs(RaceOptionsHelp(), stdout);
         std::fputs(ScreenOptionHelp(), stdout);
+        std::fputs(HostSimOptionHelp(), stdout);
         return 0;
     }
     const eng::AppOptions& o = parsed.options;

@@ -193,6 +193,7 @@ bool Platform::hasGetTodayBonus() {
 }
 bool Platform::callBilling(int id) {
     if (id < 0 || id >= GOODS_COUNT || !IsReachable()) return false;
+    m_awaitedPurchase[static_cast<std::size_t>(id)] = true;
     CallVoid("callBilling", {id});
     if (auto* hooks = uiHooks.TryGet()) hooks->PlayGainCoinSound();
     return true;
@@ -208,8 +209,11 @@ bool Platform::IsConnectNetwork() {
     bConnectNetwork = true;
     return true;
 }
-void Platform::PlayAd() {
+bool Platform::PlayAd() {
+    if (!IsReachable()) return false;
+    m_videoAwaited = true;
     CallVoid("playRewarded");
+    return true;
 }
 bool Platform::IsAdReadyToDisplay() {
     return CallBool("isAdReadyToDisplay", false);
@@ -285,6 +289,9 @@ void Platform::onPurcaseSuccess(const std::string& purchaseSku) {
     const auto it = std::find(GOODS_ID.begin(), GOODS_ID.end(), purchaseSku);
     if (it == GOODS_ID.end()) return;
     const auto i = static_cast<std::size_t>(it - GOODS_ID.begin());
+    // A pack nobody asked for, or a second message for one purchase, pays nothing.
+    if (!m_awaitedPurchase[i]) return;
+    m_awaitedPurchase[i] = false;
     if (i != 0) setAdFree(); // every pack but the first also ends advertisements
     if (m_coinSink) m_coinSink(COINS_ADD[i]);
     if (auto* hooks = uiHooks.TryGet()) hooks->RefreshCoinShop();
@@ -301,7 +308,13 @@ void Platform::VideoReceiveSuccess() {
     if (auto* hooks = uiHooks.TryGet(); hooks && g_bAdIsReady) hooks->RefreshVideoButtons();
 }
 
+// The coins are paid here, when the host reports the video watched, so that quitting before the
+// dialog's OK loses nothing; the dialog only says so. A VideoClosed without a video asked for (or a
+// second one) pays nothing and opens nothing.
 void Platform::VideoClosed() {
+    if (!m_videoAwaited) return;
+    m_videoAwaited = false;
+    if (m_coinSink) m_coinSink(VIDEO_REWARD_COINS);
     if (auto* hooks = uiHooks.TryGet()) hooks->OpenVideoRewardDialog();
 }
 

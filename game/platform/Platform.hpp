@@ -57,6 +57,8 @@ public:
     static const std::array<std::string, GOODS_COUNT> GOODS_ID;
     static const std::array<float, GOODS_COUNT> GOODS_PRICE;
     static const std::array<int, GOODS_COUNT> COINS_ADD;
+    // What one watched rewarded video pays.
+    static constexpr int VIDEO_REWARD_COINS = 100;
 
     // Where Init (and onAndroidCreate) find the activity: JNI on Android, NoActivity elsewhere.
     using ActivityLocator = std::function<std::shared_ptr<IAndroidActivity>()>;
@@ -114,10 +116,16 @@ public:
     void setDailyBonusDay();
     int getDailyBonusDay();
     bool hasGetTodayBonus();
+    // Asks the host to bill pack `id`; false (nothing asked) for an id outside the packs or without a
+    // host. The pack is then awaited: only an awaited pack's purchase message pays, once.
     bool callBilling(int id);
+    bool IsPurchaseAwaited(int id) const { return id >= 0 && id < GOODS_COUNT && m_awaitedPurchase[id]; }
     int64_t GetServerTime();
     bool IsConnectNetwork();
-    void PlayAd();
+    // Asks the host to play a rewarded video; false without a host. The video is then awaited: the
+    // host's VideoClosed pays VIDEO_REWARD_COINS once and opens the reward dialog.
+    bool PlayAd();
+    bool IsVideoAwaited() const { return m_videoAwaited; }
     bool IsAdReadyToDisplay();
     int GetSDKVersion();
     bool IsShowVideoBtn();
@@ -162,4 +170,6 @@ private:
 
     ActivityLocator m_locator;
     CoinSink m_coinSink;
+    std::array<bool, GOODS_COUNT> m_awaitedPurchase{};
+    bool m_videoAwaited = false;
 };

@@ -63,11 +63,14 @@ void CFileData::SaveTodayGainStar(int add) {
     AddAndSave(nTodayGainStar, TODAYGAINSTAR, add);
 }
 
-// Runs once per start: a game left running past midnight keeps counting for the old day.
+// Runs at start and whenever the daily tasks are shown, so a game left running past midnight shows the
+// new day's tasks. Only a later day starts new tasks: a clock set back keeps the saved day, its
+// counters and its claims, so turning the clock back and forth never pays a task twice.
 void CFileData::CheckResultCompleteTask() {
     EnsureLoaded();
     const eng::LocalDateTime today = eng::Device::Get().LocalNow();
-    if (today.year == yearOfTask && today.month == monthOfTask && today.day == dayOfTask) return;
+    const auto key = [](int y, int m, int d) { return (static_cast<int64_t>(y) * 13 + m) * 32 + d; };
+    if (key(today.year, today.month, today.day) <= key(yearOfTask, monthOfTask, dayOfTask)) return;
     yearOfTask = today.year;
     monthOfTask = today.month;
     dayOfTask = today.day;

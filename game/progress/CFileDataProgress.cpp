@@ -10,10 +10,12 @@
 
 #include <algorithm>
 
-// While the activity is reachable it keeps the balance and the key is only a fallback.
+// While the activity is reachable it keeps the balance; the key is still written as a mirror, so that
+// a host that keeps no balance (the development host) or loses its own never costs the player coins.
 void CFileData::AddCoins(int count, bool writeWithoutActivity) {
     coinCount = SavedValue::AddSaturated(coinCount, count);
-    if (m_platform.SetCoins(coinCount) || !writeWithoutActivity) return;
+    const bool hostKeepsIt = m_platform.SetCoins(coinCount);
+    if (!hostKeepsIt && !writeWithoutActivity) return;
     SavedValue::WriteInt(COIN_COUNT, coinCount);
     eng::Prefs::Save();
 }
@@ -35,6 +37,10 @@ void CFileData::SetLevelStarAndCoin(int levelNum, int star, int coin) {
     if (star > old) {
         const Level& level = m_levels.arrLevel[levelNum];
         if (!arrFirstWonReward[levelNum]) {
+            // The boosters are added with the flag that says they were given, in the same flush, so
+            // that quitting before the dialog's claim loses nothing; the dialog only shows them.
+            if (level.sToolCount > 0)
+                SaveFirstWonReward(static_cast<int>(level.euFirstWinTool), level.sToolCount);
             if (auto* hooks = uiHooks.TryGet(); hooks && level.sToolCount > 0)
                 hooks->ShowFirstWonReward(level.euFirstWinTool, level.sToolCount);
             arrFirstWonReward[levelNum] = true;

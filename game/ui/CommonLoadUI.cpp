@@ -1,5 +1,6 @@
 #include "ui/CommonLoadUI.hpp"
 
+#include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -8,6 +9,7 @@
 #include "progress/CFileData.hpp"
 #include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
+#include "ui/ScreenClasses.hpp"
 #include "ui/UI_Logic.hpp"
 
 namespace {
@@ -32,6 +34,7 @@ eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::st
     o.SetName(name);
     try {
         LayoutCheck::Textures(o, path);
+        ScreenClasses::AttachTo(path, o);
         for (UI_Logic* screen : o.GetComponentsInChildren<UI_Logic>(true))
             screen->Init();
     } catch (...) {

@@ -559,6 +559,8 @@ J ShopTabs(J& op, J& show) {
                      J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
     op.push_back(Hidden(VideoGlow(Tex("g", 0.07, 0.1, 1.9, 120, 100, "Texture/UI/glow"))));
     show.push_back(Tex("shopPanel", 0.5, 0.43, 1, 760, 330, "Texture/UI/panel_wide"));
+    // Where a shop says that this computer has no store or no video host.
+    show.push_back(Text("textHostTip", 0.5, 0.075, 3, "", 15, 520, 22, kRed));
     return Textures({{"textureSelectOffertime", "Texture/UI/btn_orange_down"},
                      {"textureNoSelectOffertime", "Texture/UI/btn_orange"}});
 }
@@ -667,13 +669,15 @@ J DailyTaskUI() {
 
 J DailyTaskItemUI() {
     J c = J::array();
-    c.push_back(Tex("rowBack", 0.48, 0.5, 1, 540, 72, "Texture/UI/row"));
-    c.push_back(Text("textTaskDes", 0.3, 0.52, 1.5, "", 15, 260, 40, kNavy, "MiddleLeft"));
-    c.push_back(Text("textTaskProgress", 0.54, 0.5, 1.5, "0 / 0", 15, 90, 24));
-    c.push_back(Tex("coinIcon", 0.63, 0.5, 1.5, 28, 28, "Texture/UI/coin"));
-    c.push_back(Text("textCoinValue", 0.69, 0.5, 1.5, "x 0", 16, 80, 24, kNavy, "MiddleLeft"));
-    c.push_back(Button("claim", 0.8, 0.5, 1.5, 110, 44, "grey", "Claim", 16));
-    c.push_back(Hidden(Tex("complete", 0.8, 0.5, 1.8, 50, 50, "Texture/UI/claimed_stamp")));
+    // Columns left to right, none overlapping the next: the longest description ends before the
+    // progress, the reward before the claim button.
+    c.push_back(Tex("rowBack", 0.47, 0.5, 1, 560, 72, "Texture/UI/row"));
+    c.push_back(Text("textTaskDes", 0.145, 0.5, 1.5, "", 14, 280, 40, kNavy, "MiddleLeft"));
+    c.push_back(Text("textTaskProgress", 0.55, 0.5, 1.5, "0 / 0", 15, 80, 24));
+    c.push_back(Tex("coinIcon", 0.62, 0.5, 1.5, 28, 28, "Texture/UI/coin"));
+    c.push_back(Text("textCoinValue", 0.64, 0.5, 1.5, "x 0", 16, 60, 24, kNavy, "MiddleLeft"));
+    c.push_back(Button("claim", 0.765, 0.5, 1.5, 100, 44, "grey", "Claim", 16));
+    c.push_back(Hidden(Tex("complete", 0.765, 0.5, 1.8, 50, 50, "Texture/UI/claimed_stamp")));
     J n;
     n["name"] = "DailyTaskItemUI";
     n["children"] = c;
@@ -700,11 +704,12 @@ J LoginDayItemUI() {
     J c = J::array();
     c.push_back(Tex("dayBack", 0, 0.48, 0.6, 124, 210, "Texture/UI/card"));
     c.push_back(Text("textRemark", 0, 0.66, 1, "Day 1", 17, 110, 24));
-    c.push_back(Tex("bigIcon", 0, 0.52, 0.9, 60, 60, "Texture/UI/gift_colour"));
-    c.push_back(Tex("coinFlagLess", 0, 0.42, 0.9, 48, 38, "Texture/UI/coin_pair"));
-    c.push_back(Tex("coinFlagMore", 0, 0.42, 0.9, 56, 46, "Texture/UI/coin_pile"));
-    c.push_back(Text("textReward", 0, 0.35, 1, "500", 16, 100, 22));
-    c.push_back(Tex("claim", 0, 0.315, 1, 96, 34, "Texture/UI/btn_grey",
+    // Top to bottom: gift, coins, amount, then today's claim button below the amount.
+    c.push_back(Tex("bigIcon", 0, 0.555, 0.9, 60, 60, "Texture/UI/gift_colour"));
+    c.push_back(Tex("coinFlagLess", 0, 0.455, 0.9, 48, 38, "Texture/UI/coin_pair"));
+    c.push_back(Tex("coinFlagMore", 0, 0.455, 0.9, 56, 46, "Texture/UI/coin_pile"));
+    c.push_back(Text("textReward", 0, 0.385, 1, "500", 16, 100, 22));
+    c.push_back(Tex("claim", 0, 0.32, 1, 96, 34, "Texture/UI/btn_grey",
                     J::array({Text("label", 0, 0, 0.2, "Claim", 15, 90, 26, kWhite)})));
     c.push_back(Hidden(Tex("claimFlag", 0.03, 0.55, 1.2, 48, 48, "Texture/UI/claimed_stamp")));
     c.push_back(Tex("woodTop", 0, 0.7, 1.1, 116, 14, "Texture/UI/wood_top"));

@@ -62,6 +62,8 @@ TEST_F(PlatformObjectTest, QueuedMessagesAreDeliveredOnTheMainThreadEachFrame) {
     game::Services().platform.Init();
     game::Services().fileData.EnsureLoaded();
     game::Services().platform.CreateBridgeObject();
+    game::Services().platform.callBilling(0);
+    game::Services().platform.callBilling(1);
     game::Services().platform.messages.Post("onPurcaseSuccess", "product_1");
     game::Services().platform.messages.Post("onPurcaseSuccess", "product_2");
     EXPECT_EQ(game::Services().fileData.coinCount, 0);

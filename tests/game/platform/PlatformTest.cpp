@@ -3,6 +3,7 @@
 #include "platform/NoActivity.hpp"
 #include "services/GameServices.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -246,6 +247,10 @@ TEST_F(PlatformTest, CoinPacks) {
         activity = std::make_shared<ScriptedActivity>();
         Connect();
         game::Services().fileData.EnsureLoaded();
+        // Only a pack the player asked for is paid.
+        const auto id = std::find(Platform::GOODS_ID.begin(), Platform::GOODS_ID.end(), c.sku);
+        if (id != Platform::GOODS_ID.end())
+            game::Services().platform.callBilling(static_cast<int>(id - Platform::GOODS_ID.begin()));
         activity->ClearCalls();
         hooks->calls.clear();
         EXPECT_TRUE(activity->SendMessage("onPurcaseSuccess", c.sku));
@@ -265,15 +270,21 @@ TEST_F(PlatformTest, CoinPacks) {
         EXPECT_EQ(hooks->calls,
                   known ? std::vector<std::string>{"RefreshCoinShop"} : std::vector<std::string>{})
             << c.sku;
+        // The same message again (a host repeating itself) pays nothing more.
+        EXPECT_TRUE(activity->SendMessage("onPurcaseSuccess", c.sku));
+        EXPECT_EQ(game::Services().fileData.coinCount, c.coins) << c.sku;
     }
     EXPECT_EQ(Platform::GOODS_PRICE[5], 99.99f);
 }
 
-TEST_F(PlatformTest, APurchaseWithoutTheActivityIsSavedInTheStore) {
+// Without an activity nothing can be billed, so a purchase message (forged, or left over) pays nothing.
+TEST_F(PlatformTest, APurchaseWithoutTheActivityPaysNothing) {
     game::Services().platform.Init();
     game::Services().fileData.EnsureLoaded();
+    EXPECT_FALSE(game::Services().platform.callBilling(2));
     game::Services().platform.onPurcaseSuccess("product_3");
-    EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 30000);
+    EXPECT_EQ(game::Services().fileData.coinCount, 0);
+    EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 0);
 }
 
 TEST_F(PlatformTest, BillingBounds) {
@@ -298,6 +309,8 @@ TEST_F(PlatformTest, Messages) {
     EXPECT_TRUE(activity->SendMessage("onRefreshDailyReward"));
     EXPECT_TRUE(hooks->calls.empty());
     EXPECT_TRUE(activity->SendMessage("onFullScreenSmallClosed"));
+    EXPECT_TRUE(activity->SendMessage("VideoClosed")); // no video was asked for: nothing opens
+    EXPECT_TRUE(game::Services().platform.PlayAd());
     EXPECT_TRUE(activity->SendMessage("VideoClosed"));
     EXPECT_TRUE(activity->SendMessage("VideoReceiveSuccess"));
     EXPECT_FALSE(game::Services().platform.g_bAdIsReady);

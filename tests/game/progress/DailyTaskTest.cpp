@@ -101,7 +101,8 @@ TEST_F(DailyTaskTest, DayRollOver) {
         {"next day", {2026, 3, 3, 0, 0, 1, 0}, true},
         {"same day of another month", {2026, 4, 2, 18, 0, 0, 0}, true},
         {"same day of another year", {2027, 3, 2, 18, 0, 0, 0}, true},
-        {"clock set back a day", {2026, 3, 1, 18, 0, 0, 0}, true},
+        // Turning the clock back must not hand out a fresh set of tasks to claim again.
+        {"clock set back a day keeps the saved day", {2026, 3, 1, 18, 0, 0, 0}, false},
     };
     for (const auto& c : cases) {
         eng::Prefs::DeleteAll();
@@ -118,9 +119,10 @@ TEST_F(DailyTaskTest, DayRollOver) {
         EXPECT_EQ(game::Services().fileData.arrResultClaimTask[2], c.cleared ? 0 : 2) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("taskNum2"), c.cleared ? 0 : 2) << c.what;
         EXPECT_EQ(eng::Prefs::GetInt("todayCompleteLevel"), c.cleared ? 0 : 3) << c.what;
-        EXPECT_EQ(game::Services().fileData.dayOfTask, c.next.day) << c.what;
-        EXPECT_EQ(eng::Prefs::GetInt("monthOfTask"), c.next.month) << c.what;
-        EXPECT_EQ(eng::Prefs::GetInt("yearOfTask"), c.next.year) << c.what;
+        const eng::LocalDateTime day = c.cleared ? c.next : eng::LocalDateTime{2026, 3, 2, 18, 0, 0, 0};
+        EXPECT_EQ(game::Services().fileData.dayOfTask, day.day) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("monthOfTask"), day.month) << c.what;
+        EXPECT_EQ(eng::Prefs::GetInt("yearOfTask"), day.year) << c.what;
     }
 }
 

@@ -69,17 +69,19 @@ TEST_F(RaceResultTest, FirstWinBoosterIsGrantedOnce) {
     EXPECT_EQ(hooks->firstWins[0], std::make_pair(EuFirstWinTool::enum_tool_shield, 2));
     EXPECT_TRUE(game::Services().fileData.arrFirstWonReward[1]);
     EXPECT_EQ(eng::Prefs::GetInt("firstWonReward1"), 1);
+    // The boosters are saved with the flag: a game quit before the dialog's claim keeps them.
+    EXPECT_EQ(game::Services().fileData.iToolShieldCount, 2);
+    EXPECT_EQ(eng::Prefs::GetInt("toolShieldCount"), 2);
     game::Services().fileData.SetLevelStarAndCoin(1, 3, 0);
     EXPECT_EQ(hooks->firstWins.size(), 1u);
+    EXPECT_EQ(game::Services().fileData.iToolShieldCount, 2) << "a better result pays no second reward";
 
     // A level without a first-win booster is still marked, and never shows one.
     game::Services().fileData.SetLevelStarAndCoin(0, 1, 0);
     EXPECT_EQ(hooks->firstWins.size(), 1u);
     EXPECT_EQ(eng::Prefs::GetInt("firstWonReward0"), 1);
 
-    // The screen grants the booster through SaveFirstWonReward.
-    game::Services().fileData.SaveFirstWonReward(static_cast<int>(EuFirstWinTool::enum_tool_shield), 2);
-    EXPECT_EQ(game::Services().fileData.iToolShieldCount, 2);
+    // A booster kind outside the three adds nothing.
     game::Services().fileData.SaveFirstWonReward(-1, 2);
     game::Services().fileData.SaveFirstWonReward(3, 2);
     EXPECT_EQ(game::Services().fileData.iToolShieldCount + game::Services().fileData.iToolAddSpeedCount +
@@ -110,7 +112,8 @@ TEST_F(RaceResultTest, CoinsGoToTheActivityWhileItIsReachable) {
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[0].args, ActivityArgs{300});
     EXPECT_EQ(saves[1].args, ActivityArgs{330});
-    EXPECT_FALSE(eng::Prefs::HasKey("coinCount"));
+    // The store keeps a mirror of the host's balance.
+    EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 330);
 }
 
 TEST_F(RaceResultTest, WithoutTheActivityCoinsAreSavedEvenOnAndroid) {

@@ -48,15 +48,18 @@ TEST_F(GameServicesTest, SeamsStartEmptyAndReportHowTheyWereFilled) {
 }
 
 // A paid coin pack reaches the saved state of the same services through the one coin operation, which
-// saves it (no activity keeps the balance), and the coin shop is told when one is there to tell.
+// saves it, and the coin shop is told when one is there to tell.
 TEST_F(GameServicesTest, PaidCoinsGoToTheSavedStateOfTheSameServices) {
+    Restart(true);
     Load();
+    services_().platform.callBilling(0);
     EXPECT_TRUE(services_().platform.OnMessage("onPurcaseSuccess", "product_1"));
     EXPECT_EQ(services_().fileData.coinCount, 5000);
     EXPECT_EQ(eng::Prefs::GetInt("coinCount"), 5000);
 
     auto hooks = std::make_shared<CountingPlatformHooks>();
     services_().platform.uiHooks.Fill(hooks);
+    services_().platform.callBilling(0);
     services_().platform.OnMessage("onPurcaseSuccess", "product_1");
     EXPECT_EQ(services_().fileData.coinCount, 10000);
     EXPECT_EQ(hooks->coinShopRefreshes, 1);

@@ -116,6 +116,8 @@ TEST_F(MenuLoaderTest, MainScreensRecordWhatIsShownAndGoWhenClosed) {
 }
 
 TEST_F(MenuLoaderTest, DialogFlagsFollowTheirDialogs) {
+    // The shipped layouts: these screens' own classes look up their objects when they open.
+    eng::Resources::SetRoot(TROTVALE_ASSET_DIR);
     struct Case {
         EuMenuScreen screen;
         bool* flag;
@@ -135,6 +137,8 @@ TEST_F(MenuLoaderTest, DialogFlagsFollowTheirDialogs) {
 }
 
 TEST_F(MenuLoaderTest, TheDailyTaskBadgeStandsOnTheMainMenuAndGoesWithIt) {
+    // The shipped layouts: these screens' own classes look up their objects when they open.
+    eng::Resources::SetRoot(TROTVALE_ASSET_DIR);
     menuLoader->ActiveMainUI();
     menuLoader->ActiveDailyTaskWakeUI();
     menuLoader->ActiveMoreGameAwakeUI();

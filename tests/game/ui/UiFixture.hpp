@@ -13,10 +13,13 @@
 #include "ui/UI_Logic.hpp"
 #include "ui/UiComponents.hpp"
 
+#include "support/TestServices.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,7 @@ inline eng::Vector2 Centre(const BaseButton& b) {
 class UiTest : public testing::Test {
 protected:
     void SetUp() override {
+        services.emplace();
         eng::ResetAllEngineState();
         ResetUiClassState();
         m_oldRoot = eng::Resources::Root();
@@ -100,7 +104,10 @@ protected:
         eng::ResetAllEngineState();
         ResetUiClassState();
         eng::Resources::SetRoot(m_oldRoot);
+        services.reset();
     }
+    // Fresh long-lived services over a store of the test's own.
+    std::optional<TestServices> services;
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
             eng::SceneManager::Step();
