@@ -17,17 +17,17 @@
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
+#include "scenes/Scenes.hpp"
 
 #include <vector>
 
 namespace {
 
-// The scene the program starts in. Until the game's own scenes are registered the engine showcase
-// stands in for the title scene.
+// The scene the program starts in: the menu scene with the title, unless --scene names another
+// (the engine showcase is --scene Showcase).
 std::string StartScene(const eng::AppOptions& o) {
     if (!o.scene.empty()) return o.scene;
-    if (eng::SceneManager::IsRegistered("StartScence")) return "StartScence";
-    return "Showcase";
+    return "StartScence";
 }
 
 // A headless race: the store and the saved game first, as in every other mode, then the race.
@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         return Fail("--screen shows one screen; it does not go with --level or --autoplay");
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
+    RegisterScenes();
     if (race.autoplay) return Autoplay(race, o);
     eng::Application::SetStoreOpenedHook(LoadSavedGame);
     std::string start = StartScene(o);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/resources/Assets.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/Resources.hpp"
 #include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
@@ -27,10 +28,15 @@ void Discard(eng::GameObject& o) {
 } // namespace
 
 eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::string& name,
-                                          eng::Transform* parent) {
+                                          eng::Transform* parent, const char* screen) {
     eng::GameObject& o = eng::Assets::Instantiate(path, parent);
     o.SetName(name);
     try {
+        if (screen) {
+            const eng::ComponentRegistry::Factory* make = eng::ComponentRegistry::Find(screen);
+            if (!make) throw eng::ResourceError(path + ": screen class \"" + screen + "\" is not registered");
+            (*make)(o, nlohmann::json::object());
+        }
         LayoutCheck::Textures(o, path);
         for (UI_Logic* screen : o.GetComponentsInChildren<UI_Logic>(true))
             screen->Init();
@@ -42,7 +48,7 @@ eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::st
 }
 
 eng::GameObject& CommonLoadUI::Open(eng::Handle<eng::GameObject>& slot, const ScreenRow& row) {
-    if (!slot) slot = &LoadScreen(row.path, row.name, &transform());
+    if (!slot) slot = &LoadScreen(row.path, row.name, &transform(), row.screen);
     slot->SetActive(true);
     return *slot;
 }

@@ -6,6 +6,7 @@
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/LoadingUi.hpp"
+#include "ui/MenuScreens.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UITurning.hpp"
@@ -19,6 +20,7 @@ void RegisterUiComponents() {
     RegisterScreen<ShiftUiWithBackground>("ShiftUiWithBackground");
     RegisterScreen<UI_Scale>("UI_Scale");
     RegisterScreen<LoadingUi>("LoadingUi");
+    RegisterMenuScreens();
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);
     });
@@ -31,4 +33,5 @@ void ResetUiClassState() {
     ButtonUpDownState::ResetClassState();
     DynamicLoadUI::ResetClassState();
     ShiftToNextScence::g_euShiftNextScence = enum_next_null;
+    ResetMenuScreensClassState();
 }
