@@ -14,6 +14,7 @@
 
 #include "engine/store/Prefs.hpp"
 
+#include "MenuTour.hpp"
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
@@ -60,12 +61,15 @@ int main(int argc, char** argv) {
     std::string screen;
     if (!TakeRaceOptions(args, race, &error)) return Fail(error);
     if (!TakeScreenOption(args, screen, &error)) return Fail(error);
+    bool tour = false;
+    TakeTourOption(args, tour);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
         std::fputs(eng::CommandLineHelp(), stdout);
         std::fputs(RaceOptionsHelp(), stdout);
         std::fputs(ScreenOptionHelp(), stdout);
+        std::fputs(TourOptionHelp(), stdout);
         return 0;
     }
     const eng::AppOptions& o = parsed.options;
@@ -76,6 +80,11 @@ int main(int argc, char** argv) {
     eng::RegisterShowcaseScene();
     RegisterScenes();
     if (race.autoplay) return Autoplay(race, o);
+    if (tour) {
+        if (!o.headless || race.level > 0 || !screen.empty())
+            return Fail("--tour runs with --headless, without --level or --screen");
+        return RunMenuTour(o);
+    }
     eng::Application::SetStoreOpenedHook(LoadSavedGame);
     std::string start = StartScene(o);
     if (race.level > 0) {

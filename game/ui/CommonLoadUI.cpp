@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.hpp"
 #include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
+#include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UI_Logic.hpp"
 
 namespace {
@@ -25,6 +26,11 @@ void Discard(eng::GameObject& o) {
     }
 }
 
+// A layout whose root brings its own screen class (the test fixtures do) keeps it.
+bool CarriesScreen(const eng::GameObject& o) {
+    return o.GetComponent<UI_Logic>() || o.GetComponent<ShiftUiWithBackground>();
+}
+
 } // namespace
 
 eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::string& name,
@@ -32,7 +38,7 @@ eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::st
     eng::GameObject& o = eng::Assets::Instantiate(path, parent);
     o.SetName(name);
     try {
-        if (screen) {
+        if (screen && !CarriesScreen(o)) {
             const eng::ComponentRegistry::Factory* make = eng::ComponentRegistry::Find(screen);
             if (!make) throw eng::ResourceError(path + ": screen class \"" + screen + "\" is not registered");
             (*make)(o, nlohmann::json::object());

@@ -29,7 +29,7 @@ const std::array<ScreenRow, DynamicLoadUI::kScreenCount> DynamicLoadUI::kScreens
     {"UI/moregamesFirstAwake", "DailyTaskWakeUI", EuClosePolicy::Destroy},
     {"UI/DailyBonusConnectInternet", "DailyBonusConnectInternet", EuClosePolicy::Hide},
     {"UI/DailyBonusNotConnectInternet", "DailyBonusNotConnectInternet", EuClosePolicy::Hide},
-    {"UI/BlackgroundUI", "BlackgroundUI", EuClosePolicy::Hide},
+    {"UI/BlackgroundUI", "BlackgroundUI", EuClosePolicy::Hide, "ShiftUiWithBackground"},
 }};
 
 const std::array<int, DynamicLoadUI::kScreenCount> DynamicLoadUI::kCurrentOnOpen{{
