@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/RenderReset.hpp"
+#include "engine/render/gl/GLProgram.hpp"
 #include "engine/render/gl/GLRenderer.hpp"
 #include "engine/render/gl/GLWindow.hpp"
 #include "scenes/MenuSceneBuilder.hpp"
