@@ -18,8 +18,8 @@ constexpr std::array<eng::Vector4, CloneHorseInStable::STALL_COUNT> kCoats{{{0.4
                                                                             {0.6f, 0.6f, 0.6f, 1},
                                                                             {0.86f, 0.7f, 0.42f, 1}}};
 // The parts of the prefab that carry the coat, and those a horse at rest in its stall does not have.
-constexpr std::array<const char*, 9> kCoatParts{"body", "neck", "head", "tail", "legFL", "legFR", "legBL", "legBR",
-                                                "mane"};
+constexpr std::array<const char*, 9> kCoatParts{"body",  "neck",  "head",  "tail", "legFL",
+                                                "legFR", "legBL", "legBR", "mane"};
 constexpr std::array<const char*, 2> kRiderParts{"rider", "riderHead"};
 } // namespace
 
@@ -27,7 +27,8 @@ void CloneHorseInStable::Awake() {
     instance = this;
     IStableView::instance = this;
     for (int id = 0; id < STALL_COUNT; ++id) {
-        textureOfHorse[static_cast<size_t>(id)] = eng::Materials::Shared("StableHorseSkin" + std::to_string(id));
+        textureOfHorse[static_cast<size_t>(id)] =
+            eng::Materials::Shared("StableHorseSkin" + std::to_string(id));
         eng::Vector4 coat = kCoats[static_cast<size_t>(id)];
         textureOfHorse[static_cast<size_t>(id)]->color = coat;
     }
@@ -60,6 +61,8 @@ eng::Vector3 CloneHorseInStable::StallPosition(const eng::Vector3& first, int st
 eng::GameObject& CloneHorseInStable::CreateStallHorse(eng::Transform& parent, int stall) {
     eng::GameObject& h = eng::Assets::Instantiate(kHorsePrefab, &parent);
     h.SetName("horseInStable" + std::to_string(stall));
+    // A little smaller than on the track, so that the close stable camera shows the whole horse.
+    h.transform().SetLocalScale({kStallHorseScale, kStallHorseScale, kStallHorseScale});
     // The race actor and the collider belong to a race; a horse in its stall neither runs nor collides.
     for (const auto& c : h.components())
         if (auto* b = dynamic_cast<eng::Behaviour*>(c.get())) b->SetEnabled(false);

@@ -14,6 +14,7 @@ class CloneHorseInStable : public eng::Behaviour, public IStableView {
 public:
     static constexpr int STALL_COUNT = 6;
     static constexpr float OFF_POS = 4.7f;
+    static constexpr float kStallHorseScale = 0.75f;
     static constexpr const char* kHorsePrefab = "horseAiLatest";
     static inline eng::Handle<CloneHorseInStable> instance;
 

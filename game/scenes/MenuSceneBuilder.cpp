@@ -109,7 +109,7 @@ void BuildStable(eng::Scene& scene, Stable& stable) {
     eng::Transform& root = stable.transform();
     const Vector4 wall{0.66f, 0.5f, 0.34f, 1}, floor{0.55f, 0.45f, 0.3f, 1}, beam{0.36f, 0.22f, 0.12f, 1};
     Box(scene, "floor", &root, {0.0f, -0.05f, -1.0f}, {16.0f, 0.1f, 26.0f}, "StableFloor", floor);
-    Box(scene, "straw", &root, {0.0f, -0.01f, -1.0f}, {3.0f, 0.02f, 26.0f}, "StableStraw",
+    Box(scene, "straw", &root, {0.0f, 0.01f, -1.0f}, {3.0f, 0.02f, 26.0f}, "StableStraw",
         {0.86f, 0.74f, 0.4f, 1});
     Box(scene, "backWall", &root, {kBackWallX, 1.8f, -1.0f}, {0.3f, 3.6f, 22.0f}, "StableWall", wall);
     Box(scene, "farBackWall", &root, {kFarBackWallX, 1.8f, -5.5f}, {0.3f, 3.6f, 11.0f}, "StableWall", wall);
@@ -137,7 +137,7 @@ GameObject& Leaves(eng::Scene& scene) {
     ps.shapeAngle = 20.0f;
     ps.startSpeed = 1.0f;
     ps.startLifetime = 8.0f;
-    ps.startSize = 0.25f;
+    ps.startSize = 0.12f;
     ps.startColor = {0.85f, 0.5f, 0.15f, 1.0f};
     ps.maxParticles = 80;
     ps.SetEmissionRate(8.0f);

@@ -78,7 +78,6 @@ void HorseEquipPanel::ShowLevels(const ShiftHorseOp& op) {
 
 void HorseEquipPanel::EnablePay() {
     textPay->transform().SetPosition(m_enable.position);
-    textPay->transform().SetLocalScale(m_enable.scale);
     m_pay->SetActive(true);
     oSmallCoinFlag->SetActive(true);
     textLevelValue->gameObject().SetActive(true);
@@ -86,7 +85,6 @@ void HorseEquipPanel::EnablePay() {
 
 void HorseEquipPanel::DisablePay() {
     textPay->transform().SetPosition(m_disable.position);
-    textPay->transform().SetLocalScale(m_disable.scale);
     oSmallCoinFlag->SetActive(false);
 }
 

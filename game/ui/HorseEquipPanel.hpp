@@ -17,7 +17,9 @@ class UI_Logic;
 class HorseEquipPanel {
 public:
     static constexpr float kBarShare = 0.85f;
-    // Where the price stands with and without its coin icon (screen fractions and depth), and its scale.
+    // Where the price stands with and without its coin icon (screen fractions and depth). The scale
+    // that goes with each place squeezed a text of this engine out of shape (our texts scale with
+    // their object), so the price keeps the layout's size.
     struct PayPlace {
         eng::Vector3 position;
         eng::Vector3 scale;
