@@ -96,7 +96,11 @@ void MenuDriver::TapAt(float x, float y) {
 }
 
 void MenuDriver::Back() {
-    m_feed->QueueFrame(eng::RawInputFrame{}.Key(eng::KeyCode::Escape));
+    Key(eng::KeyCode::Escape);
+}
+
+void MenuDriver::Key(eng::KeyCode key) {
+    m_feed->QueueFrame(eng::RawInputFrame{}.Key(key));
     Step();
     m_feed->QueueFrame(eng::RawInputFrame{});
     Step();

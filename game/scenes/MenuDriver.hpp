@@ -32,6 +32,8 @@ public:
     // Taps a screen point (pixels, origin bottom-left).
     void TapAt(float x, float y);
     void Back();
+    // Presses and releases a key.
+    void Key(eng::KeyCode key);
 
 private:
     std::shared_ptr<eng::ScriptedInputFeed> m_feed;

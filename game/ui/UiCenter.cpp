@@ -53,6 +53,14 @@ void UiCenter::OnDestroy() {
 void UiCenter::findTransform() {
     for (const auto& [name, sign] : kButtons)
         MakeButton(std::string("objCurOpUiParnet/") + name, sign);
+    MakeButton("objCurOpUiParnet/keys", kSignKeys);
+    MakeButton("objCurOpUiParnet/holdPush", kSignHoldPush);
+    MakeButton("objKeysPanel/keysDone", kSignKeysDone);
+    for (int a = 0; a < ControlSettings::ACTION_COUNT; ++a)
+        MakeButton(std::string("objKeysPanel/") + ControlSettings::KEY_NAMES[static_cast<size_t>(a)],
+                   kSignKeyAction + a);
+    m_holdPushFlag = &FindObject("objHoldPushFlag");
+    m_keysPanel = &FindObject("objKeysPanel");
     textUserName = FindObject("textUserName").GetComponent<eng::GUIText>();
     objSensitiveBar = FindObject("objSensitiveBar").GetComponent<eng::GUITexture>();
     objSensitive = &FindObject("objSensitive");
@@ -76,6 +84,7 @@ void UiCenter::findTransform() {
 void UiCenter::Start() {
     UI_Logic::Start();
     File().EnsureLoaded();
+    game::Services().controls.Load();
     InitData();
     textUserName->SetText(File().strUsername);
 }
@@ -109,11 +118,14 @@ void UiCenter::InitData() {
     objSoundFlag->SetActive(File().bSound);
     objMusicFlag->SetActive(File().bMusic);
     objNotifyFlag->SetActive(File().bNotify);
+    m_holdPushFlag->SetActive(game::Services().controls.bHoldPush);
+    ShowKeys();
     SetSlider(File().sens_width * fBackgroundWidth);
 }
 
 void UiCenter::Update() {
     if (bDisplayChildUI) return;
+    if (KeysPanelOpen()) return UpdateKeysPanel();
     if (bRefresh) {
         InitData();
         bRefresh = false;
@@ -135,6 +147,8 @@ void UiCenter::ChangeSencitive() {
 
 bool UiCenter::commonTouchButton(BaseButton& b) {
     if (bDisplayChildUI) return false;
+    // While the keys panel is open only its own buttons answer.
+    if (KeysPanelOpen() != (b.m_iSign == kSignKeysDone || b.m_iSign >= kSignKeyAction)) return false;
     switch (b.m_iSign) {
     case UI_Sign::CENTER_UI_SENSITIVE:
         ChangeSencitive();
@@ -150,6 +164,7 @@ bool UiCenter::commonTouchButton(BaseButton& b) {
 }
 
 void UiCenter::commonClickButton(BaseButton& b) {
+    if (ClickKeys(b.m_iSign)) return;
     switch (b.m_iSign) {
     case UI_Sign::CENTER_UI_CANCEL:
         return OnClickBtnCancel();
@@ -190,6 +205,70 @@ void UiCenter::OnClickBtnCancel() {
     }
     bRefresh = true;
     if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveCenterUI();
+}
+
+bool UiCenter::KeysPanelOpen() const {
+    return m_keysPanel && m_keysPanel->activeSelf();
+}
+
+// Each action's button reads "Push: W"; the one waiting for its key says so.
+void UiCenter::ShowKeys() {
+    const ControlSettings& c = game::Services().controls;
+    m_bKeyboardFocus = m_iWaitingAction < 0; // a waiting action takes every key, Enter and Space too
+    for (int a = 0; a < ControlSettings::ACTION_COUNT; ++a) {
+        const size_t i = static_cast<size_t>(a);
+        eng::Transform* label =
+            m_keysPanel->transform().Find(std::string(ControlSettings::KEY_NAMES[i]) + "/label");
+        if (!label) continue;
+        const std::string key = a == m_iWaitingAction
+                                    ? "press a key"
+                                    : ControlSettings::KeyName(c.KeyOf(static_cast<EuControlAction>(a)));
+        label->gameObject().GetComponent<eng::GUIText>()->SetText(
+            std::string(ControlSettings::ACTION_NAMES[i]) + ": " + key);
+    }
+}
+
+// The keys panel: a key pressed while an action waits becomes its key; the back key cancels the wait,
+// or closes the panel when nothing waits.
+void UiCenter::UpdateKeysPanel() {
+    if (m_iWaitingAction >= 0) {
+        for (size_t k = 1; k < eng::kKeyCodeCount; ++k) {
+            const auto key = static_cast<eng::KeyCode>(k);
+            if (key == eng::KeyCode::Escape || !eng::Input::GetKeyDown(key)) continue;
+            if (game::Services().controls.Rebind(static_cast<EuControlAction>(m_iWaitingAction), key)) {
+                m_iWaitingAction = -1;
+                ShowKeys();
+            }
+            break;
+        }
+    }
+    if (!InputAndroidEscape()) return;
+    if (m_iWaitingAction >= 0)
+        m_iWaitingAction = -1;
+    else
+        m_keysPanel->SetActive(false);
+    ShowKeys();
+}
+
+bool UiCenter::ClickKeys(int sign) {
+    if (sign == kSignKeys) {
+        m_iWaitingAction = -1;
+        m_keysPanel->SetActive(true);
+        ShowKeys();
+    } else if (sign == kSignKeysDone) {
+        m_iWaitingAction = -1;
+        m_keysPanel->SetActive(false);
+    } else if (sign == kSignHoldPush) {
+        ControlSettings& c = game::Services().controls;
+        c.SetHoldPush(!c.bHoldPush);
+        m_holdPushFlag->SetActive(c.bHoldPush);
+    } else if (sign >= kSignKeyAction && sign < kSignKeyAction + ControlSettings::ACTION_COUNT) {
+        m_iWaitingAction = sign - kSignKeyAction;
+        ShowKeys();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CreditUI::findTransform() {
