@@ -62,14 +62,14 @@ ChooseLevel::ChooseLevel() {
                 {0.0f, transPageParent->localPosition().y, transPageParent->localPosition().z});
         DynamicLoadUI* l = menu_nav::Loader();
         if (!l) return;
+        if (emBackUI == enum_ui_dailytask && menu_nav::OpenDailyTasks()) return l->InactiveLevelUI();
         l->InactiveLevelUI();
-        if (emBackUI == enum_ui_dailytask) return menu_nav::OpenDailyTasks();
         ShiftHorseOp::GetInstance().SetOpenDoorFlag();
         UiMain::bRefreshData = true;
         l->ActiveMainUI();
     });
     RegisterMethod("EnableStore", [] {
-        menu_nav::OpenCoinShop(enum_ui_level);
+        if (!menu_nav::OpenCoinShop(enum_ui_level)) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveLevelUI();
     });
     RegisterMethod("EnableLevelInfoUI", [] {

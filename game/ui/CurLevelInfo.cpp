@@ -31,14 +31,13 @@ CurLevelInfo::CurLevelInfo() {
         }
     });
     RegisterMethod("EnableStore", [] {
-        DynamicLoadUI::euShopPriviourUI = enum_ui_level_info;
+        if (!menu_nav::OpenCoinShop(enum_ui_level_info)) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveLevelInfoUI();
-        menu_nav::OpenCoinShop(enum_ui_level_info);
     });
     // The daily-task button goes to the daily tasks, as the main menu's does.
     RegisterMethod("EnableDailyTask", [] {
+        if (!menu_nav::OpenDailyTasks()) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveLevelInfoUI();
-        menu_nav::OpenDailyTasks();
     });
     RegisterMethod("ShiftPreviousUI", [] {
         if (DynamicLoadUI* l = menu_nav::Loader()) {

@@ -70,9 +70,9 @@ HorseSelectUI::HorseSelectUI() {
         Op().ResetOpenDoorFlag();
     });
     RegisterMethod("EnableStore", [this] {
+        if (!menu_nav::OpenCoinShop(enum_ui_horse_select)) return;
         CloseTutorial();
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveHorseSelectUI();
-        menu_nav::OpenCoinShop(enum_ui_horse_select);
     });
     RegisterMethod("EnableStart", [this] {
         CloseTutorial();
@@ -171,8 +171,8 @@ void HorseSelectUI::commonClickButton(BaseButton& b) {
 void HorseSelectUI::Upgrade() {
     switch (Op().IsFinishUpdateEquip(m_equip.equipName)) {
     case enum_coin_not_enough:
-        menu_nav::OpenCoinShop(enum_ui_horse_select);
-        if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveHorseSelectUI();
+        if (menu_nav::OpenCoinShop(enum_ui_horse_select))
+            if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveHorseSelectUI();
         return;
     case enum_man_level:
         m_equip.SetRemark("Max level");

@@ -3,6 +3,7 @@
 // tasks, the daily login, the offer): one place, so that each way in sets the same return flags.
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/EuEnableUI.hpp"
+#include "ui/UI_Logic.hpp"
 
 namespace menu_nav {
 
@@ -10,23 +11,35 @@ inline DynamicLoadUI* Loader() {
     return DynamicLoadUI::instance.get();
 }
 
+// Opens a screen built elsewhere. One whose layout carries no screen class yet could not answer a tap
+// or the back key and would strand the player: it is closed again and false tells the caller to stay.
+inline bool OpenAnswering(EuMenuScreen screen) {
+    DynamicLoadUI* l = Loader();
+    if (!l) return false;
+    l->Active(screen);
+    eng::GameObject* o = l->Object(screen);
+    if (o && o->GetComponentInChildren<UI_Logic>(true)) return true;
+    l->Inactive(screen);
+    return false;
+}
+
 // The coin shop, remembering the screen its back button returns to.
-inline void OpenCoinShop(EuEnableUI from) {
+inline bool OpenCoinShop(EuEnableUI from) {
     DynamicLoadUI::euShopPriviourUI = from;
-    if (DynamicLoadUI* l = Loader()) l->ActiveShopWithDollarUI();
+    return OpenAnswering(EuMenuScreen::kShopWithDollarUI);
 }
-inline void OpenToolShop(EuEnableUI from) {
+inline bool OpenToolShop(EuEnableUI from) {
     DynamicLoadUI::euShopPriviourUI = from;
-    if (DynamicLoadUI* l = Loader()) l->ActiveShopWithToolUI();
+    return OpenAnswering(EuMenuScreen::kShopWithToolUI);
 }
-inline void OpenDailyTasks() {
-    if (DynamicLoadUI* l = Loader()) l->ActiveDailyTaskUI();
+inline bool OpenDailyTasks() {
+    return OpenAnswering(EuMenuScreen::kDailyTaskUI);
 }
-inline void OpenDailyLogin() {
-    if (DynamicLoadUI* l = Loader()) l->ActiveDailyLoginUI();
+inline bool OpenDailyLogin() {
+    return OpenAnswering(EuMenuScreen::kDailyLoginUI);
 }
-inline void OpenOffer() {
-    if (DynamicLoadUI* l = Loader()) l->ActiveOfferTimeUI();
+inline bool OpenOffer() {
+    return OpenAnswering(EuMenuScreen::kOfferTimeUI);
 }
 
 } // namespace menu_nav
@@ -48,10 +61,19 @@ struct PendingReward {
 inline PendingReward g_pendingReward;
 inline bool bWaitClaimReward = false;
 
-inline void AskReward(std::string title, int coins, int item, std::function<void(int)> onConfirm) {
+// A dialog layout with no screen class of its own could never answer and would hold the screens under
+// it for good: it is closed again and nothing waits (the reward stays to be claimed).
+inline bool AskReward(std::string title, int coins, int item, std::function<void(int)> onConfirm) {
+    DynamicLoadUI* l = Loader();
+    if (!l) return false;
+    eng::GameObject& dialog = l->Open(l->objRewardUI, CommonLoadUI::kRewardConfirmUI);
+    if (!dialog.GetComponentInChildren<UI_Logic>(true)) {
+        l->InactiveRewardUI();
+        return false;
+    }
     g_pendingReward = {std::move(title), coins, item, std::move(onConfirm)};
     bWaitClaimReward = true;
-    if (DynamicLoadUI* l = Loader()) l->ActiveRewardUI();
+    return true;
 }
 inline void ConfirmReward() {
     if (!bWaitClaimReward) return;

@@ -83,8 +83,7 @@ void UIFirstPage::Start() {
     File().g_euHorseSound = EuPlaySoundInStable::enum_horse_play_sound_no;
     SetNotification();
     if (File().bShowDailyBonus && bToClaim && Host().IsConnectNetwork() && Host().canShowDailyBonus()) {
-        bDisplayChildUI = true;
-        menu_nav::OpenDailyLogin();
+        bDisplayChildUI = menu_nav::OpenDailyLogin();
     }
 }
 
@@ -176,8 +175,7 @@ void UIFirstPage::OnDailyLogin() {
     }
     if (!Host().canShowDailyBonus()) return;
     CheckSignData();
-    bDisplayChildUI = true;
-    menu_nav::OpenDailyLogin();
+    bDisplayChildUI = menu_nav::OpenDailyLogin();
 }
 
 void UIFirstPage::OnSettings() {

@@ -44,9 +44,8 @@ void SetLens(float fov, float nearClip) {
 
 UiMain::UiMain() {
     RegisterMethod("EnableShopUI", [this] {
-        DynamicLoadUI* l = menu_nav::Loader();
-        if (l) l->InactiveMainUI();
-        menu_nav::OpenToolShop(enum_ui_main);
+        if (!menu_nav::OpenToolShop(enum_ui_main)) return;
+        if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveMainUI();
     });
     RegisterMethod("EnableMyHorseUI", [] {
         Op().SaveCameraData();
@@ -68,13 +67,13 @@ UiMain::UiMain() {
         Op().ResetOpenDoorFlag();
     });
     RegisterMethod("EnableStoreUi", [] {
+        if (!menu_nav::OpenCoinShop(enum_ui_main)) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveMainUI();
-        menu_nav::OpenCoinShop(enum_ui_main);
         Op().ResetOpenDoorFlag();
     });
     RegisterMethod("EnableDailyTaskUI", [] {
+        if (!menu_nav::OpenDailyTasks()) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveMainUI();
-        menu_nav::OpenDailyTasks();
     });
     RegisterMethod("BackToFirstPage", [this] { BackToFirstPage(); });
 }
@@ -208,7 +207,8 @@ void UiMain::commonClickButton(BaseButton& b) {
     case UI_Sign::MAIN_UI_DAILYTASK:
         return Switch("EnableDailyTaskUI");
     case UI_Sign::MAIN_UI_OFFERTIME:
-        return menu_nav::OpenOffer();
+        menu_nav::OpenOffer();
+        return;
     default:
         return;
     }

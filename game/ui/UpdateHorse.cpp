@@ -59,22 +59,20 @@ UpdateHorse::UpdateHorse() {
     RegisterMethod("EnableBack", [] {
         DynamicLoadUI* l = menu_nav::Loader();
         if (l) l->InactiveUpdateHorseUI();
-        if (emBackUI == enum_ui_dailytask) {
-            menu_nav::OpenDailyTasks();
-        } else if (l) {
+        if (emBackUI != enum_ui_dailytask || !menu_nav::OpenDailyTasks()) {
             Op().ResetCameraToNearHorseOfPlayer();
             UiMain::bRefreshData = true;
-            l->ActiveMainUI();
+            if (l) l->ActiveMainUI();
         }
         if (IStableView::instance) IStableView::instance->MoveUnlockHorseDataToTop();
     });
     RegisterMethod("EnableStore", [] {
+        if (!menu_nav::OpenCoinShop(enum_ui_update_horse)) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveUpdateHorseUI();
-        menu_nav::OpenCoinShop(enum_ui_update_horse);
     });
     RegisterMethod("EnableDailyTask", [] {
+        if (!menu_nav::OpenDailyTasks()) return;
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveUpdateHorseUI();
-        menu_nav::OpenDailyTasks();
     });
 }
 
@@ -235,8 +233,8 @@ void UpdateHorse::commonClickButton(BaseButton& b) {
 void UpdateHorse::Upgrade() {
     switch (Op().IsFinishUpdateEquip(m_equip.equipName)) {
     case enum_coin_not_enough:
-        menu_nav::OpenCoinShop(enum_ui_update_horse);
-        if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveUpdateHorseUI();
+        if (menu_nav::OpenCoinShop(enum_ui_update_horse))
+            if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveUpdateHorseUI();
         return;
     case enum_success:
         File().SaveTodayUpdateEquipTimes();
@@ -258,9 +256,8 @@ void UpdateHorse::Purchase() {
         m_equip.SetRemark("the horse has already bought");
         break;
     case enum_coin_not_enough:
-        DynamicLoadUI::euShopPriviourUI = enum_ui_update_horse;
-        menu_nav::OpenCoinShop(enum_ui_update_horse);
-        gameObject().SetActive(false); // the shop's back shows it again
+        if (menu_nav::OpenCoinShop(enum_ui_update_horse))
+            gameObject().SetActive(false); // the shop's back shows it again
         break;
     case enum_level_not_enough:
         m_equip.SetRemark("You need to complete the level " + std::to_string(Op().GetUnLockLevelNum()));

@@ -4,7 +4,9 @@
 
 #include "engine/gui/GUITexture.hpp"
 #include "ui/ChooseLevel.hpp"
+#include "ui/DynamicLoadUI.hpp"
 #include "ui/MenuNav.hpp"
+#include "ui/UI_Logic.hpp"
 
 using menu_road::MenuRoadTest;
 
@@ -56,9 +58,27 @@ TEST_F(LevelSelectionTest, TheStarMarksLightAboveTenFifteenAndSixteenStars) {
     }
 }
 
+// Stands in for the confirmation dialog's own class, which the shops build: it only has to be there
+// for the level selection to wait for its answer; the test answers for it.
+class ConfirmDialog : public UI_Logic {};
+
+TEST_F(LevelSelectionTest, AStepBoxWithNoDialogToAnswerLeavesNothingWaiting) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 3, 3, 3}));
+    const int before = services->get().fileData.coinCount;
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/step1"));
+    EXPECT_FALSE(menu_nav::bWaitClaimReward);
+    EXPECT_EQ(services->get().fileData.coinCount, before);
+    EXPECT_TRUE(ChooseLevel::Instance->arrEnableOpenBox[0]) << "the box stays to be claimed";
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/back")) << "the screen still answers";
+}
+
 TEST_F(LevelSelectionTest, AReadyStepBoxPaysItsCoinsOnceWhenConfirmed) {
     ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 3, 3, 3}));
     GameServices& g = services->get();
+    DynamicLoadUI* loader = DynamicLoadUI::instance.get();
+    loader->ActiveRewardUI();
+    loader->objRewardUI->AddComponent<ConfirmDialog>();
+    loader->InactiveRewardUI();
     ASSERT_NE(ChooseLevel::Instance.get(), nullptr);
     ASSERT_TRUE(ChooseLevel::Instance->arrEnableOpenBox[0]);
     const int reward = g.levelStepRewardBox.GetRewardOfCurStep(0, 0);

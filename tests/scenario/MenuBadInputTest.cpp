@@ -5,6 +5,7 @@
 
 #include "engine/gui/GUIText.hpp"
 #include "ui/ClickButton.hpp"
+#include "ui/DynamicLoadUI.hpp"
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/UpdateHorse.hpp"
@@ -179,7 +180,11 @@ TEST_F(MenuRoadTest, PurchasesThatCannotBeMadeChangeNothing) {
             EXPECT_EQ(file.arrEuipLevelHorse[0][static_cast<size_t>(e)], row.reinLevel);
         EXPECT_EQ(file.horseCount, 1);
         EXPECT_FALSE(file.arrbHorseUnlock[1]);
-        EXPECT_EQ(Shown("ShopWithDollarUI"), row.opensCoinShop);
+        // The coin shop is asked for, remembering to come back here; until the shop's own screen
+        // exists its bare layout cannot answer, so it is closed again and this screen stays.
+        EXPECT_EQ(DynamicLoadUI::euShopPriviourUI == enum_ui_update_horse, row.opensCoinShop);
+        EXPECT_FALSE(Shown("ShopWithDollarUI"));
+        EXPECT_TRUE(Shown("UpdateHorseUI")) << "never stranded on a screen that cannot answer";
         if (!row.opensCoinShop && UpdateHorse::instance) {
             EXPECT_EQ(UpdateHorse::instance->Equipment().Remark(), row.remark);
         }
