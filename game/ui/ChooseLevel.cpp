@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
 #include "ui/ClickButton.hpp"
@@ -20,6 +21,7 @@
 #include <utility>
 
 namespace {
+constexpr const char* kRateUI = "RateUI"; // the rating prompt: layout, object and screen class
 CFileData& File() {
     return game::Services().fileData;
 }
@@ -208,9 +210,31 @@ void ChooseLevel::RefreshTile(int k) {
 
 void ChooseLevel::Start() {
     UI_Logic::Start();
-    if (bShowRateUI && !game::Services().platform.IsConnectNetwork()) bShowRateUI = false;
     RefreshLevel();
     bRefreshSmallLevel = false;
+    StartPrompts();
+}
+
+// What a race result asked to show when the level selection next starts, in this order. The rating
+// prompt is the shops' screen; until it exists the request is dropped rather than lock this screen.
+void ChooseLevel::StartPrompts() {
+    if (bShowRateUI && !game::Services().platform.IsConnectNetwork()) bShowRateUI = false;
+    if (bShowRateUI && !eng::ComponentRegistry::IsRegistered(kRateUI)) bShowRateUI = false;
+    if (bShowRateUI) {
+        if (eng::GameObject* rate = eng::GameObject::Find(kRateUI))
+            rate->SetActive(true);
+        else if (DynamicLoadUI* l = menu_nav::Loader())
+            CommonLoadUI::LoadScreen("UI/RateUI", kRateUI, &l->transform(), kRateUI);
+    }
+    if (bShowLevelOffertime) {
+        menu_nav::OpenLevelOffer();
+        File().SaveOfferTimeTutorial();
+        bShowLevelOffertime = false;
+    }
+    if (bShowFirstWonReward) {
+        menu_nav::OpenFirstWonReward();
+        bShowFirstWonReward = false;
+    }
 }
 
 void ChooseLevel::RefreshLevel() {

@@ -77,5 +77,6 @@ private:
     void AdvancePage();
     void ChooseTile(int slot);
     void FlashRemark();
+    void StartPrompts();
     int StarsOfPage(int p) const;
 };

@@ -41,6 +41,12 @@ inline bool OpenDailyLogin() {
 inline bool OpenOffer() {
     return OpenAnswering(EuMenuScreen::kOfferTimeUI);
 }
+inline bool OpenLevelOffer() {
+    return OpenAnswering(EuMenuScreen::kLevelOfferTimeUI);
+}
+inline bool OpenFirstWonReward() {
+    return OpenAnswering(EuMenuScreen::kFirstWonRewardUI);
+}
 
 } // namespace menu_nav
 

@@ -8,6 +8,7 @@
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
 #include "ui/ChooseLevel.hpp"
+#include "ui/ClickButton.hpp"
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/MenuNav.hpp"
 #include "ui/ShiftHorseOp.hpp"
@@ -76,6 +77,10 @@ UiMain::UiMain() {
         if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveMainUI();
     });
     RegisterMethod("BackToFirstPage", [this] { BackToFirstPage(); });
+    RegisterMethod("ResetOfferRect", [this] {
+        if (m_offer)
+            if (auto* b = m_offer->GetComponent<ClickButton>()) b->ResetRect();
+    });
 }
 
 void UiMain::findTransform() {
@@ -102,6 +107,9 @@ void UiMain::findTransform() {
 
 void UiMain::Start() {
     UI_Logic::Start();
+    // The offer button flies in: its rectangle is taken again while it moves.
+    for (float t : {0.6f, 0.8f, 1.0f})
+        Invoke("ResetOfferRect", t);
     eng::Input::SetMultiTouchEnabled(false);
     UpdateCurData();
 }
