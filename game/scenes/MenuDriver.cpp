@@ -88,6 +88,16 @@ bool MenuDriver::Tap(const std::string& screen, const std::string& path, std::st
     }
 }
 
+void MenuDriver::Down(float x, float y) {
+    m_feed->QueueFrame(eng::RawInputFrame{}.Finger(1, {x, y}));
+    Step();
+}
+
+void MenuDriver::Up(float x, float y) {
+    m_feed->QueueFrame(eng::RawInputFrame{}.Lifted(1, {x, y}));
+    Step();
+}
+
 void MenuDriver::TapAt(float x, float y) {
     m_feed->QueueFrame(eng::RawInputFrame{}.Finger(1, {x, y}));
     Step();

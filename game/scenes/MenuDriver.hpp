@@ -31,6 +31,9 @@ public:
     bool Tap(const std::string& screen, const std::string& path, std::string* why = nullptr);
     // Taps a screen point (pixels, origin bottom-left).
     void TapAt(float x, float y);
+    // A finger put down (and held) or lifted at a screen point.
+    void Down(float x, float y);
+    void Up(float x, float y);
     void Back();
     // Presses and releases a key.
     void Key(eng::KeyCode key);

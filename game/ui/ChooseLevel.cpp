@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/gui/GUIElement.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
@@ -359,7 +360,66 @@ bool ChooseLevel::commonTouchButton(BaseButton& b) {
     if (s >= UI_Sign::LEVEL_UI_STEPONE && s <= UI_Sign::LEVEL_UI_STEPTHREE)
         return arrEnableOpenBox[static_cast<size_t>(s - UI_Sign::LEVEL_UI_STEPONE)];
     if (s == UI_Sign::VIDEO_AD) return game::Services().platform.g_bAdIsReady;
-    return true;
+    if (s >= UI_Sign::LEVEL_UI_NUMONE && s <= UI_Sign::LEVEL_UI_NUMSIX && !bDown) {
+        const int level = iCurPage * count + (s - UI_Sign::LEVEL_UI_NUMONE);
+        if (level < File().maxLevelNum && !m_bMoving) PressTile(level);
+    }
+    return true; // a locked tile takes the press too, with no look and no sound
+}
+
+void ChooseLevel::commonLeaveButton(BaseButton& b) {
+    if (b.m_iSign >= UI_Sign::LEVEL_UI_NUMONE && b.m_iSign <= UI_Sign::LEVEL_UI_NUMSIX) ReleaseTile();
+}
+
+// The tile sinks: picture and icon at 90 %, the title at 90 % and lower, the stars smaller and closer.
+void ChooseLevel::PressTile(int level) {
+    eng::GameObject* tile = Tile(level);
+    if (!tile) return;
+    m_saved.clear();
+    auto save = [&](const char* name) -> eng::Transform* {
+        eng::Transform* t = tile->transform().Find(name);
+        if (!t) return nullptr;
+        SavedLook s{t, {}, t->localPosition(), t->localScale()};
+        if (auto* e = t->gameObject().GetComponent<eng::GUIElement>()) s.rect = e->pixelRect();
+        m_saved.push_back(s);
+        return t;
+    };
+    auto shrink = [](eng::Transform* t, float dy) {
+        auto* e = t ? t->gameObject().GetComponent<eng::GUIElement>() : nullptr;
+        if (!e) return;
+        const eng::Rect r = e->pixelRect();
+        e->SetPixelRect({r.x * 0.9f, r.y * 0.9f + dy, r.width * 0.9f, r.height * 0.9f});
+    };
+    shrink(save("level_lock"), 0.0f);
+    shrink(save("icon"), 0.0f);
+    if (eng::Transform* title = save("leveltitle")) {
+        const eng::Vector3 p = title->localPosition(), k = title->localScale();
+        title->SetLocalScale(k * 0.9f);
+        title->SetLocalPosition({p.x, p.y - 0.02f, p.z});
+    }
+    constexpr std::array<float, 3> kStarLeft{0.0f, 0.005f, 0.008f};
+    for (int i = 0; i < 3; ++i) {
+        eng::Transform* star = save(("star" + std::to_string(i + 1)).c_str());
+        shrink(star, 0.2f);
+        if (!star) continue;
+        const eng::Vector3 p = star->localPosition();
+        star->SetLocalPosition({p.x - kStarLeft[static_cast<size_t>(i)], p.y + 0.015f, p.z});
+    }
+    bDown = true;
+    m_iDownLevel = level;
+}
+
+void ChooseLevel::ReleaseTile() {
+    if (!bDown) return;
+    for (const SavedLook& s : m_saved)
+        if (eng::Transform* t = s.part.get()) {
+            t->SetLocalPosition(s.position);
+            t->SetLocalScale(s.scale);
+            if (auto* e = t->gameObject().GetComponent<eng::GUIElement>()) e->SetPixelRect(s.rect);
+        }
+    m_saved.clear();
+    bDown = false;
+    m_iDownLevel = -1;
 }
 
 void ChooseLevel::commonClickButton(BaseButton& b) {

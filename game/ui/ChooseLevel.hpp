@@ -10,6 +10,7 @@
 #include "ui/UI_Logic.hpp"
 
 #include <array>
+#include <vector>
 
 class ChooseLevel : public UI_Logic {
 public:
@@ -42,6 +43,7 @@ public:
     void Start() override;
     void Update() override;
     bool commonTouchButton(BaseButton& button) override;
+    void commonLeaveButton(BaseButton& button) override;
     void commonClickButton(BaseButton& button) override;
 
     void RefreshLevel();
@@ -49,6 +51,8 @@ public:
     // Tile children of level k (0..59), or none when its chapter has no tiles.
     eng::GameObject* Tile(int level) const;
     bool PageMoving() const { return m_bMoving; }
+    // The level tile shown pressed, or -1.
+    int PressedTile() const { return bDown ? m_iDownLevel : -1; }
 
 private:
     std::array<eng::Handle<eng::GameObject>, page> m_pages;
@@ -67,6 +71,17 @@ private:
     bool m_bMoving = false;
     float fStartPos = 0.0f, fStartTime = 0.0f, fLength = 0.0f;
     int m_iOldPage = 0;
+    // The pressed look of a level tile, and what it replaced.
+    bool bDown = false;
+    int m_iDownLevel = -1;
+    struct SavedLook {
+        eng::Handle<eng::Transform> part;
+        eng::Rect rect{};
+        eng::Vector3 position{}, scale{1, 1, 1};
+    };
+    std::vector<SavedLook> m_saved;
+    void PressTile(int level);
+    void ReleaseTile();
 
     void BuildPages();
     void RefreshTile(int level);

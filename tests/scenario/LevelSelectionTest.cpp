@@ -4,6 +4,7 @@
 
 #include "engine/gui/GUITexture.hpp"
 #include "ui/ChooseLevel.hpp"
+#include "ui/ClickButton.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/MenuNav.hpp"
 #include "ui/UI_Logic.hpp"
@@ -110,6 +111,36 @@ TEST_F(LevelSelectionTest, ThePageButtonsStopAtTheFirstAndLastChapter) {
     }
     EXPECT_EQ(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/nextpage", nullptr), nullptr);
     EXPECT_NE(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/propage", nullptr), nullptr);
+}
+
+TEST_F(LevelSelectionTest, AnUnlockedTileSinksWhilePressedAndALockedOneDoesNot) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({0, 0, 0, 0, 0, 0}));
+    services->get().fileData.maxLevelNum = 1;
+    ChooseLevel::bRefreshSmallLevel = true;
+    MenuDriver::Step(2);
+    auto* picture = ChooseLevel::Instance->Tile(0)
+                        ->transform()
+                        .Find("level_lock")
+                        ->gameObject()
+                        .GetComponent<eng::GUITexture>();
+    const eng::Rect before = picture->pixelRect();
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        ClickButton* area =
+            MenuDriver::FindButton("LevelUI", "transLevelNumParent/levelnum" + std::to_string(slot), nullptr);
+        ASSERT_NE(area, nullptr);
+        const float x = area->rect.x + area->rect.width * 0.5f, y = area->rect.y + area->rect.height * 0.5f;
+        driver->Down(x, y);
+        EXPECT_EQ(ChooseLevel::Instance->PressedTile(), slot == 0 ? 0 : -1);
+        if (slot == 0) {
+            EXPECT_NEAR(picture->pixelRect().width, before.width * 0.9f, 1e-3f);
+        }
+        driver->Down(2.0f, 2.0f); // slides off the tile: no click
+        driver->Up(2.0f, 2.0f);
+        EXPECT_EQ(ChooseLevel::Instance->PressedTile(), -1);
+        EXPECT_FLOAT_EQ(picture->pixelRect().width, before.width);
+        EXPECT_TRUE(MenuDriver::WaitFor("LevelUI", 0.0f));
+    }
 }
 
 } // namespace
