@@ -1,8 +1,8 @@
 #pragma once
 // The player's own race keys and the hold-to-push option, set in the settings screen. Saved under keys
 // of their own ("keyPush", "keyBrake", "keyLeft", "keyRight", "keyJump", "holdPush"); the settings of
-// the saved state keep theirs. The gamepad reaches the race through the same keys (its d-pad and face
-// buttons arrive as arrows, W, S and Space), so a remapped key moves the gamepad button with it.
+// the saved state keep theirs. The race controls read these keys when they are built; the gamepad's
+// buttons still arrive as the fixed keys the desktop feed gives them (d-pad up W, down S, A Space).
 #include "engine/input/KeyCode.hpp"
 
 #include <array>
