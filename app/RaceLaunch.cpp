@@ -2,7 +2,6 @@
 
 #include "common/RaceContext.hpp"
 
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "engine/core/Behaviour.hpp"

@@ -6,6 +6,7 @@
 #include "engine/gui/GUIElement.hpp"
 #include "engine/resources/JsonResource.hpp"
 #include "engine/resources/Resources.hpp"
+#include "scenes/MenuUiHooks.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 #include "ui/ClickButton.hpp"
@@ -92,9 +93,9 @@ std::string PrepareScreenPreview(const std::string& layoutPath) {
         GameServices& services = game::Services();
         services.platform.CreateBridgeObject();
         if (!services.platform.uiHooks.IsFilled())
-            services.platform.uiHooks.Fill(std::make_shared<ShopPlatformHooks>());
+            services.platform.uiHooks.Fill(std::make_shared<MenuUiHooks>());
         if (!services.fileData.uiHooks.IsFilled())
-            services.fileData.uiHooks.Fill(std::make_shared<ShopProgressHooks>());
+            services.fileData.uiHooks.Fill(std::make_shared<MenuUiHooks>());
         const std::string name = std::filesystem::path(layoutPath).filename().string();
         eng::GameObject* opened = nullptr;
         for (int i = 0; i < DynamicLoadUI::kScreenCount && !opened; ++i)

@@ -15,20 +15,21 @@
 #include "engine/store/Prefs.hpp"
 
 #include "HostSimOption.hpp"
+#include "MenuTour.hpp"
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
+#include "scenes/Scenes.hpp"
 
 #include <vector>
 
 namespace {
 
-// The scene the program starts in. Until the game's own scenes are registered the engine showcase
-// stands in for the title scene.
+// The scene the program starts in: the menu scene with the title, unless --scene names another
+// (the engine showcase is --scene Showcase).
 std::string StartScene(const eng::AppOptions& o) {
     if (!o.scene.empty()) return o.scene;
-    if (eng::SceneManager::IsRegistered("StartScence")) return "StartScence";
-    return "Showcase";
+    return "StartScence";
 }
 
 // A headless race: the store and the saved game first, as in every other mode, then the race.
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     if (!TakeRaceOptions(args, race, &error)) return Fail(error);
     if (!TakeScreenOption(args, screen, &error)) return Fail(error);
     if (TakeHostSimOption(args)) UseHostSim(services);
+    bool tour = false;
+    TakeTourOption(args, tour);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
         std::fputs(RaceOptionsHelp(), stdout);
         std::fputs(ScreenOptionHelp(), stdout);
         std::fputs(HostSimOptionHelp(), stdout);
+        std::fputs(TourOptionHelp(), stdout);
         return 0;
     }
     const eng::AppOptions& o = parsed.options;
@@ -77,7 +81,13 @@ int main(int argc, char** argv) {
         return Fail("--screen shows one screen; it does not go with --level or --autoplay");
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
+    RegisterScenes();
     if (race.autoplay) return Autoplay(race, o);
+    if (tour) {
+        if (!o.headless || race.level > 0 || !screen.empty())
+            return Fail("--tour runs with --headless, without --level or --screen");
+        return RunMenuTour(o);
+    }
     eng::Application::SetStoreOpenedHook(LoadSavedGame);
     std::string start = StartScene(o);
     if (race.level > 0) {

@@ -219,7 +219,7 @@ int Application::RunHeadless(const AppOptions& o, const std::string& startScene)
     if (!LoadStart(startScene)) return 2;
     const long frames = o.frames >= 0 ? o.frames : 60;
     auto start = Clock::now();
-    for (long i = 0; i < frames; ++i)
+    for (long i = 0; i < frames && !SceneManager::QuitRequested(); ++i)
         SceneManager::Step();
     std::printf("frames %llu simulated %.3f s wall %.6f s\n",
                 static_cast<unsigned long long>(Time::frameCount()), Time::timeAsDouble(),
@@ -302,8 +302,10 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
         FrameClock clock;
         auto last = Clock::now();
         const double displayPeriod = 1.0 / window.refreshRate();
-        for (long shown = 0; !run.quit && (o.frames < 0 || shown < o.frames); ++shown) {
+        for (long shown = 0;
+             !run.quit && !SceneManager::QuitRequested() && (o.frames < 0 || shown < o.frames); ++shown) {
             run.PumpEvents();
+            if (Screen::keepAwake() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
             auto now = Clock::now();
             int steps = clock.Advance(Seconds(now - last));
             last = now;

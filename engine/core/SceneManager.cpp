@@ -73,6 +73,7 @@ void SceneManager::Step() {
 
 void SceneManager::Reset() {
     State& s = S();
+    s_quitRequested = false;
     s.scene->DestroyAll();
     s.scene = std::make_unique<Scene>();
     s.builders.clear();

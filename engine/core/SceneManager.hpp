@@ -24,10 +24,15 @@ public:
     static const std::string& ActiveName();
     // Runs one frame and any load it asked for.
     static void Step();
+    // The application asked to end (the exit prompt's yes): the frame loops stop after this frame.
+    static void RequestQuit() { s_quitRequested = true; }
+    static bool QuitRequested() { return s_quitRequested; }
+    static void ClearQuitRequest() { s_quitRequested = false; }
     // Fresh, empty world with no builders (tests).
     static void Reset();
 
 private:
+    static inline bool s_quitRequested = false;
     static void DoLoad(const std::string& requested);
 };
 

@@ -10,11 +10,18 @@ public:
         s_width = w > 0 ? w : 1;
         s_height = h > 0 ? h : 1;
     }
-    static void Reset() { SetSize(800, 480); }
+    static void Reset() {
+        SetSize(800, 480);
+        s_keepAwake = false;
+    }
+    // The device screen must not dim or sleep while the game runs; the window backend applies it.
+    static bool keepAwake() { return s_keepAwake; }
+    static void SetKeepAwake(bool on) { s_keepAwake = on; }
 
 private:
     static inline int s_width = 800;
     static inline int s_height = 480;
+    static inline bool s_keepAwake = false;
 };
 
 } // namespace eng

@@ -52,8 +52,11 @@ void CLanePlayer::ActiveSkillUI(ENUM_SKILL skill) {
 
 CLanePlayer::Stats CLanePlayer::PlayerStats() {
     if (s_oStats) return *s_oStats;
-    if (game::Services().playerHorseData.IsLoaded() && !game::Services().playerHorseData.arrHorseInformation.empty()) {
-        const HorseInformation& h = game::Services().playerHorseData.arrHorseInformation.front();
+    if (game::Services().playerHorseData.IsLoaded() &&
+        !game::Services().playerHorseData.arrHorseInformation.empty()) {
+        const auto& horses = game::Services().playerHorseData.arrHorseInformation;
+        const size_t chosen = static_cast<size_t>(game::Services().chooseLevel.m_iPlayerHorseId);
+        const HorseInformation& h = chosen < horses.size() ? horses[chosen] : horses.front();
         if (h.fInitSpeed > 0.0f) return {h.fInitSpeed, h.fInitPower, h.fInitStamina, h.fMaxStamina};
     }
     return Stats{};

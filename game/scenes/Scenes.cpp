@@ -3,19 +3,32 @@
 #include "engine/core/SceneManager.hpp"
 #include "player/PlayerComponents.hpp"
 #include "race/RaceComponents.hpp"
+#include "scenes/MenuRoadRace.hpp"
+#include "scenes/MenuSceneBuilder.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/ShiftScene.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/UiComponents.hpp"
+
+namespace {
+// A race entered from the menus (through the loading scene) gets the menus' stand-in for its intro
+// and result; a race loaded directly (tests, the headless runner) is left as it is.
+void BuildRace(eng::Scene& scene, race_scene::TrackKind kind) {
+    const bool fromMenus = ShiftToNextScence::g_euShiftNextScence == enum_next_scence_game_ring ||
+                           ShiftToNextScence::g_euShiftNextScence == enum_next_scence_game_linear;
+    race_scene::Build(scene, kind);
+    if (fromMenus) MenuRoadRace::AddTo(scene);
+}
+} // namespace
 
 void RegisterScenes() {
     RegisterRaceComponents();
     RegisterPlayerComponents();
     RegisterUiComponents();
     eng::SceneManager::Register(ShiftToNextScence::kSceneName, shift_scene::Build);
-    eng::SceneManager::Register(
-        "GameScence", [](eng::Scene& scene) { race_scene::Build(scene, race_scene::TrackKind::Ring); });
-    eng::SceneManager::Register("DirectFarmScence", [](eng::Scene& scene) {
-        race_scene::Build(scene, race_scene::TrackKind::Straight);
-    });
+    eng::SceneManager::Register(menu_scene::kSceneName, menu_scene::Build);
+    eng::SceneManager::Register("GameScence",
+                                [](eng::Scene& scene) { BuildRace(scene, race_scene::TrackKind::Ring); });
+    eng::SceneManager::Register("DirectFarmScence",
+                                [](eng::Scene& scene) { BuildRace(scene, race_scene::TrackKind::Straight); });
 }

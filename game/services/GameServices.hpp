@@ -15,6 +15,7 @@
 #include "progress/CFileData.hpp"
 #include "progress/CGameData.hpp"
 #include "progress/ChooseLevelState.hpp"
+#include "progress/ControlSettings.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/LevelStepRewardBox.hpp"
 #include "progress/PlayerHorseData.hpp"
@@ -39,6 +40,7 @@ public:
     PlayerHorseData playerHorseData;
     CGameData gameData;
     ChooseLevelState chooseLevel;
+    ControlSettings controls;
 
     // Every upward seam the services own, for the check that a shipped scene filled them.
     struct SeamState {

@@ -5,11 +5,12 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/resources/Assets.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/Resources.hpp"
-#include "progress/CFileData.hpp"
 #include "services/GameServices.hpp"
 #include "ui/LayoutCheck.hpp"
 #include "ui/ScreenClasses.hpp"
+#include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UI_Logic.hpp"
 
 namespace {
@@ -26,15 +27,26 @@ void Discard(eng::GameObject& o) {
     }
 }
 
+// A layout whose root brings its own screen class (the test fixtures do) keeps it.
+bool CarriesScreen(const eng::GameObject& o) {
+    return o.GetComponent<UI_Logic>() || o.GetComponent<ShiftUiWithBackground>();
+}
+
 } // namespace
 
 eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::string& name,
-                                          eng::Transform* parent) {
+                                          eng::Transform* parent, const char* screen) {
     eng::GameObject& o = eng::Assets::Instantiate(path, parent);
     o.SetName(name);
     try {
+        if (screen && !CarriesScreen(o)) {
+            const eng::ComponentRegistry::Factory* make = eng::ComponentRegistry::Find(screen);
+            if (!make) throw eng::ResourceError(path + ": screen class \"" + screen + "\" is not registered");
+            (*make)(o, nlohmann::json::object());
+        }
+        // A layout opened outside the loaders' tables (an overlay, the preview) finds its class by path.
+        if (!CarriesScreen(o)) ScreenClasses::AttachTo(path, o);
         LayoutCheck::Textures(o, path);
-        ScreenClasses::AttachTo(path, o);
         for (UI_Logic* screen : o.GetComponentsInChildren<UI_Logic>(true))
             screen->Init();
     } catch (...) {
@@ -46,7 +58,7 @@ eng::GameObject& CommonLoadUI::LoadScreen(const std::string& path, const std::st
 
 eng::GameObject& CommonLoadUI::Open(eng::Handle<eng::GameObject>& slot, const ScreenRow& row) {
     // A copy destroyed this frame by someone else is going: build a fresh one.
-    if (!slot || slot->destroyPending()) slot = &LoadScreen(row.path, row.name, &transform());
+    if (!slot || slot->destroyPending()) slot = &LoadScreen(row.path, row.name, &transform(), row.screen);
     slot->SetActive(true);
     return *slot;
 }

@@ -27,8 +27,9 @@ public:
 
     // Builds the layout at `path` under `parent`, names its root `name`, checks its textures and runs
     // the findTransform() of every screen in it. Throws eng::ResourceError; nothing stays behind then.
+    // With `screen`, that registered screen class is put on the root before the screens initialise.
     static eng::GameObject& LoadScreen(const std::string& path, const std::string& name,
-                                       eng::Transform* parent);
+                                       eng::Transform* parent, const char* screen = nullptr);
 
     // Loads into `slot` if empty, then shows it with all its children.
     eng::GameObject& Open(eng::Handle<eng::GameObject>& slot, const ScreenRow& row);

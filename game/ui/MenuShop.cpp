@@ -5,12 +5,15 @@
 #include "engine/core/GameObject.hpp"
 #include "services/GameServices.hpp"
 #include "ui/ButtonUpDownState.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/ClickButton.hpp"
-#include "ui/MenuRequests.hpp"
+#include "ui/ShiftHorseOp.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UIDailyTask.hpp"
 #include "ui/UI_Sign.hpp"
+#include "ui/UiMain.hpp"
 #include "ui/UiOfferTime.hpp"
+#include "ui/UpdateHorse.hpp"
 #include "ui/VideoBtn.hpp"
 
 namespace {
@@ -21,7 +24,7 @@ void OpenPrevious(EuEnableUI previous, bool fromCoinShop) {
     DynamicLoadUI& loader = *DynamicLoadUI::instance;
     switch (previous) {
     case enum_ui_level:
-        MenuRequests::ChooseLevel_bRefreshSmallLevel = true;
+        ChooseLevel::bRefreshSmallLevel = true;
         loader.ActiveLevelUI();
         return;
     case enum_ui_level_info:
@@ -31,19 +34,19 @@ void OpenPrevious(EuEnableUI previous, bool fromCoinShop) {
         loader.ActiveHorseSelectUI();
         return;
     case enum_ui_update_horse:
-        MenuRequests::UpdateHorse_bShow = true;
+        UpdateHorse::bShow = true;
         loader.ActiveUpdateHorseUI();
         return;
     case enum_ui_offtime:
-        if (fromCoinShop) MenuRequests::UpdateHorse_bShow = true;
+        if (fromCoinShop) UpdateHorse::bShow = true;
         loader.ActiveUpdateHorseUI();
         loader.ActiveOfferTimeUI();
         return;
     case enum_ui_main:
-        MenuRequests::ShiftHorseOp_bHaveOpenDoor = true;
+        ShiftHorseOp::GetInstance().SetOpenDoorFlag();
         [[fallthrough]];
     default:
-        MenuRequests::UiMain_bRefreshData = true;
+        UiMain::bRefreshData = true;
         loader.ActiveMainUI();
         return;
     }
@@ -124,7 +127,7 @@ void MenuShop::findTransform() {
 
 void MenuShop::OnDestroy() {
     Publish(false);
-    MenuRequests::horseAnimationInStable_bPlaySound = true;
+    ShiftHorseOp::bStableHorsePlaySound = true;
 }
 
 bool MenuShop::Blocked() const {
@@ -138,7 +141,7 @@ void MenuShop::Refresh() {
     if (textStar) textStar->SetText(data.ShowStar());
     RefreshOwn();
     if (!OfferRunning()) RemoveOfferButton();
-    MenuRequests::horseAnimationInStable_bPlaySound = false;
+    ShiftHorseOp::bStableHorsePlaySound = false;
 }
 
 void MenuShop::RefreshVideoButton() {
@@ -268,7 +271,7 @@ void MenuShop::CloseSelf() {
 }
 
 void MenuShop::BackTOPriviousUi() {
-    MenuRequests::horseAnimationInStable_bPlaySound = true;
+    ShiftHorseOp::bStableHorsePlaySound = true;
     const bool fromCoinShop = m_names.self == enum_ui_shop_dollar;
     const EuEnableUI previous = DynamicLoadUI::euShopPriviourUI;
     CloseSelf();
@@ -277,7 +280,7 @@ void MenuShop::BackTOPriviousUi() {
 
 // The shops' daily-task button opens the daily tasks, whose close returns to the main menu.
 void MenuShop::OpenDailyTask() {
-    MenuRequests::horseAnimationInStable_bPlaySound = true;
+    ShiftHorseOp::bStableHorsePlaySound = true;
     CloseSelf();
     UIDailyTask::bRefresh = true;
     if (DynamicLoadUI::instance) DynamicLoadUI::instance->ActiveDailyTaskUI();

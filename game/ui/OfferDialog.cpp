@@ -6,10 +6,10 @@
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/DynamicLoadUI.hpp"
-#include "ui/MenuRequests.hpp"
 #include "ui/ShopWithDollarUi.hpp"
 #include "ui/ShopWithToolUI.hpp"
 #include "ui/UI_Sign.hpp"
+#include "ui/UiMain.hpp"
 
 double OfferDialog::HalfPrice() {
     PlayerHorseData& horses = game::Services().playerHorseData;
@@ -122,10 +122,10 @@ void OfferDialog::Buy() {
     s.gameData.unlockHorseComplete(kOfferHorse, HalfPricePaid());
     s.fileData.SetUnlockThirdHorse();
     SetWrapHorseData();
-    MenuRequests::UiMain_bResetData = true;
+    UiMain::bResetData = true;
     switch (DynamicLoadUI::euCurShowOffTimeUI) {
     case enum_ui_main:
-        MenuRequests::UiMain_bRefreshData = true;
+        UiMain::bRefreshData = true;
         break;
     case enum_ui_shop_tool:
         if (ShopWithToolUI::instance) ShopWithToolUI::instance->Refresh();

@@ -3,8 +3,8 @@
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "services/GameServices.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/ClickButton.hpp"
-#include "ui/MenuRequests.hpp"
 #include "ui/UI_Sign.hpp"
 
 void RateUI::findTransform() {
@@ -19,7 +19,7 @@ void RateUI::OnDestroy() {
 
 void RateUI::commonClickButton(BaseButton& button) {
     if (button.m_iSign == UI_Sign::RATE_UI_GO) {
-        MenuRequests::ChooseLevel_bShowRateUI = false;
+        ChooseLevel::bShowRateUI = false;
         game::Services().platform.rating();
     }
     Hide();
@@ -30,6 +30,6 @@ void RateUI::Update() {
 }
 
 void RateUI::Hide() {
-    MenuRequests::ChooseLevel_bShowRateUI = false;
+    ChooseLevel::bShowRateUI = false;
     gameObject().SetActive(false);
 }

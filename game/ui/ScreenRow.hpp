@@ -12,4 +12,7 @@ struct ScreenRow {
     const char* path; // resource path of the layout ("UI/MainUI")
     const char* name; // name given to the created object ("MainUI")
     EuClosePolicy close;
+    // The registered screen class put on the layout's root when it is built, unless the root already
+    // carries a screen (none: a bare picture).
+    const char* screen = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ui/ShiftToNextScence.hpp"
 
-#include "engine/core/SceneManager.hpp"
 #include "common/CommonData.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 
 #include <cstdio>

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.hpp"
 #include "ui/BuyToolConfirmUI.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/DailyLoginUI.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/FirstWonRewardUI.hpp"
-#include "ui/MenuRequests.hpp"
 #include "ui/OfferDialog.hpp"
 #include "ui/RateUI.hpp"
 #include "ui/RewardConfirmUI.hpp"
@@ -14,6 +14,7 @@
 #include "ui/ShopWithToolUI.hpp"
 #include "ui/StoreInGamingUI.hpp"
 #include "ui/UIDailyTask.hpp"
+#include "ui/UiMain.hpp"
 #include "ui/VideoRewardUI.hpp"
 
 void RegisterShopScreens() {
@@ -34,35 +35,10 @@ void RegisterShopScreens() {
 void ResetShopClassState() {
     RewardConfirmUI::bWaitClaimReward = false;
     RewardConfirmUI::taskItem = BuyToolConfirmUI::taskItem = 0;
-    MenuRequests::Reset();
     FirstPageAnswers::Reset();
     UiOfferTime::bCancel = UiOfferTime::bFromShopUI = UiOfferTime::bWrapHorseData = false;
     LevelOfferTime::bCancel = LevelOfferTime::bFromShopUI = LevelOfferTime::bWrapHorseData = false;
     UIDailyTask::bRefresh = false;
     FirstWonRewardUI::bShowFirstWonReward = false;
     FirstWonRewardUI::iToolcount = 0;
-}
-
-void ShopPlatformHooks::RefreshCoinShop() {
-    if (ShopWithDollarUi::instance) ShopWithDollarUi::instance->Refresh();
-}
-
-void ShopPlatformHooks::RefreshVideoButtons() {
-    if (ShopWithDollarUi::instance) ShopWithDollarUi::instance->RefreshVideoButton();
-    if (ShopWithToolUI::instance) ShopWithToolUI::instance->RefreshVideoButton();
-}
-
-void ShopPlatformHooks::OpenVideoRewardDialog() {
-    if (DynamicLoadUI::instance) DynamicLoadUI::instance->ActiveVideoRewardUI();
-}
-
-void ShopProgressHooks::ShowFirstWonReward(EuFirstWinTool tool, int count) {
-    FirstWonRewardUI::InitRewardToolCount(tool, count);
-    MenuRequests::ChooseLevel_bShowFirstWonReward = true;
-}
-
-void ShopProgressHooks::OnOfferTimeEnded() {
-    MenuRequests::UiMain_bResetData = true;
-    if (ShopWithDollarUi::instance) ShopWithDollarUi::instance->Refresh();
-    if (ShopWithToolUI::instance) ShopWithToolUI::instance->Refresh();
 }

@@ -24,19 +24,3 @@
 void RegisterShopScreens();
 // Their class-wide flags back to a fresh start (tests, scene loads).
 void ResetShopClassState();
-
-// Coin-shop refresh, video buttons and the video reward dialog. The menu scene's own hooks (pausing a
-// race on focus, keeping the screen awake, the exit prompt) wrap or extend this one.
-class ShopPlatformHooks : public IPlatformUiHooks {
-public:
-    void RefreshCoinShop() override;
-    void RefreshVideoButtons() override;
-    void OpenVideoRewardDialog() override;
-};
-
-// The first-win reward hand-over and the end of the horse offer.
-class ShopProgressHooks : public IProgressUiHooks {
-public:
-    void ShowFirstWonReward(EuFirstWinTool tool, int count) override;
-    void OnOfferTimeEnded() override;
-};

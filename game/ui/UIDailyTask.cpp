@@ -9,13 +9,15 @@
 #include "engine/resources/Resources.hpp"
 #include "progress/CDailyTask.hpp"
 #include "services/GameServices.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/CommonLoadUI.hpp"
 #include "ui/DynamicLoadUI.hpp"
-#include "ui/MenuRequests.hpp"
 #include "ui/RewardConfirmUI.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UI_Sign.hpp"
+#include "ui/UiMain.hpp"
+#include "ui/UpdateHorse.hpp"
 
 #include <algorithm>
 
@@ -150,12 +152,12 @@ void UIDailyTask::Select(int t) {
     if (state != CDailyTask::STATE_OPEN || !loader) return;
     loader->InactiveDailyTaskUI();
     if (CDailyTask::arrTaskType[t] == EmTaskType::em_type_update_equip_times) {
-        MenuRequests::UpdateHorse_bShow = true;
-        MenuRequests::UpdateHorse_emBackUI = enum_ui_dailytask;
+        UpdateHorse::bShow = true;
+        UpdateHorse::emBackUI = enum_ui_dailytask;
         loader->ActiveUpdateHorseUI();
     } else {
-        MenuRequests::ChooseLevel_emBackUI = enum_ui_dailytask;
-        MenuRequests::ChooseLevel_bRefreshSmallLevel = true;
+        ChooseLevel::emBackUI = enum_ui_dailytask;
+        ChooseLevel::bRefreshSmallLevel = true;
         loader->ActiveLevelUI();
     }
 }
@@ -174,7 +176,7 @@ void UIDailyTask::SaveRewardData(int indexItem) {
 void UIDailyTask::OnDealCancel() {
     if (!DynamicLoadUI::instance) return;
     DynamicLoadUI::instance->InactiveDailyTaskUI();
-    MenuRequests::UiMain_bRefreshData = true;
+    UiMain::bRefreshData = true;
     DynamicLoadUI::instance->ActiveMainUI();
 }
 

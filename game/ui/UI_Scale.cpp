@@ -1,10 +1,10 @@
 #include "ui/UI_Scale.hpp"
 
+#include "common/CommonData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/gui/GUIElement.hpp"
 #include "engine/gui/GuiScale.hpp"
-#include "common/CommonData.hpp"
 
 void UI_Scale::Awake() {
     if (auto* e = gameObject().GetComponent<eng::GUIElement>()) m_design = e->pixelRect();

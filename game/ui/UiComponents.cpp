@@ -8,6 +8,7 @@
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/LoadingUi.hpp"
+#include "ui/MenuScreens.hpp"
 #include "ui/ScreenClasses.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
@@ -28,6 +29,7 @@ void RegisterUiComponents() {
     // The shipped fade layout is plain art: the fade behaviour that releases the lock is attached here.
     ScreenClasses::Register<ShiftUiWithBackground>("UI/BlackgroundUI");
     RegisterShopScreens();
+    RegisterMenuScreens();
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);
     });
@@ -41,4 +43,5 @@ void ResetUiClassState() {
     DynamicLoadUI::ResetClassState();
     ResetShopClassState();
     ShiftToNextScence::g_euShiftNextScence = enum_next_null;
+    ResetMenuScreensClassState();
 }

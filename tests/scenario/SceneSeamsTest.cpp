@@ -28,9 +28,13 @@ const std::map<std::string, std::set<std::string>>& SeamsOfScene() {
     static const std::set<std::string> race = {"ICoursePool",   "IRaceSounds", "ICourseSounds",
                                                "IRaceOverlays", "IHorseHooks", "ISceneryWind",
                                                "IHoofSounds"};
-    // The loading scene calls nothing upward: it only loads the scene it was asked for.
+    // The menu scene answers the bridge's and the saved state's calls to the screens; the loading
+    // scene calls nothing upward: it only loads the scene it was asked for.
     static const std::map<std::string, std::set<std::string>> table = {
-        {"GameScence", race}, {"DirectFarmScence", race}, {"ShiftScence", {}}};
+        {"GameScence", race},
+        {"DirectFarmScence", race},
+        {"StartScence", {"IPlatformUiHooks", "IProgressUiHooks"}},
+        {"ShiftScence", {}}};
     return table;
 }
 
@@ -67,6 +71,11 @@ TEST_F(SceneSeams, EveryShippedSceneFillsEverySeamWithARealImplementation) {
             if (!s.filled) continue;
             filled.insert(s.name);
             EXPECT_TRUE(s.nullReason.empty()) << s.name << " holds a null implementation: " << s.nullReason;
+        }
+        for (const GameServices::SeamState& s : game::Services().Seams()) {
+            if (!s.filled) continue;
+            filled.insert(s.name);
+            EXPECT_FALSE(s.null) << s.name << " holds a null implementation";
         }
         for (const std::string& seam : it->second)
             EXPECT_TRUE(filled.count(seam)) << seam << " left empty";

@@ -501,7 +501,7 @@ J HorseScreen(const std::string& name, bool upgrade) {
 }
 
 J CenterUI() {
-    J c = DialogFrame(560, 400, "Settings");
+    J c = DialogFrame(560, 420, "Settings");
     J op = J::array();
     op.push_back(Icon("cancel", 0.81, 0.87, 2, "close", 48));
     const char* rows[3] = {"music", "sound", "notify"};
@@ -522,10 +522,24 @@ J CenterUI() {
     c.push_back(LeftTex("objSensitiveBackground", 0.38, 0.33, 2.1, 280, 20, "Texture/UI/slider_track"));
     c.push_back(LeftTex("objSensitiveBar", 0.38, 0.33, 2.2, 140, 20, "Texture/UI/slider_fill"));
     c.push_back(Tex("objSensitive", 0.38 + 140.0 / 800, 0.33, 2.4, 36, 36, "Texture/UI/slider_knob"));
-    op.push_back(Icon("username", 0.3, 0.2, 2, "username", 44));
-    c.push_back(Text("textUserName", 0.45, 0.2, 2, "Rider", 18, 180, 28, kNavy, "MiddleLeft"));
-    op.push_back(Button("credit", 0.7, 0.2, 2, 150, 48, "purple", "Credits", 18));
+    op.push_back(Icon("username", 0.3, 0.23, 2, "username", 40));
+    c.push_back(Text("textUserName", 0.45, 0.23, 2, "Rider", 18, 180, 28, kNavy, "MiddleLeft"));
+    op.push_back(Button("credit", 0.7, 0.23, 2, 150, 40, "purple", "Credits", 18));
+    // The player's own race keys, and push held down for players who cannot tap fast.
+    op.push_back(Button("keys", 0.38, 0.135, 2, 150, 40, "grey", "Keys", 16));
+    op.push_back(Button("holdPush", 0.62, 0.135, 2, 150, 40, "grey", "Hold push", 16));
+    c.push_back(Tex("objHoldPushFlag", 0.705, 0.15, 2.6, 22, 22, "Texture/UI/check"));
     c.push_back(Group("objCurOpUiParnet", op));
+    J keys = J::array();
+    keys.push_back(Tex("keysPanel", 0.5, 0.5, 5, 420, 360, "Texture/UI/panel"));
+    keys.push_back(Text("keysTitle", 0.5, 0.8, 5.2, "Keys", 22, 300, 30, kNavy));
+    const char* actions[5] = {"keyPush", "keyBrake", "keyLeft", "keyRight", "keyJump"};
+    for (int i = 0; i < 5; ++i)
+        keys.push_back(Button(actions[i], 0.5, 0.7 - i * 0.09, 5.4, 300, 40, "grey", "", 16));
+    keys.push_back(
+        Text("textKeysHint", 0.5, 0.265, 5.2, "Tap an action, then press its key", 14, 380, 22, kNavy));
+    keys.push_back(Button("keysDone", 0.5, 0.18, 5.4, 150, 40, "green", "Done", 16));
+    c.push_back(Hidden(Group("objKeysPanel", keys)));
     c.push_back(Textures({{"textureGravitySelect", "Texture/UI/btn_blue"},
                           {"textureGravityNoSelect", "Texture/UI/btn_grey"},
                           {"textureManualSelect", "Texture/UI/btn_blue"},

@@ -5,9 +5,10 @@
 
 #include "engine/store/Prefs.hpp"
 #include "progress/CDailyTask.hpp"
-#include "ui/MenuRequests.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/RewardConfirmUI.hpp"
 #include "ui/UIDailyTask.hpp"
+#include "ui/UpdateHorse.hpp"
 
 using namespace shop_test;
 
@@ -99,13 +100,11 @@ TEST_F(DailyTaskScreenTest, ATaskNotYetMetTakesThePlayerWhereItCanBeDone) {
         EXPECT_EQ(loader->Object(EuMenuScreen::kDailyTaskUI), nullptr);
         EXPECT_NE(loader->Object(c.opens), nullptr);
         EXPECT_FALSE(ConfirmOpen());
-        if (c.opens == EuMenuScreen::kUpdateHorseUI) {
-            EXPECT_TRUE(MenuRequests::UpdateHorse_bShow);
-            EXPECT_EQ(MenuRequests::UpdateHorse_emBackUI, enum_ui_dailytask);
-        } else {
-            EXPECT_TRUE(MenuRequests::ChooseLevel_bRefreshSmallLevel);
-            EXPECT_EQ(MenuRequests::ChooseLevel_emBackUI, enum_ui_dailytask);
-        }
+        // The screen opened has read its refresh request already; it comes back to the tasks.
+        if (c.opens == EuMenuScreen::kUpdateHorseUI)
+            EXPECT_EQ(UpdateHorse::emBackUI, enum_ui_dailytask);
+        else
+            EXPECT_EQ(ChooseLevel::emBackUI, enum_ui_dailytask);
     }
 }
 

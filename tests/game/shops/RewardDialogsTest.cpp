@@ -4,9 +4,9 @@
 
 #include "engine/store/Prefs.hpp"
 #include "support/ScriptedActivity.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/DailyLoginUI.hpp"
 #include "ui/FirstWonRewardUI.hpp"
-#include "ui/MenuRequests.hpp"
 #include "ui/OfferDialog.hpp"
 #include "ui/RateUI.hpp"
 
@@ -173,7 +173,7 @@ TEST_F(FirstWinTest, TheFirstWinOfABoosterLevelPaysItsBoosterOnceEvenIfTheGameIs
     ASSERT_GE(k, 0) << "the shipped levels carry a first-win booster";
     const Level level = S().levelInformation.arrLevel[k]; // a copy: the services are restarted below
     S().fileData.SetLevelStarAndCoin(k, 1, 0);
-    EXPECT_TRUE(MenuRequests::ChooseLevel_bShowFirstWonReward);
+    EXPECT_TRUE(ChooseLevel::bShowFirstWonReward);
     EXPECT_EQ(Stock(level.euFirstWinTool), level.sToolCount);
 
     // Quit before the dialog: the boosters are in the saved game.
@@ -247,13 +247,13 @@ TEST_F(ShopTest, TheRatingPromptSendsToTheStorePageOnceOrIsPutAway) {
     Build();
     for (const char* button : {"go", "cancel"}) {
         SCOPED_TRACE(button);
-        MenuRequests::ChooseLevel_bShowRateUI = true;
+        ChooseLevel::bShowRateUI = true;
         activity->ClearCalls();
         eng::GameObject& prompt = CommonLoadUI::LoadScreen("UI/RateUI", "RateUI", &loader->transform());
         Step();
         Tap(prompt, button);
         EXPECT_FALSE(prompt.activeSelf());
-        EXPECT_FALSE(MenuRequests::ChooseLevel_bShowRateUI);
+        EXPECT_FALSE(ChooseLevel::bShowRateUI);
         EXPECT_EQ(activity->CountOf("internalDirectToMarket"), std::string(button) == "go" ? 1 : 0);
         eng::GameObject::Destroy(&prompt);
         Step();

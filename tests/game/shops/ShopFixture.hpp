@@ -20,6 +20,7 @@
 #include "ui/ShopScreens.hpp"
 #include "ui/UiComponents.hpp"
 
+#include "scenes/MenuUiHooks.hpp"
 #include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,8 @@ protected:
         eng::Input::Install(eng::SceneManager::Active());
         feed = eng::ScriptedInputFeed::Use();
         S().platform.CreateBridgeObject();
-        S().platform.uiHooks.Fill(std::make_shared<ShopPlatformHooks>());
-        S().fileData.uiHooks.Fill(std::make_shared<ShopProgressHooks>());
+        S().platform.uiHooks.Fill(std::make_shared<MenuUiHooks>());
+        S().fileData.uiHooks.Fill(std::make_shared<MenuUiHooks>());
         loader = DynamicLoadUI::instance.get();
         Step();
     }

@@ -7,8 +7,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/store/Prefs.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
-#include "ui/MenuRequests.hpp"
 #include "ui/RewardConfirmUI.hpp"
+#include "ui/ShiftHorseOp.hpp"
 #include "ui/ShopTools.hpp"
 #include "ui/ShopWithDollarUi.hpp"
 #include "ui/ShopWithToolUI.hpp"
@@ -181,7 +181,7 @@ TEST_F(ToolShopTest, LeavingReturnsToTheScreenThatOpenedTheShop) {
         EXPECT_EQ(loader->Object(shop), nullptr);
         EXPECT_NE(loader->Object(c.opens), nullptr);
         EXPECT_NE(loader->Object(c.alsoOpen), nullptr);
-        EXPECT_TRUE(MenuRequests::horseAnimationInStable_bPlaySound);
+        EXPECT_TRUE(ShiftHorseOp::bStableHorsePlaySound);
         EXPECT_FALSE(ShiftUiWithBackground::g_bLockUI);
     }
 }

@@ -1,0 +1,143 @@
+// The level selection on the shipped layouts and tables: the chapter's star marks and star bar by the
+// stars earned, a ready step box paid once through the reward confirmation, and the page buttons.
+#include "MenuRoadEnv.hpp"
+
+#include "engine/gui/GUITexture.hpp"
+#include "ui/ChooseLevel.hpp"
+#include "ui/ClickButton.hpp"
+#include "ui/DynamicLoadUI.hpp"
+#include "ui/MenuNav.hpp"
+#include "ui/RewardConfirmUI.hpp"
+#include "ui/UI_Logic.hpp"
+
+using menu_road::MenuRoadTest;
+
+namespace {
+
+class LevelSelectionTest : public MenuRoadTest {
+protected:
+    // Stars in the first chapter's six levels, then the level selection from the main menu.
+    void OpenWithChapterStars(const std::array<int, 6>& stars) {
+        CFileData& file = services->get().fileData;
+        file.EnsureLoaded();
+        for (size_t k = 0; k < stars.size(); ++k)
+            file.arrLevelStar[k] = stars[k];
+        file.maxLevelNum = 6;
+        ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+        ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
+        ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
+        MenuDriver::Idle(1.2f);
+    }
+    static std::string TextureOf(const char* path) {
+        return eng::GameObject::Find("LevelUI")
+            ->transform()
+            .Find(path)
+            ->gameObject()
+            .GetComponent<eng::GUITexture>()
+            ->texture();
+    }
+    static std::string Enabled() { return TextureOf("textures/textureEnableFlag"); }
+};
+
+TEST_F(LevelSelectionTest, TheStarMarksLightAboveTenFifteenAndSixteenStars) {
+    struct Row {
+        std::array<int, 6> stars;
+        std::array<bool, 3> lit;
+    };
+    const Row rows[] = {
+        {{3, 3, 3, 1, 0, 0}, {false, false, false}}, // 10
+        {{3, 3, 3, 2, 0, 0}, {true, false, false}},  // 11
+        {{3, 3, 3, 3, 3, 1}, {true, true, false}},   // 16
+        {{3, 3, 3, 3, 3, 2}, {true, true, true}},    // 17
+    };
+    for (const Row& row : rows) {
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars(row.stars));
+        EXPECT_EQ(TextureOf("UiLevelSelectShow/oStepStar11") == Enabled(), row.lit[0]);
+        EXPECT_EQ(TextureOf("UiLevelSelectShow/oStepStar16") == Enabled(), row.lit[1]);
+        EXPECT_EQ(TextureOf("UiLevelSelectShow/oStepStar17") == Enabled(), row.lit[2]);
+    }
+}
+
+TEST_F(LevelSelectionTest, AStepBoxDeclinedWithTheBackKeyPaysNothingAndStaysToBeClaimed) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 3, 3, 3}));
+    const int before = services->get().fileData.coinCount;
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/step1"));
+    ASSERT_TRUE(RewardConfirmUI::bWaitClaimReward) << "the reward dialog asks first";
+    driver->Back();
+    MenuDriver::Idle(0.5f);
+    EXPECT_FALSE(RewardConfirmUI::bWaitClaimReward);
+    EXPECT_EQ(services->get().fileData.coinCount, before);
+    EXPECT_TRUE(ChooseLevel::Instance->arrEnableOpenBox[0]) << "the box stays to be claimed";
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/back")) << "the screen answers again";
+}
+
+TEST_F(LevelSelectionTest, AReadyStepBoxPaysItsCoinsOnceWhenConfirmed) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 3, 3, 3}));
+    GameServices& g = services->get();
+    ASSERT_NE(ChooseLevel::Instance.get(), nullptr);
+    ASSERT_TRUE(ChooseLevel::Instance->arrEnableOpenBox[0]);
+    const int reward = g.levelStepRewardBox.GetRewardOfCurStep(0, 0);
+    const int before = g.fileData.coinCount;
+
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/step1"));
+    EXPECT_TRUE(RewardConfirmUI::bWaitClaimReward);
+    EXPECT_EQ(g.fileData.coinCount, before) << "nothing is paid before the confirmation";
+    std::string why;
+    EXPECT_FALSE(driver->Tap("LevelUI", "UiLevelSelectOp/step2", &why)) << "the screen waits for the dialog";
+    ASSERT_NO_FATAL_FAILURE(Tap("RewardConfirmUI", "OK")); // the dialog's own button
+    MenuDriver::Idle(0.5f);
+    EXPECT_EQ(g.fileData.coinCount, before + reward);
+    EXPECT_TRUE(g.fileData.arrChapterStepRewardFlag[0][0]);
+    EXPECT_FALSE(ChooseLevel::Instance->arrEnableOpenBox[0]);
+    ChooseLevel::Instance->SaveRewardData(0); // a second confirmation of the same box
+    EXPECT_EQ(g.fileData.coinCount, before + reward) << "a box pays once";
+    EXPECT_EQ(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/step1", nullptr), nullptr)
+        << "a claimed box is hidden";
+}
+
+TEST_F(LevelSelectionTest, ThePageButtonsStopAtTheFirstAndLastChapter) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ChooseLevel::iCurPage, 0);
+    EXPECT_EQ(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/propage", nullptr), nullptr);
+    for (int p = 1; p <= 9; ++p) {
+        ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/nextpage"));
+        MenuDriver::Idle(0.6f);
+        EXPECT_EQ(ChooseLevel::iCurPage, p);
+    }
+    EXPECT_EQ(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/nextpage", nullptr), nullptr);
+    EXPECT_NE(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/propage", nullptr), nullptr);
+}
+
+TEST_F(LevelSelectionTest, AnUnlockedTileSinksWhilePressedAndALockedOneDoesNot) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({0, 0, 0, 0, 0, 0}));
+    services->get().fileData.maxLevelNum = 1;
+    ChooseLevel::bRefreshSmallLevel = true;
+    MenuDriver::Step(2);
+    auto* picture = ChooseLevel::Instance->Tile(0)
+                        ->transform()
+                        .Find("level_lock")
+                        ->gameObject()
+                        .GetComponent<eng::GUITexture>();
+    const eng::Rect before = picture->pixelRect();
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        ClickButton* area =
+            MenuDriver::FindButton("LevelUI", "transLevelNumParent/levelnum" + std::to_string(slot), nullptr);
+        ASSERT_NE(area, nullptr);
+        const float x = area->rect.x + area->rect.width * 0.5f, y = area->rect.y + area->rect.height * 0.5f;
+        driver->Down(x, y);
+        EXPECT_EQ(ChooseLevel::Instance->PressedTile(), slot == 0 ? 0 : -1);
+        if (slot == 0) {
+            EXPECT_NEAR(picture->pixelRect().width, before.width * 0.9f, 1e-3f);
+        }
+        driver->Down(2.0f, 2.0f); // slides off the tile: no click
+        driver->Up(2.0f, 2.0f);
+        EXPECT_EQ(ChooseLevel::Instance->PressedTile(), -1);
+        EXPECT_FLOAT_EQ(picture->pixelRect().width, before.width);
+        EXPECT_TRUE(MenuDriver::WaitFor("LevelUI", 0.0f));
+    }
+}
+
+} // namespace

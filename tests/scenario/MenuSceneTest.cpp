@@ -1,0 +1,54 @@
+// The shipped menu scene: it fills every seam of the services while it stands and clears them when
+// another scene replaces it; and the horse in the open stall looks up once after a move, then idles,
+// and reacts to a touch only once a second.
+#include "MenuRoadEnv.hpp"
+
+#include "engine/core/Screen.hpp"
+#include "engine/gui/GUIElement.hpp"
+#include "scenery/CloneHorseInStable.hpp"
+#include "scenery/horseAnimationInStable.hpp"
+#include "ui/ShiftHorseOp.hpp"
+
+using menu_road::MenuRoadTest;
+
+TEST_F(MenuRoadTest, TheMenuSceneFillsEverySeamAndTheRaceSceneFindsThemCleared) {
+    for (const auto& s : services->get().Seams())
+        EXPECT_FALSE(s.filled) << s.name;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    for (const auto& s : services->get().Seams()) {
+        EXPECT_TRUE(s.filled) << s.name;
+        EXPECT_FALSE(s.null) << s.name << ": the menu's own implementation, not a stand-in";
+    }
+    EXPECT_TRUE(eng::Screen::keepAwake());
+    eng::SceneManager::LoadScene("GameScence");
+    MenuDriver::Step();
+    for (const auto& s : services->get().Seams())
+        EXPECT_FALSE(s.filled) << s.name << " still points into the menu scene";
+}
+
+TEST_F(MenuRoadTest, TheHorseInTheOpenStallLooksUpOnceThenIdlesAndAnswersTouches) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    ASSERT_TRUE(CloneHorseInStable::instance);
+    auto* horse = CloneHorseInStable::instance->arrHorseInStable[0]->GetComponent<horseAnimationInStable>();
+    auto* other = CloneHorseInStable::instance->arrHorseInStable[1]->GetComponent<horseAnimationInStable>();
+    ASSERT_NE(horse, nullptr);
+    MenuDriver::Idle(1.0f);
+    EXPECT_EQ(horse->lookUps, 1) << "one look-up after the door opened";
+    EXPECT_EQ(other->lookUps, 0) << "the horses behind closed doors stand still";
+    EXPECT_TRUE(other->Playing().empty());
+    MenuDriver::Idle(3.0f);
+    EXPECT_EQ(horse->lookUps, 1);
+    EXPECT_FALSE(horse->Playing().empty()) << "it breathes or shakes its head";
+    EXPECT_GE(horse->sneezes, 1);
+
+    // Touches on the horse: the first makes it look up; one within the second after is ignored.
+    const eng::Rect r = horse->m_rectTouchRangeOfHorseInStable;
+    const float x = r.x + r.width * 0.5f, y = r.y + r.height * 0.5f;
+    ASSERT_EQ(horse->Playing() == horse->strShakeHeadUD, false);
+    driver->TapAt(x, y);
+    MenuDriver::Step(2);
+    EXPECT_EQ(horse->lookUps, 2);
+    driver->TapAt(x, y);
+    MenuDriver::Step(2);
+    EXPECT_EQ(horse->lookUps, 2);
+}
