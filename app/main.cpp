@@ -39,7 +39,7 @@ int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
     }
     eng::AudioDevice::SetDisabled(true);
     const int code = RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
-    eng::Prefs::Save();
+    eng::Prefs::Drain();
     return code;
 }
 

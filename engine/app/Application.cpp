@@ -224,7 +224,7 @@ int Application::RunHeadless(const AppOptions& o, const std::string& startScene)
     std::printf("frames %llu simulated %.3f s wall %.6f s\n",
                 static_cast<unsigned long long>(Time::frameCount()), Time::timeAsDouble(),
                 Seconds(Clock::now() - start));
-    Prefs::Save();
+    Prefs::Drain();
     return 0;
 }
 
@@ -315,7 +315,7 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
             double spare = displayPeriod - Seconds(Clock::now() - now);
             if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
-        Prefs::Save();
+        Prefs::Drain();
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trotvale: %s\n", e.what());
