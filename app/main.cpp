@@ -15,6 +15,7 @@
 #include "engine/store/Prefs.hpp"
 
 #include "RaceLaunch.hpp"
+#include "RaceSeries.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
 
@@ -38,7 +39,9 @@ int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
         return 2;
     }
     eng::AudioDevice::SetDisabled(true);
-    const int code = RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
+    const bool seeded = o.seed.has_value();
+    const int code = race.races > 0 ? RunRaceSeries(race, o.frames, seeded, o.seed.value_or(0))
+                                    : RunAutoplayRace(race, o.frames, seeded, o.seed.value_or(0));
     eng::Prefs::Drain();
     return code;
 }
