@@ -43,7 +43,7 @@ int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
     const int code = race.races > 0 ? RunRaceSeries(race, o.frames, seeded, o.seed.value_or(0))
                                     : RunAutoplayRace(race, o.frames, seeded, o.seed.value_or(0));
     eng::Prefs::Drain();
-    return code;
+    return eng::Application::ExitStatus(code);
 }
 
 int Fail(const std::string& error) {
