@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr float kGateDelay = 3.0f;           // seconds of looking at the line-up before the start
-constexpr int kMaxRaceFrames = 60 * 60 * 30; // half an hour of race time: a stuck race ends anyway
+constexpr float kGateDelay = 3.0f; // seconds of looking at the line-up before the start
 
 // Rides behind and above the player's horse, looking a little ahead of it.
 class WatchCamera : public eng::Behaviour {
@@ -106,6 +105,15 @@ bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::stri
             }
             out.level = static_cast<int>(n);
             ++i;
+        } else if (a == "--races") {
+            long long n = 0;
+            if (i + 1 >= args.size() || !eng::ParseWholeNumber(args[i + 1], 1, kMaxRaces, n)) {
+                *error = "--races takes a number of races 1.." + std::to_string(kMaxRaces);
+                return false;
+            }
+            out.races = static_cast<int>(n);
+            out.autoplay = true;
+            ++i;
         } else {
             rest.push_back(a);
         }
@@ -122,6 +130,8 @@ struct RaceOptionRule {
     const char* why;
 };
 const RaceOptionRule kRaceOptionRules[] = {
+    {[](const RaceOptions& r, const eng::AppOptions& a) { return r.races > 0 && !a.headless; },
+     "--races runs with --headless"},
     {[](const RaceOptions& r, const eng::AppOptions& a) { return r.autoplay && !a.headless; },
      "--autoplay runs with --headless"},
     {[](const RaceOptions& r, const eng::AppOptions&) { return r.json && !r.autoplay; },
@@ -150,7 +160,10 @@ const char* RaceOptionsHelp() {
            "                                opens after 3 s and the camera follows the player's horse\n"
            "  --headless --autoplay         race the level (default 1) to the finish with no window and\n"
            "                                print the player's result (rank, time, coins, hits, jumps)\n"
-           "  --json                        print that result as JSON (with --autoplay)\n";
+           "  --json                        print that result as JSON (with --autoplay)\n"
+           "  --headless --races N          N autoplay races in a row in one process, each through the\n"
+           "                                loading scene, from the level (default 1) on, wrapping after\n"
+           "                                60; one JSON row each with its peak resident memory\n";
 }
 
 std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {

@@ -14,9 +14,16 @@ struct RaceOptions {
     int level = 0; // one-based; 0: none asked for
     bool autoplay = false;
     bool json = false;
+    int races = 0; // --races N: that many autoplay races in a row (RaceSeries.hpp); 0: one race
 };
 
-// Removes --level N, --autoplay and --json from `args`. Returns false (and the reason) on a bad value.
+// Half an hour of race time: a stuck race ends anyway.
+inline constexpr int kMaxRaceFrames = 60 * 60 * 30;
+// At most this many races in one --races run.
+inline constexpr int kMaxRaces = 1000000;
+
+// Removes --level N, --races N, --autoplay and --json from `args`. Returns false (and the reason) on a bad
+// value.
 bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error);
 // False (and the reason) when the race options and the engine's options do not go together: each option
 // is either used by the run it is given to or refused.

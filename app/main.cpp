@@ -17,6 +17,7 @@
 #include "HostSimOption.hpp"
 #include "MenuTour.hpp"
 #include "RaceLaunch.hpp"
+#include "RaceSeries.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
 #include "scenes/Scenes.hpp"
@@ -40,9 +41,11 @@ int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
         return 2;
     }
     eng::AudioDevice::SetDisabled(true);
-    const int code = RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
-    eng::Prefs::Save();
-    return code;
+    const bool seeded = o.seed.has_value();
+    const int code = race.races > 0 ? RunRaceSeries(race, o.frames, seeded, o.seed.value_or(0))
+                                    : RunAutoplayRace(race, o.frames, seeded, o.seed.value_or(0));
+    eng::Prefs::Drain();
+    return eng::Application::ExitStatus(code);
 }
 
 int Fail(const std::string& error) {

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +38,31 @@ void BM_StoreSetIntAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreSetIntAndSave);
+
+// A frame that changes a saved value and flushes, as the game's progress paths do; "longest_us" is the
+// worst frame of the run. Arg 0 waits for the commit on the frame (Save), 1 hands it to the writer
+// thread (SaveSoon, what Prefs::Save does).
+void BM_StoreFrameSavingEveryFrame(benchmark::State& state) {
+    BenchStoreFile file;
+    eng::KeyValueStore store(file.Path());
+    const bool inBackground = state.range(0) == 1;
+    double longest = 0.0;
+    int value = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        store.SetInt("coins", ++value);
+        store.SetInt("LevelStar12", value & 3);
+        if (inBackground)
+            store.SaveSoon();
+        else if (!store.Save())
+            state.SkipWithError("save failed");
+        const std::chrono::duration<double, std::micro> frame = std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, frame.count());
+    }
+    if (!store.Save()) state.SkipWithError("final save failed");
+    state.counters["longest_us"] = longest;
+}
+BENCHMARK(BM_StoreFrameSavingEveryFrame)->Arg(0)->Arg(1)->Iterations(3000);
 
 void BM_StoreGetInt(benchmark::State& state) {
     BenchStoreFile file;

@@ -14,6 +14,7 @@
 #include "engine/render/gl/GLRenderer.hpp"
 #include "engine/render/gl/GLWindow.hpp"
 #include "engine/render/gl/ImageIO.hpp"
+#include "engine/render/gl/VideoDrivers.hpp"
 #include "engine/store/Prefs.hpp"
 
 #include <SDL2/SDL.h>
@@ -148,6 +149,7 @@ bool LoadStart(const std::string& scene) {
 bool Application::DisplayUsable(std::string* why) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool explicitDriver = asked && *asked;
+    video_drivers::ChooseBeforeInit();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = SDL_GetError();
         return false;
@@ -170,7 +172,23 @@ std::string Application::NoDisplayMessage(const std::string& why) {
            "  run the logic:     trotvale --headless --frames 600\n";
 }
 
+namespace {
+// Whether the open store was meant to be a file: a run that kept progress in memory instead has lost it.
+bool& FileStoreWanted() {
+    static bool wanted = false;
+    return wanted;
+}
+} // namespace
+
+int Application::ExitStatus(int code) {
+    if (code != 0 || !FileStoreWanted() || !Prefs::Path().empty()) return code;
+    std::fprintf(stderr, "trotvale: the saved game could not be kept in its file (see above); nothing of "
+                         "this run was saved\n");
+    return kStoreLostStatus;
+}
+
 bool Application::OpenSaveStore(const AppOptions& o, bool useUserFolder, std::string* error) {
+    FileStoreWanted() = !o.dataDir.empty() || (useUserFolder && !o.memoryStore);
     try {
         if (!o.dataDir.empty()) {
             std::error_code ec;
@@ -184,7 +202,7 @@ bool Application::OpenSaveStore(const AppOptions& o, bool useUserFolder, std::st
             Prefs::Open((std::filesystem::path(o.dataDir) / "save.db").string());
             return true;
         }
-        if (useUserFolder) {
+        if (useUserFolder && !o.memoryStore) {
             if (char* pref = SDL_GetPrefPath("Trotvale", "Trotvale")) {
                 std::string path = std::string(pref) + "save.db";
                 SDL_free(pref);
@@ -224,8 +242,8 @@ int Application::RunHeadless(const AppOptions& o, const std::string& startScene)
     std::printf("frames %llu simulated %.3f s wall %.6f s\n",
                 static_cast<unsigned long long>(Time::frameCount()), Time::timeAsDouble(),
                 Seconds(Clock::now() - start));
-    Prefs::Save();
-    return 0;
+    Prefs::Drain();
+    return ExitStatus(0);
 }
 
 int Application::RunScreenshot(const AppOptions& o, const std::string& startScene) {
@@ -260,7 +278,7 @@ int Application::RunScreenshot(const AppOptions& o, const std::string& startScen
         std::printf("wrote %s (%dx%d, %ld frames, %s, %d draw calls)\n", o.screenshot.c_str(),
                     renderer.width(), renderer.height(), frames, window.driver().c_str(),
                     renderer.stats().drawCalls);
-        return 0;
+        return ExitStatus(0);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trotvale: %s\n", e.what());
         return 1;
@@ -317,8 +335,8 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
             double spare = displayPeriod - Seconds(Clock::now() - now);
             if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
-        Prefs::Save();
-        return 0;
+        Prefs::Drain();
+        return ExitStatus(0);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trotvale: %s\n", e.what());
         return 1;

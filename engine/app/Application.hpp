@@ -29,9 +29,14 @@ public:
     static bool DisplayUsable(std::string* why);
     static std::string NoDisplayMessage(const std::string& why);
 
-    // Opens the save store: DIR/save.db for --data-dir (the folder is created), the user's data folder
-    // when `useUserFolder`, otherwise memory. False (and the reason) when the folder cannot be used.
+    // Opens the save store: DIR/save.db for --data-dir (the folder is created), memory for
+    // --memory-store, the user's data folder when `useUserFolder`, otherwise memory (the documented
+    // default of headless and screenshot runs). False (and the reason) when the folder cannot be used.
     static bool OpenSaveStore(const AppOptions& options, bool useUserFolder, std::string* error);
+    // The exit status of a run that ended with `code`: a good run (0) whose store was meant to be a file
+    // but fell back to memory (the store said why) says so and ends with kStoreLostStatus instead.
+    static int ExitStatus(int code);
+    static constexpr int kStoreLostStatus = 3;
 
     // Runs right after the save store opens in every mode, before the seed is applied and the first
     // scene loads: the program loads its saved state here. False (and the reason) stops the run.

@@ -34,6 +34,7 @@ const std::map<std::string, FlagHandler>& Flags() {
         {"--headless", [](AppOptions& o) { o.headless = true; }},
         {"--fullscreen", [](AppOptions& o) { o.fullscreen = true; }},
         {"--gles", [](AppOptions& o) { o.gles = true; }},
+        {"--memory-store", [](AppOptions& o) { o.memoryStore = true; }},
     };
     return flags;
 }
@@ -105,6 +106,8 @@ const char* ModeName(RunMode mode) {
 }
 
 std::string CheckModeUse(const AppOptions& o) {
+    if (o.memoryStore && !o.dataDir.empty())
+        return "--memory-store keeps the saved game in memory; it does not go with --data-dir";
     if (o.headless && !o.screenshot.empty())
         return "--screenshot renders a picture and cannot be combined with --headless";
     const RunMode mode = o.Mode();
@@ -194,6 +197,12 @@ const char* CommandLineHelp() {
            "                                screenshot)\n"
            "  --data-dir DIR                keep the saved game in DIR/save.db (default: the user's data\n"
            "                                folder for the window; memory for the other runs)\n"
+           "  --memory-store                keep the saved game in memory only, nothing read or written\n"
+           "                                (what --headless and --screenshot do without --data-dir)\n"
+           "\n"
+           "Exit status: 0 when the run went well and the saved game was the file asked for (or memory,\n"
+           "as asked); 3 when a saved game file was asked for but could not be used, so nothing was\n"
+           "kept; 2 for a bad command line or a failed start; 1 for a run that failed.\n"
            "  --seed S                      seed of the game's random numbers, 0..2^64-1\n"
            "  --scene NAME                  start in the named scene\n"
            "  --help, -h                    this text\n";

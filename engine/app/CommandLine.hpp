@@ -19,7 +19,8 @@ struct AppOptions {
     int height = 480;
     bool fullscreen = false;
     bool gles = false;
-    std::string dataDir; // folder of the save store; empty: the default place
+    std::string dataDir;      // folder of the save store; empty: the default place
+    bool memoryStore = false; // --memory-store: the saved game lives in memory only, by request
     std::optional<uint64_t> seed;
     std::string scene;              // start scene; empty: the program's default
     std::vector<std::string> given; // every option on the line, as written, in order

@@ -3,11 +3,13 @@
 #include "engine/anim/AnimComponents.hpp"
 #include "engine/audio/AudioComponents.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/gui/GuiComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderComponents.hpp"
+#include "engine/store/Prefs.hpp"
 
 namespace eng {
 
@@ -18,6 +20,9 @@ void RegisterEngineModules() {
     RegisterAudioComponents();
     RegisterAnimComponents();
     InstallParticleCollisions();
+    // Saves are committed off the frame; a scene change waits for them, so leaving a screen or a race
+    // never leaves its progress in the queue.
+    SceneManager::SetBeforeLoad([] { Prefs::Drain(); });
 }
 
 void InstallParticleCollisions() {

@@ -4,7 +4,8 @@
 namespace eng {
 
 // Registers the component types of gui, render, physics, audio and animation with the
-// ComponentRegistry, and lets particle systems collide with physics colliders. Safe to call again.
+// ComponentRegistry, lets particle systems collide with physics colliders, and drains the saves before
+// every scene load. Safe to call again.
 void RegisterEngineModules();
 
 // Particle systems with `collision` on ask the scene's PhysicsWorld for hits along each step.

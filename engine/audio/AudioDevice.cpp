@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.hpp"
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/DriverChoice.hpp"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -33,6 +34,7 @@ void GoSilent(State& s, const char* why) {
 void Open(State& s) {
     s.tried = true;
     if (s.disabled) return;
+    audio_drivers::ChooseBeforeOpening();
     s.device = alcOpenDevice(s.requestedName.empty() ? nullptr : s.requestedName.c_str());
     if (!s.device) return GoSilent(s, "no sound device could be opened");
     s.context = alcCreateContext(s.device, nullptr);

@@ -14,6 +14,7 @@ struct State {
     std::map<std::string, SceneManager::Builder> builders;
     std::string activeName;
     std::string pendingLoad;
+    std::function<void()> beforeLoad;
 };
 
 State& S() {
@@ -58,6 +59,7 @@ void SceneManager::DoLoad(const std::string& requested) {
     State& s = S();
     const std::string name = requested; // may refer to pendingLoad, cleared below
     s.pendingLoad.clear();
+    if (s.beforeLoad) s.beforeLoad();
     s.scene->DestroyAllExceptSurvivors();
     s.activeName = name;
     Builder builder = s.builders.at(name); // a builder may register scenes; keep our own copy
@@ -71,9 +73,14 @@ void SceneManager::Step() {
     if (!S().pendingLoad.empty()) DoLoad(S().pendingLoad);
 }
 
+void SceneManager::SetBeforeLoad(std::function<void()> hook) {
+    S().beforeLoad = std::move(hook);
+}
+
 void SceneManager::Reset() {
     State& s = S();
     s_quitRequested = false;
+    s.beforeLoad = nullptr;
     s.scene->DestroyAll();
     s.scene = std::make_unique<Scene>();
     s.builders.clear();

@@ -28,7 +28,10 @@ public:
     static void RequestQuit() { s_quitRequested = true; }
     static bool QuitRequested() { return s_quitRequested; }
     static void ClearQuitRequest() { s_quitRequested = false; }
-    // Fresh, empty world with no builders (tests).
+    // Runs before every load, ahead of the old scene's destruction (the program drains its saves there,
+    // so a scene change is a point at which everything written so far is on disk). One; Reset clears it.
+    static void SetBeforeLoad(std::function<void()> hook);
+    // Fresh, empty world with no builders and no hook (tests).
     static void Reset();
 
 private:

@@ -35,6 +35,13 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& what) {
         if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         throw ResourceError(what + ": line " + std::to_string(p.line) + ", column " +
                             std::to_string(p.column) + ": " + reason);
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double is refused by the parser with out_of_range, not parse_error;
+        // it carries no position, but its message quotes the number.
+        std::string reason = e.what();
+        if (size_t bracket = reason.find("] "); bracket != std::string::npos)
+            reason = reason.substr(bracket + 2);
+        throw ResourceError(what + ": " + reason);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <type_traits>
+#include <utility>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -47,6 +48,11 @@ KeyValueStore::KeyValueStore() = default;
 
 KeyValueStore::KeyValueStore(const std::string& path) : m_path(path) {
     OpenOrRecover();
+    if (m_db && !m_readOnly) StartWriter();
+}
+
+void KeyValueStore::StartWriter() {
+    m_writer = std::make_unique<StoreWriter>(std::move(m_db), m_path);
 }
 
 void KeyValueStore::OpenOrRecover() {
@@ -114,6 +120,7 @@ void KeyValueStore::FallBackToMemory(const std::string& what, const std::string&
               << "); using a memory-only store, nothing will be saved\n";
     m_path.clear();
     m_db.reset();
+    m_writer.reset();
     m_readOnly = false;
     m_values.clear();
     m_unreadable.clear();
@@ -199,30 +206,31 @@ void KeyValueStore::MarkDirty(const std::string& key) {
 
 bool KeyValueStore::Save() {
     if (m_readOnly) return false;
-    if (!IsPersistent() || (m_dirty.empty() && !m_cleared)) return true;
-    if (!WritePending()) {
-        std::cerr << "store: could not save '" << m_path << "' (" << m_db->LastError()
-                  << "); the changes are kept and the next save tries again\n";
-        return false;
-    }
-    m_dirty.clear();
-    m_cleared = false;
-    return true;
+    if (!IsPersistent()) return true;
+    SaveSoon();
+    return m_writer->Drain();
 }
 
-bool KeyValueStore::WritePending() {
-    if (!m_db->Begin()) return false;
-    if ((!m_cleared || m_db->Clear()) && WriteDirtyKeys() && m_db->Commit()) return true;
-    m_db->Rollback();
-    return false;
+std::uint64_t KeyValueStore::SaveSoon() {
+    if (!IsPersistent()) return 0;
+    if (m_dirty.empty() && !m_cleared) return m_writer->Submitted();
+    const bool cleared = std::exchange(m_cleared, false);
+    return m_writer->Submit(TakeDirty(), cleared);
 }
 
-bool KeyValueStore::WriteDirtyKeys() {
+bool KeyValueStore::IsSaved(std::uint64_t ticket) const {
+    return !m_writer || m_writer->Committed() >= ticket;
+}
+
+StoreWriter::Changes KeyValueStore::TakeDirty() {
+    StoreWriter::Changes changes;
+    changes.reserve(m_dirty.size());
     for (const std::string& key : m_dirty) {
         const StoreValue* value = Find(key);
-        if (!(value ? m_db->Put(key, *value) : m_db->Erase(key))) return false;
+        changes.emplace(key, value ? std::optional<StoreValue>(*value) : std::nullopt);
     }
-    return true;
+    m_dirty.clear();
+    return changes;
 }
 
 } // namespace eng

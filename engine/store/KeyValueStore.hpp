@@ -18,8 +18,13 @@
 // reads as the caller's default and is repaired to it: the key is rewritten with the next save and the
 // log names it, so one bad value does not stay bad for ever.
 //
-// Single-threaded: the game reads and writes its saved values from the main thread.
+// Threads: the game reads and writes its saved values from the main thread, and only the main thread sees
+// the cache. The commits of a writable file run on the store's writer thread (StoreWriter.hpp): SaveSoon()
+// hands them over and returns at once; Save() also waits for them.
 #include "engine/store/StoreDb.hpp"
+#include "engine/store/StoreWriter.hpp"
+
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -40,7 +45,7 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Writes reach the file.
-    bool IsPersistent() const { return m_db != nullptr && !m_readOnly; }
+    bool IsPersistent() const { return m_writer != nullptr; }
     // A saved game was read but nothing will be written to it.
     bool IsReadOnly() const { return m_readOnly; }
     // The file behind the store (read-only or not); empty when it lives in memory only.
@@ -62,6 +67,11 @@ public:
     // for a read-only store, which said so once at open). On failure the reason goes to stderr and the
     // writes stay pending for the next call.
     bool Save();
+    // The frame's flush: hands every write so far to the writer thread and returns at once with the
+    // batch's ticket (0 when there is no file to write). IsSaved(ticket) turns true once it is on disk;
+    // a failed commit is reported on stderr and retried with the next save.
+    std::uint64_t SaveSoon();
+    bool IsSaved(std::uint64_t ticket) const;
 
 private:
     void OpenOrRecover();
@@ -74,11 +84,12 @@ private:
     template <class T> void Repair(const std::string& key, const T& def);
     void Set(const std::string& key, StoreValue value);
     void MarkDirty(const std::string& key);
-    bool WritePending();
-    bool WriteDirtyKeys();
+    void StartWriter();
+    StoreWriter::Changes TakeDirty();
 
     std::string m_path;
-    std::unique_ptr<StoreDb> m_db;
+    std::unique_ptr<StoreDb> m_db;         // while opening, and for a read-only store
+    std::unique_ptr<StoreWriter> m_writer; // a writable store's database, once open
     StoreDb::Status m_openStatus = StoreDb::Status::Ok;
     bool m_readOnly = false;
     std::unordered_map<std::string, StoreValue> m_values;

@@ -69,7 +69,10 @@ void Prefs::DeleteAll() {
     Store().DeleteAll();
 }
 void Prefs::Save() {
-    Store().Save();
+    Store().SaveSoon();
+}
+bool Prefs::Drain() {
+    return Store().Save();
 }
 
 } // namespace eng

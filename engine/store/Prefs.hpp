@@ -4,8 +4,10 @@
 // Design: a class-wide facade (`Prefs::GetInt(...)`) over one open `KeyValueStore`, because the game
 // reads and writes saved values from everywhere and there is only ever one save file. Values live in
 // SQLite (`prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)`)
-// so a saved game can be inspected with the sqlite3 tool. Writes go to an in-memory cache; `Save()` writes
-// them in one transaction, so a flushed value survives the process being killed (see KeyValueStore.hpp).
+// so a saved game can be inspected with the sqlite3 tool. Writes go to an in-memory cache; `Save()` hands
+// them to the store's writer thread, which commits them in one transaction off the frame, so the game may
+// flush from any path without a stall. `Drain()` waits for that commit: shutdown and scene changes call
+// it, and from then on the values survive the process being killed (see KeyValueStore.hpp).
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +40,11 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Flush: everything written so far is on disk when this returns.
+    // Flush without waiting: everything written so far is on its way to disk.
     static void Save();
+    // Everything written so far is on disk when this returns true (false: read-only, or the commit failed
+    // and was reported; the changes stay queued).
+    static bool Drain();
 
     static KeyValueStore& Store();
 };

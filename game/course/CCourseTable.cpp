@@ -98,6 +98,10 @@ CCourseTable::LapLists CCourseTable::Parse(std::string_view text, bool bLineSite
                 if (!ParseInt(value, code))
                     throw TableError(file, record, std::to_string(field),
                                      "\"" + std::string(value) + "\" is not a decimal integer");
+                if (record >= ROW_COUNT)
+                    throw TableError(file, record, std::to_string(field),
+                                     "the track has " + std::to_string(ROW_COUNT) +
+                                         " rows; nothing can stand here");
                 AppendCode(code, PositionIndex(record, field, bLineSite),
                            lists[static_cast<size_t>(field / LANE_COUNT)]);
             }

@@ -25,6 +25,8 @@ public:
     // Position-table entries per row (six lanes, x and z each) and per lap of the straight track.
     static constexpr int ROW_ENTRIES = 12;
     static constexpr int LINE_LAP_ENTRIES = 2880;
+    // Rows of one lap: a record past them would stand outside the position table.
+    static constexpr int ROW_COUNT = LINE_LAP_ENTRIES / ROW_ENTRIES;
     // Heights: a pickup on the ground, and one above an obstacle or on its own "high" code.
     static constexpr float NORMAL_HEIGHT = 1.7f;
     static constexpr float JUMP_HEIGHT = 3.0f;
@@ -41,6 +43,7 @@ public:
     // Appends the nodes of one code, all at position `indexPos`, in the order the code table gives.
     static void AppendCode(int code, int indexPos, std::vector<Node>& list);
 
-    // Throws TableError (file, record, field) when a field is not a decimal integer.
+    // Throws TableError (file, record, field) when a field is not a decimal integer, or when a record past
+    // ROW_COUNT places anything (empty records there are ignored).
     static LapLists Parse(std::string_view text, bool bLineSite, std::string_view file);
 };

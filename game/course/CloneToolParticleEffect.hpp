@@ -4,7 +4,9 @@
 //
 // Design: one per race scene, published in `instance` while it lives; the race scene's horse hooks
 // (CHorseHooks) pass the horse model's splash and dust requests on to it.
-// Copies are made once when the scene is created and only moved and switched on and off afterwards.
+// Copies are made once when the scene is created and only moved and switched on and off afterwards;
+// the particle systems of each copy are listed then too, so that showing one in a race frame (every
+// pickup taken, every splash) looks nothing up and allocates nothing.
 // On a small phone no copies are made and every request does nothing.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
@@ -12,6 +14,10 @@
 #include <array>
 #include <string>
 #include <vector>
+
+namespace eng {
+class ParticleSystem;
+}
 
 class CloneToolParticleEffect : public eng::Behaviour {
 public:
@@ -35,23 +41,27 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void SetParticleCoinPos(int id, const eng::Vector3& pos) { Show(arrParticleCoin, id, pos); }
-    void SetParticlePowerPos(int id, const eng::Vector3& pos) { Show(arrParticlePower, id, pos); }
-    void SetParticleSpeedPos(int id, const eng::Vector3& pos) { Show(arrParticleSpeed, id, pos); }
-    void SetParticleSplashPos(int id, const eng::Vector3& pos) { Show(arrParticleSplash, id, OnGround(pos)); }
-    void SetParticleDustPos(int id, const eng::Vector3& pos) { Show(arrParticleDust, id, OnGround(pos)); }
-    void ReSetParticleCoinPos(int id) { Hide(arrParticleCoin, id); }
-    void ReSetParticlePowerPos(int id) { Hide(arrParticlePower, id); }
-    void ReSetParticleSpeedPos(int id) { Hide(arrParticleSpeed, id); }
-    void ReSetParticleSplashPos(int id) { Hide(arrParticleSplash, id); }
-    void ReSetParticleDustPos(int id) { Hide(arrParticleDust, id); }
+    void SetParticleCoinPos(int id, const eng::Vector3& pos) { Show(enum_coin, id, pos); }
+    void SetParticlePowerPos(int id, const eng::Vector3& pos) { Show(enum_power, id, pos); }
+    void SetParticleSpeedPos(int id, const eng::Vector3& pos) { Show(enum_speed, id, pos); }
+    void SetParticleSplashPos(int id, const eng::Vector3& pos) { Show(enum_splash, id, OnGround(pos)); }
+    void SetParticleDustPos(int id, const eng::Vector3& pos) { Show(enum_dust, id, OnGround(pos)); }
+    void ReSetParticleCoinPos(int id) { Hide(enum_coin, id); }
+    void ReSetParticlePowerPos(int id) { Hide(enum_power, id); }
+    void ReSetParticleSpeedPos(int id) { Hide(enum_speed, id); }
+    void ReSetParticleSplashPos(int id) { Hide(enum_splash, id); }
+    void ReSetParticleDustPos(int id) { Hide(enum_dust, id); }
 
     static void Reset() { instance.reset(); }
 
 private:
+    using Systems = std::vector<eng::Handle<eng::ParticleSystem>>;
     std::vector<eng::Handle<eng::GameObject>>& Copies(int effect);
-    void Show(std::vector<eng::Handle<eng::GameObject>>& copies, int id, const eng::Vector3& pos);
-    void Hide(std::vector<eng::Handle<eng::GameObject>>& copies, int id);
-    eng::GameObject* CopyOf(std::vector<eng::Handle<eng::GameObject>>& copies, int id) const;
+    void Show(int effect, int id, const eng::Vector3& pos);
+    void Hide(int effect, int id);
+    eng::GameObject* CopyOf(int effect, int id);
+
+    // By effect, then by copy: the copy's particle systems, children included.
+    std::array<std::vector<Systems>, EFFECT_COUNT> m_systems;
     static eng::Vector3 OnGround(const eng::Vector3& p) { return {p.x, 0.0f, p.z}; }
 };

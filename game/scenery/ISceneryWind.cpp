@@ -1,8 +1,11 @@
 #include "scenery/ISceneryWind.hpp"
 
 Seam<ISceneryWind>& ISceneryWind::Slot() {
-    static Seam<ISceneryWind> seam("ISceneryWind");
-    return seam;
+    // Never destroyed, like every other seam: the race scene's seam keeper clears it when the scene goes,
+    // which at program exit is after function statics are gone (a destroyed seam released its sounds
+    // twice there, and the course objects that share them then read freed memory).
+    static Seam<ISceneryWind>* seam = new Seam<ISceneryWind>("ISceneryWind");
+    return *seam;
 }
 ISceneryWind* ISceneryWind::GetInstance() {
     return Slot().TryGet();

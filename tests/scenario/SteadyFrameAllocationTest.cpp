@@ -3,9 +3,12 @@
 // here: laying out a stretch of course is not a steady frame.)
 #include "game/race/RaceTestEnv.hpp"
 
+#include "course/CloneToolParticleEffect.hpp"
 #include "race/CLaneAiHorse.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
+
+#include "engine/core/SceneManager.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -54,6 +57,32 @@ TEST_F(SteadyFrames, ARunningRaceAllocatesNothing) {
         const long before = g_allocations.load();
         EXPECT_GT(before, 0); // the counter sees the scene being built
         Step(SecondsToFrames(5.0f));
+        EXPECT_EQ(g_allocations.load() - before, 0);
+    }
+}
+
+// A pickup taken or a splash raised in a race frame shows a pooled effect copy: restarting its particle
+// bursts must not look them up afresh (that built a list on the heap for every coin).
+TEST_F(SteadyFrames, ShowingAPooledEffectAllocatesNothing) {
+    game::Services().levelInformation.Init();
+    int level = -1;
+    for (int n = 0; n < LevelInformation::LEVEL_COUNT && level < 0; ++n)
+        if (game::Services().levelInformation.arrLevel[static_cast<size_t>(n)].sPersonCount == 7) level = n;
+    ASSERT_GE(level, 0);
+    game::Services().chooseLevel.m_iLevelNum = level;
+    headless_race::LoadChosenRace();
+    Step();
+    ASSERT_TRUE(CloneToolParticleEffect::instance);
+    CloneToolParticleEffect& fx = *CloneToolParticleEffect::instance;
+    using Show = void (CloneToolParticleEffect::*)(int, const eng::Vector3&);
+    for (Show show :
+         {&CloneToolParticleEffect::SetParticleCoinPos, &CloneToolParticleEffect::SetParticlePowerPos,
+          &CloneToolParticleEffect::SetParticleSpeedPos, &CloneToolParticleEffect::SetParticleSplashPos,
+          &CloneToolParticleEffect::SetParticleDustPos}) {
+        (fx.*show)(6, eng::Vector3(1.0f, 2.0f, 3.0f)); // a first show may size the bursts' buffers
+        const long before = g_allocations.load();
+        for (int id = 0; id < 7; ++id)
+            (fx.*show)(id, eng::Vector3(1.0f, 2.0f, static_cast<float>(id)));
         EXPECT_EQ(g_allocations.load() - before, 0);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/render/gl/GLWindow.hpp"
+#include "engine/render/gl/VideoDrivers.hpp"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -53,6 +54,7 @@ void RequestContext(bool gles) {
 
 bool GLWindow::DisplayAvailable(std::string* why) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    video_drivers::ChooseBeforeInit();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = SDL_GetError();
         return false;
@@ -65,6 +67,7 @@ GLWindow::GLWindow(const WindowOptions& o) : m_gles(o.gles) {
     // Touch and mouse stay apart: the input layer decides when the mouse counts as a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    video_drivers::ChooseBeforeInit();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(SdlError("cannot open a display"));
     m_driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
     RequestContext(o.gles);

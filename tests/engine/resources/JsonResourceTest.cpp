@@ -36,6 +36,9 @@ TEST(JsonResource, SyntaxErrorsNameTheSourceAndLine) {
         {"{\n\n\n\n  \"a\": [1, 2\n}", "Tool/X.json: line 6,"},
         {"", "Tool/X.json: line 1,"},
         {"{\"a\": 1} trailing", "Tool/X.json: line 1,"},
+        // Found by the prefab fuzzer: the library reports this one as out of range, not as a parse error.
+        {"{\"a\": 1E400}", "Tool/X.json: number overflow parsing '1E400'"},
+        {"{\"a\": [-7E7777777]}", "Tool/X.json: number overflow"},
     };
     for (const auto& c : cases) {
         std::string msg = ErrorOf<ResourceError>([&] { ParseJsonText(c.text, "Tool/X.json"); });

@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using eng::KeyValueStore;
 
@@ -146,6 +149,72 @@ TEST_F(CrashSafetyTest, KillDuringSavesLeavesTheLastCompleteSave) {
         ASSERT_TRUE(reopened.IsPersistent());
         ExpectOneCompleteRound(reopened, acknowledged);
     }
+}
+
+// The frame's flush: rounds are handed to the writer thread without waiting, and a round is reported
+// only once the store says its batch is on disk. Whatever the kill interrupts, the file holds one
+// complete round, never older than the last one reported saved.
+void SaveRoundsInBackgroundForever(const std::string& path, int fd) {
+    auto* store = new KeyValueStore(path);
+    const std::string padding(150, '.');
+    std::vector<std::pair<std::uint64_t, int>> waiting; // ticket, round
+    for (int round = store->GetInt("round") + 1;; ++round) {
+        for (int k = 0; k < kKeysPerRound; ++k)
+            store->SetString("key" + std::to_string(k), std::to_string(round) + padding);
+        store->SetInt("round", round);
+        waiting.emplace_back(store->SaveSoon(), round);
+        int saved = 0;
+        while (!waiting.empty() && store->IsSaved(waiting.front().first)) {
+            saved = waiting.front().second;
+            waiting.erase(waiting.begin());
+        }
+        if (saved > 0) Report(fd, saved);
+    }
+}
+
+TEST_F(CrashSafetyTest, KillDuringBackgroundSavesKeepsEveryRoundReportedSaved) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        int acknowledged = 0;
+        {
+            Child child([&](int fd) { SaveRoundsInBackgroundForever(path, fd); });
+            ASSERT_TRUE(child.Started());
+            for (int seen = 0; seen < 2; ++seen)
+                acknowledged = child.Next().value_or(-1);
+            ASSERT_GT(acknowledged, 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(700 * attempt));
+            ASSERT_TRUE(child.Kill());
+            while (auto later = child.Next(std::chrono::milliseconds(0)))
+                acknowledged = *later;
+        }
+        testing::internal::CaptureStderr();
+        KeyValueStore reopened(path);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_TRUE(reopened.IsPersistent());
+        ExpectOneCompleteRound(reopened, acknowledged);
+    }
+}
+
+// A scene change or a shutdown drains: once Save() returns, the values written by SaveSoon() before it
+// are on disk, even if the process dies at once.
+TEST_F(CrashSafetyTest, SaveDrainsWhatSaveSoonQueued) {
+    Child child([&](int fd) {
+        auto* store = new KeyValueStore(path);
+        for (int i = 1; i <= 50; ++i) {
+            store->SetInt("coins", i);
+            store->SaveSoon();
+        }
+        store->SetString("name", "Ada");
+        store->SaveSoon();
+        if (!store->Save()) _exit(4);
+        Report(fd, 1);
+    });
+    ASSERT_TRUE(child.Started());
+    ASSERT_EQ(child.Next(), 1);
+    ASSERT_TRUE(child.Kill());
+    KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("coins"), 50);
+    EXPECT_EQ(reopened.GetString("name"), "Ada");
 }
 
 } // namespace

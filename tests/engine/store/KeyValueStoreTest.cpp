@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using eng::KeyValueStore;
@@ -249,6 +250,27 @@ TEST_F(KeyValueStoreTest, FailedSaveKeepsChangesAndRetries) {
     ASSERT_TRUE(store.Save());
     RawDb check(path);
     EXPECT_EQ(check.Text("SELECT group_concat(key || '=' || value) FROM prefs"), "fresh=3");
+}
+
+// A frame's flush that meets a locked file neither loses the batch nor counts it as saved: it stays
+// queued until a later save gets through.
+TEST_F(KeyValueStoreTest, BackgroundSaveThatFailsStaysQueuedUntilASaveGetsThrough) {
+    KeyValueStore store(path);
+    std::uint64_t ticket = 0;
+    {
+        RawDb other(path);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        store.SetInt("coins", 7);
+        ticket = store.SaveSoon();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.Save());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save"), std::string::npos);
+        EXPECT_FALSE(store.IsSaved(ticket));
+        EXPECT_EQ(other.Text("SELECT count(*) FROM prefs WHERE key = 'coins'"), "0");
+    }
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(store.IsSaved(ticket));
+    EXPECT_EQ(RawDb(path).Text("SELECT value FROM prefs WHERE key = 'coins'"), "7");
 }
 
 TEST_F(KeyValueStoreTest, RowsThatDoNotFitTheirTypeCanBeDeleted) {

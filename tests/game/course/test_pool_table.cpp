@@ -125,6 +125,28 @@ TEST(CourseTableParse, BlankAroundCodesIsAllowedButNotANumberIsAnError) {
     EXPECT_THROW(CCourseTable::Parse("1.5|", false, "t"), TableError);
 }
 
+// The pool reads every node's x and z straight from the position table, so a record past the last row
+// must be refused, not laid out past the table's end; on both tracks, and only when it places anything.
+TEST(CourseTableParse, RecordsPastTheLastRowAreRefusedWhenTheyPlaceAnything) {
+    const std::string rows(CCourseTable::ROW_COUNT - 1, '|');
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "straight" : "ring");
+        const auto last = CCourseTable::Parse(rows + ",,,,,1|", line, "t");
+        ASSERT_EQ(last[0].size(), 1u);
+        EXPECT_EQ(last[0][0].iIndexPos + 1,
+                  CCourseTable::PositionIndex(CCourseTable::ROW_COUNT, 0, false) - 1);
+        EXPECT_NO_THROW(CCourseTable::Parse(rows + "||,,|", line, "t"));
+        try {
+            CCourseTable::Parse(rows + "|, 1|", line, "Data/LevelToolData/levelTool_9");
+            FAIL() << "no error";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.file(), "Data/LevelToolData/levelTool_9");
+            EXPECT_EQ(e.record(), CCourseTable::ROW_COUNT);
+            EXPECT_EQ(e.field(), "1");
+        }
+    }
+}
+
 TEST(CourseTableParse, ResourceIsOneBased) {
     EXPECT_EQ(CCourseTable::ResourceName(6), "Data/LevelToolData/levelTool_7");
 }
