@@ -7,6 +7,7 @@
 // here before the engine's parser sees the rest.
 #include "engine/app/CommandLine.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ struct RaceOptions {
     int level = 0; // one-based; 0: none asked for
     bool autoplay = false;
     bool json = false;
+    // --autoplay-all --seeds A..B: the content report over every level.
+    bool autoplayAll = false;
+    bool seedsGiven = false;
+    uint64_t firstSeed = 1;
+    uint64_t lastSeed = 1;
+    // --bot-skill 0..1: the autoplay bot's timing accuracy.
+    bool botSkillGiven = false;
+    float botSkill = 1.0f;
 };
 
 // Removes --level N, --autoplay and --json from `args`. Returns false (and the reason) on a bad value.

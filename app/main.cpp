@@ -14,9 +14,12 @@
 
 #include "engine/store/Prefs.hpp"
 
+#include "ContentReport.hpp"
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
+#include "ai/CAutoplayBot.hpp"
+#include "progress/LevelInformation.hpp"
 
 #include <vector>
 
@@ -41,6 +44,18 @@ int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
     const int code = RunAutoplayRace(race, o.frames, o.seed.has_value(), o.seed.value_or(0));
     eng::Prefs::Save();
     return code;
+}
+
+// The content report: the store and the saved game once, then every race in a child process.
+int ContentReport(const RaceOptions& race, const eng::AppOptions& o) {
+    std::string error;
+    if (!eng::Application::OpenSaveStore(o, false, &error) || !LoadSavedGame(&error)) {
+        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+        return 2;
+    }
+    eng::AudioDevice::SetDisabled(true);
+    game::Services().levelInformation.EnsureLoaded();
+    return RunContentReport({race.firstSeed, race.lastSeed, race.json});
 }
 
 int Fail(const std::string& error) {
@@ -74,7 +89,9 @@ int main(int argc, char** argv) {
         return Fail("--screen shows one screen; it does not go with --level or --autoplay");
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
+    CAutoplayBot::s_fSkill = race.botSkill;
     if (race.autoplay) return Autoplay(race, o);
+    if (race.autoplayAll) return ContentReport(race, o);
     eng::Application::SetStoreOpenedHook(LoadSavedGame);
     std::string start = StartScene(o);
     if (race.level > 0) {

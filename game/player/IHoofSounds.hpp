@@ -19,8 +19,9 @@ public:
     virtual void Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) = 0;
     virtual void Stop(eng::GameObject& horse) = 0;
 
+    // Never destroyed: the scene objects that clear it may go at program exit, after function statics.
     static Seam<IHoofSounds>& Instance() {
-        static Seam<IHoofSounds> seam("IHoofSounds");
-        return seam;
+        static Seam<IHoofSounds>* seam = new Seam<IHoofSounds>("IHoofSounds");
+        return *seam;
     }
 };

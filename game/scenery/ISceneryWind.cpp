@@ -1,8 +1,9 @@
 #include "scenery/ISceneryWind.hpp"
 
 Seam<ISceneryWind>& ISceneryWind::Slot() {
-    static Seam<ISceneryWind> seam("ISceneryWind");
-    return seam;
+    // Never destroyed: the scene objects that clear it may go at program exit, after function statics.
+    static Seam<ISceneryWind>* seam = new Seam<ISceneryWind>("ISceneryWind");
+    return *seam;
 }
 ISceneryWind* ISceneryWind::GetInstance() {
     return Slot().TryGet();

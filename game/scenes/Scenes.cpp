@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "ai/AiComponents.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "player/PlayerComponents.hpp"
 #include "race/RaceComponents.hpp"
@@ -10,6 +11,7 @@
 
 void RegisterScenes() {
     RegisterRaceComponents();
+    RegisterAiComponents();
     RegisterPlayerComponents();
     RegisterUiComponents();
     eng::SceneManager::Register(ShiftToNextScence::kSceneName, shift_scene::Build);

@@ -3,7 +3,6 @@
 // here: laying out a stretch of course is not a steady frame.)
 #include "game/race/RaceTestEnv.hpp"
 
-#include "race/CLaneAiHorse.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 
@@ -44,7 +43,6 @@ TEST_F(SteadyFrames, ARunningRaceAllocatesNothing) {
         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].euSite = site;
         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sMatchLength = 2400;
         game::Services().chooseLevel.m_iLevelNum = level;
-        CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
         headless_race::LoadChosenRace();
         headless_race::UseEmptyCourse();
         Step();
