@@ -9,6 +9,8 @@
 #include "player/CHorseAnimation.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
+#include "progress/PlayerHorseData.hpp"
+#include "race/CLanePlayer.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 
@@ -34,6 +36,7 @@ struct Row {
     bool finished = false;
     int rank = 0;
     int horses = 0;
+    int horse = 0; // the player's horse, index in the horse table
     int time = 0;
     bool task[3] = {};
     int coins = 0;
@@ -73,12 +76,31 @@ int PerfectJumpsOf(const CHorseLineUp& lineUp, int id) {
     return anim ? anim->PerfectJumps() : 0;
 }
 
+// The report rides the fastest horse a player can own by this level (unequipped): the levels are
+// designed for the horses on sale, not for the first one. Returns its table index.
+int RideBestHorseFor(int level) {
+    PlayerHorseData& horses = game::Services().playerHorseData;
+    horses.EnsureLoaded();
+    int best = -1;
+    for (size_t i = 0; i < horses.arrHorseInformation.size(); ++i) {
+        const HorseInformation& h = horses.arrHorseInformation[i];
+        if (h.iUnlockLevelCount <= level &&
+            (best < 0 || h.fInitSpeed > horses.arrHorseInformation[static_cast<size_t>(best)].fInitSpeed))
+            best = static_cast<int>(i);
+    }
+    if (best < 0) return 0;
+    const HorseInformation& h = horses.arrHorseInformation[static_cast<size_t>(best)];
+    CLanePlayer::s_oStats = CLanePlayer::Stats{h.fInitSpeed, h.fInitPower, h.fInitStamina, h.fMaxStamina};
+    return best;
+}
+
 // One race of the report, in this (child) process.
 Row RaceRow(int level, uint64_t seed) {
     Row row;
     row.level = level;
     row.seed = seed;
     game::Services().chooseLevel.m_iLevelNum = level - 1;
+    row.horse = RideBestHorseFor(level);
     eng::Random::InitState(seed);
     headless_race::LoadChosenRace();
     headless_race::OpenGate();
@@ -157,18 +179,20 @@ void PrintRow(const Row& r, bool json) {
     const char* yes = "true";
     const char* no = "false";
     if (json) {
-        std::printf("{\"level\":%d,\"seed\":%llu,\"crashed\":%s,\"finished\":%s,\"rank\":%d,\"horses\":%d,"
+        std::printf("{\"level\":%d,\"seed\":%llu,\"horse\":%d,\"crashed\":%s,\"finished\":%s,\"rank\":%d,"
+                    "\"horses\":%d,"
                     "\"time\":%d,\"tasks\":[%s,%s,%s],\"coins\":%d,\"jumps\":%d,\"perfect\":%d,\"hits\":%d,"
                     "\"gap\":%.2f}\n",
-                    r.level, static_cast<unsigned long long>(r.seed), r.crashed ? yes : no,
+                    r.level, static_cast<unsigned long long>(r.seed), r.horse, r.crashed ? yes : no,
                     r.finished ? yes : no, r.rank, r.horses, r.time, r.task[0] ? yes : no,
                     r.task[1] ? yes : no, r.task[2] ? yes : no, r.coins, r.jumps, r.perfect, r.hits, r.gap);
         return;
     }
-    std::printf("%5d %4llu %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f\n", r.level,
-                static_cast<unsigned long long>(r.seed), r.crashed ? "CRASHED" : (r.finished ? "yes" : "NO"),
-                r.rank, r.horses, r.time, r.task[0] ? '*' : '.', r.task[1] ? '*' : '.', r.task[2] ? '*' : '.',
-                r.coins, r.jumps, r.perfect, r.hits, r.gap);
+    std::printf("%5d %4llu %5d %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f\n", r.level,
+                static_cast<unsigned long long>(r.seed), r.horse + 1,
+                r.crashed ? "CRASHED" : (r.finished ? "yes" : "NO"), r.rank, r.horses, r.time,
+                r.task[0] ? '*' : '.', r.task[1] ? '*' : '.', r.task[2] ? '*' : '.', r.coins, r.jumps,
+                r.perfect, r.hits, r.gap);
 }
 
 void PrintSummary(const std::vector<Row>& rows, bool json) {
@@ -234,7 +258,7 @@ int RunContentReport(const ContentReportOptions& o) {
         rows.push_back(Collect(running.front()));
         running.erase(running.begin());
     }
-    if (!o.json) std::printf("level seed finished rank  time tasks coins jumps perfect hits gap(s)\n");
+    if (!o.json) std::printf("level seed horse finished rank  time tasks coins jumps perfect hits gap(s)\n");
     for (const Row& r : rows)
         PrintRow(r, o.json);
     PrintSummary(rows, o.json);
