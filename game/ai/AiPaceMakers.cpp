@@ -7,7 +7,8 @@
 
 void AiPaceMakers::InitActor() {
     bool* arrActor = game::Race().arrActor;
-    for (int i = 0; i < 7; ++i) arrActor[i] = false;
+    for (int i = 0; i < 7; ++i)
+        arrActor[i] = false;
     const bool small =
         game::Services().fileData.euPhoneConfiguration == EuPhoneConfiguration::enum_config_smallphone;
     const int picks = small ? PICKS_SMALL_PHONE : PICKS;

@@ -63,7 +63,8 @@ void CAutoplayBot::ChooseLane(const eng::Transform& ts, bool ring) {
     if (!pool) return;
     const Vector3 p = ts.position(), f = GroundForward(ts);
     float cost[LANE_COUNT];
-    for (int i = 0; i < LANE_COUNT; ++i) cost[i] = std::abs(LaneCentre(i) - fLane) / LANE_WIDTH;
+    for (int i = 0; i < LANE_COUNT; ++i)
+        cost[i] = std::abs(LaneCentre(i) - fLane) / LANE_WIDTH;
     for (const auto& [key, t] : pool->hashtabUsingGameObject) {
         float along = 0.0f, lane = 0.0f;
         if (!Active(t) || !Seen(t, p, f, ring, along, lane)) continue;
@@ -127,7 +128,10 @@ RacerControls CAutoplayBot::Decide(const eng::Transform& ts, const CHorse& horse
         fLane = LaneCentre(NearestLane(CLaneFollower::LaneOf(p, ring)));
         bLaneSet = true;
     }
-    ChooseLane(ts, ring);
+    if (--iFramesToLaneChoice <= 0) {
+        ChooseLane(ts, ring);
+        iFramesToLaneChoice = LANE_CHOICE_FRAMES;
+    }
     RacerControls c;
     const float dt = eng::Time::deltaTime();
     const float delta = std::remainder(CLaneFollower::HeadingTo(p, fLane, ring) - ts.eulerAngles().y, 360.0f);

@@ -30,6 +30,8 @@ public:
     static constexpr float PUSH_GAP = 0.3f;
     static constexpr float SPEND_SHARE = 0.8f;
     static constexpr float RUN_IN = 350.0f;
+    // The lane is chosen again every this many frames (a tenth of a second: a rider's glance ahead).
+    static constexpr int LANE_CHOICE_FRAMES = 6;
 
     static inline float s_fSkill = 1.0f;
     static void Reset() { s_fSkill = 1.0f; }
@@ -54,6 +56,7 @@ private:
     float JumpOffset(const Ahead& a);
 
     bool bLaneSet = false;
+    int iFramesToLaneChoice = 0;
     float fLastPush = -1.0f;
     bool bBoosterUsed = false;
     // The obstacle whose take-off offset is drawn, and the offset.

@@ -45,7 +45,8 @@ void CDisableAiParent::Update() {
     }
     if (game::Race().m_euRaceState != EuRaceState::racing) return;
     if (objSnow) objSnow->SetActive(false);
-    if (eng::Transform* horse = transform().Find(CommonData::m_strCloneHorseName)) horse->SetParent(nullptr, true);
+    if (eng::Transform* horse = transform().Find(CommonData::m_strCloneHorseName))
+        horse->SetParent(nullptr, true);
     SetEnabled(false);
     gameObject().SetActive(false);
 }

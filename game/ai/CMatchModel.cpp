@@ -37,7 +37,8 @@ void BuildRect(CRect& r, const Vector3& left, const Vector3& top, const Vector3&
 } // namespace
 
 CMatchModel::CMatchModel(CHorse& oHorse, eng::Transform& ts) : m_objHorse(oHorse), transform(ts) {
-    PUMP_FACTOR = m_arrPumpTime[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(m_arrPumpTime.size())))];
+    PUMP_FACTOR =
+        m_arrPumpTime[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(m_arrPumpTime.size())))];
     SetMatchSpeed();
 }
 
@@ -53,8 +54,8 @@ float CMatchModel::Now() const {
 
 // run state -> its step this frame; the two states that are never entered do nothing.
 const CMatchModel::StateStep* CMatchModel::StateTable() {
-    static const StateStep table[] = {&CMatchModel::StepForward, &CMatchModel::StepLeft,
-                                      &CMatchModel::StepRight,   &CMatchModel::StepEasy,
+    static const StateStep table[] = {&CMatchModel::StepForward,    &CMatchModel::StepLeft,
+                                      &CMatchModel::StepRight,      &CMatchModel::StepEasy,
                                       &CMatchModel::StepTransition, &CMatchModel::StepToTarget};
     return table;
 }
@@ -104,7 +105,8 @@ void CMatchModel::StepToTarget() {
 }
 
 void CMatchModel::ForwardMove() {
-    transform.SetPosition(transform.position() + transform.forward() * m_objHorse.m_fCurSpeed * eng::Time::deltaTime());
+    transform.SetPosition(transform.position() +
+                          transform.forward() * m_objHorse.m_fCurSpeed * eng::Time::deltaTime());
 }
 
 void CMatchModel::Pump() {
@@ -113,8 +115,10 @@ void CMatchModel::Pump() {
         m_objHorse.bPlayPushAnimation = false;
         return;
     }
-    const bool sprint = ai_match::MatchLength() - static_cast<float>(m_objHorse.m_fTotalRunLength) < SPRINT_DISTANCE;
-    if (m_objHorse.m_fCurSpeed <= (sprint ? fSprintSpeedLimit : fNormalSpeedLimit)) m_objHorse.IncreaseSpeed();
+    const bool sprint =
+        ai_match::MatchLength() - static_cast<float>(m_objHorse.m_fTotalRunLength) < SPRINT_DISTANCE;
+    if (m_objHorse.m_fCurSpeed <= (sprint ? fSprintSpeedLimit : fNormalSpeedLimit))
+        m_objHorse.IncreaseSpeed();
     m_objHorse.bPlayPushAnimation = true;
     m_objHorse.m_fPumpTime = PUMP_FACTOR;
 }
@@ -254,7 +258,8 @@ void CMatchModel::DecideDirection() {
         toTargetOr(S::enum_run_state_right);
         break;
     case INNER_FREE + OUTER_FREE:
-        toTargetOr(DistanceFromAxis() < PASS_OUTSIDE_BELOW ? S::enum_run_state_right : S::enum_run_state_left);
+        toTargetOr(DistanceFromAxis() < PASS_OUTSIDE_BELOW ? S::enum_run_state_right
+                                                           : S::enum_run_state_left);
         break;
     case AHEAD_FREE:
         m_euRunState = S::enum_run_state_forward;
@@ -286,9 +291,12 @@ bool CMatchModel::TargetBar() {
     const Vector3 p = transform.position();
     const float dl = math::Distance(p, vtLeftArmPos), dr = math::Distance(p, vtRightArmPos);
     const float dc = math::Distance(p, vtCurObsPos);
-    if (dl > dc && dr > dc) vtTargetPos = vtCurObsPos;
-    else if (dl < dr && dl < dc) vtTargetPos = vtLeftArmPos;
-    else if (dl > dr && dr < dc) vtTargetPos = vtRightArmPos;
+    if (dl > dc && dr > dc)
+        vtTargetPos = vtCurObsPos;
+    else if (dl < dr && dl < dc)
+        vtTargetPos = vtLeftArmPos;
+    else if (dl > dr && dr < dc)
+        vtTargetPos = vtRightArmPos;
     return true;
 }
 

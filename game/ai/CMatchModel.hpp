@@ -29,7 +29,7 @@ public:
         enum_run_state_easy = 3,
         enum_run_state_transition = 4,
         enum_run_state_to_target = 5,
-        enum_run_state_leftside_target = 6, // never entered
+        enum_run_state_leftside_target = 6,  // never entered
         enum_run_state_rightside_target = 7, // never entered
     };
     enum class EuSpeedState : int { enum_speed_add = 0, enum_speed_decrement = 1, enum_speed_keep = 2 };

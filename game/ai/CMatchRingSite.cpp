@@ -40,7 +40,8 @@ float CMatchRingSite::DistanceFromAxis() const {
 
 void CMatchRingSite::LaneChange(bool inner) {
     const Vector3 p = transform.position();
-    const bool room = inner ? m_objHorse.IsInnerBoundOfField(p.x, p.z) : m_objHorse.IsOuterBoundOfField(p.x, p.z);
+    const bool room =
+        inner ? m_objHorse.IsInnerBoundOfField(p.x, p.z) : m_objHorse.IsOuterBoundOfField(p.x, p.z);
     if (room) {
         if (math::Angle(transform.forward(), vtOriForward) < kMaxTurnShare * angle) {
             if (inner)

@@ -33,16 +33,16 @@ protected:
 TEST_F(PaceMakersTest, TopSpeedStretchesWithTheDistanceToThePlayer) {
     auto& go = eng::SceneManager::Active().CreateObject("horseAiLatest(Clone)");
     auto& actor = go.AddComponent<AiHorse>();
-    actor.Init(std::make_shared<CHorseInLineSite>(CHorseEntity(0, 10.0f, 10.0f, 2.0f, 100.0f, 0.9f, 1.0f), 1.0f,
-                                                  false));
+    actor.Init(std::make_shared<CHorseInLineSite>(CHorseEntity(0, 10.0f, 10.0f, 2.0f, 100.0f, 0.9f, 1.0f),
+                                                  1.0f, false));
     const float M = 20.0f;
     struct Case {
         int d;
         std::optional<float> share;
     };
-    const Case cases[] = {{0, std::nullopt},  {25, std::nullopt}, {-25, std::nullopt}, {26, 0.8f},
-                          {49, 0.8f},         {50, 0.6f},         {400, 0.6f},         {-26, 1.2f},
-                          {-49, 1.2f},        {-50, 1.4f},        {-900, 1.4f}};
+    const Case cases[] = {{0, std::nullopt}, {25, std::nullopt}, {-25, std::nullopt}, {26, 0.8f},
+                          {49, 0.8f},        {50, 0.6f},         {400, 0.6f},         {-26, 1.2f},
+                          {-49, 1.2f},       {-50, 1.4f},        {-900, 1.4f}};
     for (const Case& c : cases) {
         const std::optional<float> top = actor.PacedTopSpeed(c.d);
         ASSERT_EQ(top.has_value(), c.share.has_value()) << c.d;
@@ -54,7 +54,8 @@ TEST_F(PaceMakersTest, TopSpeedStretchesWithTheDistanceToThePlayer) {
 
 // Two picks on a normal device, one on a small phone; id 5 never ends up a pace maker.
 TEST_F(PaceMakersTest, PicksTwoOrOneAndNeverIdFive) {
-    for (auto device : {EuPhoneConfiguration::enum_config_normal, EuPhoneConfiguration::enum_config_smallphone}) {
+    for (auto device :
+         {EuPhoneConfiguration::enum_config_normal, EuPhoneConfiguration::enum_config_smallphone}) {
         game::Services().fileData.euPhoneConfiguration = device;
         const int most = device == EuPhoneConfiguration::enum_config_smallphone ? 1 : 2;
         bool sawNone = false;
@@ -62,7 +63,8 @@ TEST_F(PaceMakersTest, PicksTwoOrOneAndNeverIdFive) {
             eng::Random::InitState(seed);
             AiPaceMakers().InitActor();
             int picked = 0;
-            for (bool b : race.arrActor) picked += b;
+            for (bool b : race.arrActor)
+                picked += b;
             EXPECT_FALSE(race.arrActor[5]) << "seed " << seed;
             EXPECT_FALSE(race.arrActor[6]) << "seed " << seed;
             EXPECT_LE(picked, most) << "seed " << seed;
