@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -45,6 +46,8 @@ struct RaceLog {
     int rankChanges = 0;
     // id -> the nearest and farthest it ran from the track axis on a straight while racing.
     std::map<int, std::pair<float, float>> laneRange;
+    // ids of the horses that were seen in the air.
+    std::set<int> jumped;
     bool raceBeforeUntilGate = true;
 };
 
@@ -82,6 +85,7 @@ protected:
         for (int frame = 0; frame < kMaxRaceFrames && !headless_race::AllFinished(); ++frame) {
             Step();
             for (int id = 0; id < horses; ++id) {
+                if (LineUp().Horse(id)->m_bJump) log.jumped.insert(id);
                 const eng::Vector3 p = LineUp().HorsePos(id)->position();
                 if (std::abs(p.z) < 120.0f && LineUp().Horse(id)->m_euRaceState == EuRaceState::racing) {
                     auto [it, fresh] = log.laneRange.try_emplace(id, std::abs(p.x), std::abs(p.x));
@@ -156,6 +160,11 @@ TEST_F(WholeRace, ComputerHorsesChangeLanesAndStillFinish) {
             it != log.laneRange.end() && it->second.second - it->second.first > 2.8f)
             ++changed;
     EXPECT_GE(changed, 2);
+    // They jump fences, water and sand through the horse animation, as the player's horse does.
+    int aiJumped = 0;
+    for (int id : log.jumped)
+        aiJumped += id < game::Race().m_AiCount;
+    EXPECT_GE(aiJumped, 2);
 }
 
 TEST_F(WholeRace, TheSameSeedRunsTheSameRace) {
