@@ -22,6 +22,7 @@
 #include "services/GameServices.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -88,6 +89,31 @@ void PrintResult(const RaceOptions& o, int frames) {
 
 } // namespace
 
+namespace {
+
+bool ParseSeedRange(const std::string& text, RaceOptions& out) {
+    const size_t dots = text.find("..");
+    if (dots == std::string::npos) return false;
+    long long a = 0, b = 0;
+    constexpr long long kMaxSeed = 1000000000LL;
+    if (!eng::ParseWholeNumber(text.substr(0, dots), 0, kMaxSeed, a) ||
+        !eng::ParseWholeNumber(text.substr(dots + 2), 0, kMaxSeed, b) || a > b)
+        return false;
+    out.firstSeed = static_cast<uint64_t>(a);
+    out.lastSeed = static_cast<uint64_t>(b);
+    return true;
+}
+
+bool ParseSkill(const std::string& text, float& out) {
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(v >= 0.0f && v <= 1.0f)) return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
 bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error) {
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -96,6 +122,22 @@ bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::stri
             out.autoplay = true;
         } else if (a == "--json") {
             out.json = true;
+        } else if (a == "--autoplay-all") {
+            out.autoplayAll = true;
+        } else if (a == "--seeds") {
+            if (i + 1 >= args.size() || !ParseSeedRange(args[i + 1], out)) {
+                *error = "--seeds takes a range A..B of whole numbers with A <= B";
+                return false;
+            }
+            out.seedsGiven = true;
+            ++i;
+        } else if (a == "--bot-skill") {
+            if (i + 1 >= args.size() || !ParseSkill(args[i + 1], out.botSkill)) {
+                *error = "--bot-skill takes a number from 0 to 1";
+                return false;
+            }
+            out.botSkillGiven = true;
+            ++i;
         } else if (a == "--level") {
             long long n = 0;
             if (i + 1 >= args.size() ||
@@ -134,7 +176,21 @@ const RaceOptionRule kRaceOptionRules[] = {
      "--races runs with --headless"},
     {[](const RaceOptions& r, const eng::AppOptions& a) { return r.autoplay && !a.headless; },
      "--autoplay runs with --headless"},
-    {[](const RaceOptions& r, const eng::AppOptions&) { return r.json && !r.autoplay; },
+    {[](const RaceOptions& r, const eng::AppOptions& a) { return r.autoplayAll && !a.headless; },
+     "--autoplay-all runs with --headless"},
+    {[](const RaceOptions& r, const eng::AppOptions&) {
+         return r.autoplayAll && (r.autoplay || r.level > 0);
+     },
+     "--autoplay-all races every level; it does not go with --autoplay or --level"},
+    {[](const RaceOptions& r, const eng::AppOptions&) { return r.seedsGiven && !r.autoplayAll; },
+     "--seeds goes with --autoplay-all (--autoplay takes --seed)"},
+    {[](const RaceOptions& r, const eng::AppOptions& a) { return r.autoplayAll && a.Given("--seed"); },
+     "--autoplay-all takes --seeds A..B, not --seed"},
+    {[](const RaceOptions& r, const eng::AppOptions&) {
+         return r.botSkillGiven && !r.autoplay && !r.autoplayAll;
+     },
+     "--bot-skill goes with --autoplay or --autoplay-all"},
+    {[](const RaceOptions& r, const eng::AppOptions&) { return r.json && !r.autoplay && !r.autoplayAll; },
      "--json prints the result of an autoplay race; it goes with --headless --autoplay"},
     {[](const RaceOptions& r, const eng::AppOptions& a) {
          return (r.autoplay || r.level > 0) && a.Given("--scene");
@@ -160,7 +216,14 @@ const char* RaceOptionsHelp() {
            "                                opens after 3 s and the camera follows the player's horse\n"
            "  --headless --autoplay         race the level (default 1) to the finish with no window and\n"
            "                                print the player's result (rank, time, coins, hits, jumps)\n"
-           "  --json                        print that result as JSON (with --autoplay)\n"
+           "  --json                        print that result as JSON (with --autoplay or --autoplay-all)\n"
+           "  --bot-skill X                 the autoplay bot's jump timing, 0 (sloppy) .. 1 (exact, "
+           "default)\n"
+           "  --headless --autoplay-all     the content report: every level raced with every seed of\n"
+           "                                --seeds (each race in a process of its own, one per core), one\n"
+           "                                row per race and a summary per chapter; exits 1 if a race\n"
+           "                                crashed or did not finish\n"
+           "  --seeds A..B                  the seeds of the content report (default 1..1)\n"
            "  --headless --races N          N autoplay races in a row in one process, each through the\n"
            "                                loading scene, from the level (default 1) on, wrapping after\n"
            "                                60; one JSON row each with its peak resident memory\n";

@@ -7,6 +7,7 @@
 // here before the engine's parser sees the rest.
 #include "engine/app/CommandLine.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct RaceOptions {
     bool autoplay = false;
     bool json = false;
     int races = 0; // --races N: that many autoplay races in a row (RaceSeries.hpp); 0: one race
+    // --autoplay-all --seeds A..B: the content report over every level.
+    bool autoplayAll = false;
+    bool seedsGiven = false;
+    uint64_t firstSeed = 1;
+    uint64_t lastSeed = 1;
+    // --bot-skill 0..1: the autoplay bot's timing accuracy.
+    bool botSkillGiven = false;
+    float botSkill = 1.0f;
 };
 
 // Half an hour of race time: a stuck race ends anyway.

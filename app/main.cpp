@@ -14,12 +14,15 @@
 
 #include "engine/store/Prefs.hpp"
 
+#include "ContentReport.hpp"
 #include "HostSimOption.hpp"
 #include "MenuTour.hpp"
 #include "RaceLaunch.hpp"
 #include "RaceSeries.hpp"
 #include "SavedGame.hpp"
 #include "ScreenPreview.hpp"
+#include "ai/CAutoplayBot.hpp"
+#include "progress/LevelInformation.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <vector>
@@ -46,6 +49,18 @@ int Autoplay(const RaceOptions& race, const eng::AppOptions& o) {
                                     : RunAutoplayRace(race, o.frames, seeded, o.seed.value_or(0));
     eng::Prefs::Drain();
     return eng::Application::ExitStatus(code);
+}
+
+// The content report: the store and the saved game once, then every race in a child process.
+int ContentReport(const RaceOptions& race, const eng::AppOptions& o) {
+    std::string error;
+    if (!eng::Application::OpenSaveStore(o, false, &error) || !LoadSavedGame(&error)) {
+        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+        return 2;
+    }
+    eng::AudioDevice::SetDisabled(true);
+    game::Services().levelInformation.EnsureLoaded();
+    return RunContentReport({race.firstSeed, race.lastSeed, race.json});
 }
 
 int Fail(const std::string& error) {
@@ -85,7 +100,9 @@ int main(int argc, char** argv) {
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
     RegisterScenes();
+    CAutoplayBot::s_fSkill = race.botSkill;
     if (race.autoplay) return Autoplay(race, o);
+    if (race.autoplayAll) return ContentReport(race, o);
     if (tour) {
         if (!o.headless || race.level > 0 || !screen.empty())
             return Fail("--tour runs with --headless, without --level or --screen");

@@ -1,5 +1,6 @@
 #include "GameState.hpp"
 
+#include "ai/CAutoplayBot.hpp"
 #include "audio/CGameScenceAudio.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
 #include "audio/CUIScenceAudio.hpp"
@@ -7,7 +8,7 @@
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
 #include "horse/IAiHorseActor.hpp"
-#include "race/CLaneAiHorse.hpp"
+#include "horse/IRacerBot.hpp"
 #include "race/CLanePlayer.hpp"
 #include "race/GameLogic.hpp"
 #include "scenery/ISceneryWind.hpp"
@@ -22,8 +23,9 @@ void ResetGameState() {
     CPosSet::Reset();
     CommonData::Reset();
     GameLogic::Reset();
-    IAiHorseActor::Reset();
-    CLaneAiHorse::Reset();
+    IAiPaceMakers::Slot().Clear();
+    IRacerBot::Slot().Clear();
+    CAutoplayBot::Reset();
     CLanePlayer::Reset();
     speedLine::Reset();
     ISceneryWind::Reset();

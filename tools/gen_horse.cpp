@@ -464,15 +464,7 @@ json HorsePrefab(const Build& b) {
 }
 
 const std::array<Build, 2> kBuilds{{
-    {"horseAiLatest",
-     26,
-     "CLaneAiHorse",
-     "AiHorseCoat",
-     "AiRiderSilks",
-     {1, 1, 1, 1},
-     {1, 1, 1, 1},
-     "",
-     false},
+    {"horseAiLatest", 26, "AiHorse", "AiHorseCoat", "AiRiderSilks", {1, 1, 1, 1}, {1, 1, 1, 1}, "", false},
     {"horsePlayer",
      21,
      "CLanePlayer",

@@ -40,6 +40,8 @@ public:
 
     // GameRank: the player's place, 1 = leading.
     int m_iPlayerRank = 0;
+    // AiHorse.arrActor: the pace makers of this race by AI horse id, picked once before the first frame.
+    bool arrActor[7] = {};
     // PerfectJump: the excellent-jump display should fade out.
     bool bPlayDisappearAnimation = false;
 };

@@ -131,6 +131,13 @@ public:
     bool m_bLeftCollide = false;
     bool m_bRightCollide = false;
     bool m_bAvoidWoodWall = false;
+    // The AI match model's clocks (game time) and push rhythm: when the last turn back to the track
+    // direction began, when the steering round an obstacle began, the seconds to the next push, and
+    // whether the animation should show a push this frame.
+    float m_fStartRotateTime = 0.0f;
+    float m_fStartAvoidWallTime = 0.0f;
+    float m_fPumpTime = 0.0f;
+    bool bPlayPushAnimation = false;
 
     // Last hazards hit (name, position, time), so one obstacle counts once.
     std::string strLastHitObjName;

@@ -1,15 +1,15 @@
 #include "race/CInstantiateHorses.hpp"
 #include "common/RaceContext.hpp"
 
-#include "ai/LevelOfAiHorse.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/IAiHorseActor.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelHorse.hpp"
 #include "progress/LevelInformation.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 #include "race/HourseMaterial.hpp"
 #include "services/GameServices.hpp"
 

@@ -2,13 +2,14 @@
 #include "common/RaceContext.hpp"
 
 #include "common/CGameObjectLayer.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "course/ICoursePool.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
+#include "horse/IRacerBot.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/PlayerHorseData.hpp"
 #include "services/GameServices.hpp"
@@ -139,7 +140,11 @@ void CLanePlayer::FillControls(const CHorse& horse) {
         m_oControls = RacerControls{};
         return;
     }
-    m_oControls = m_oFollower.Decide(transform(), horse);
+    // The race scene's autoplay bot; a test that builds the rider alone keeps it in its lane.
+    if (IRacerBot* bot = IRacerBot::Slot().TryGet())
+        m_oControls = bot->Decide(transform(), horse);
+    else
+        m_oControls = m_oFollower.Decide(transform(), horse);
 }
 
 bool CLanePlayer::TakePause() {

@@ -2,7 +2,6 @@
 #include "common/RaceContext.hpp"
 #include "race/MatchSiteOf.hpp"
 
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "course/ICoursePool.hpp"
 #include "engine/core/Random.hpp"
@@ -13,6 +12,7 @@
 #include "horse/IRacePlayer.hpp"
 #include "platform/Platform.hpp"
 #include "progress/CFileData.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/CHorseBars.hpp"
 #include "race/IRaceOverlays.hpp"
@@ -84,7 +84,8 @@ void GameLogic::Awake() {
         else if (game::Race().m_euMatchSite == EuMatchSite::enum_line_site)
             delegateRefreshTool = &GameLogic::RefreshToolLine;
     }
-    game::Services().platform.flurryEvent_TodayEntryLevelAndRestart(game::Services().chooseLevel.m_iLevelNum + 1);
+    game::Services().platform.flurryEvent_TodayEntryLevelAndRestart(game::Services().chooseLevel.m_iLevelNum +
+                                                                    1);
 }
 
 void GameLogic::ShuffleTextures() {
@@ -100,7 +101,8 @@ void GameLogic::Start() {
         m_oPlayerHorseTransform = eng::Handle<Transform>(&player->transform());
     game::Race().m_euRaceState = EuRaceState::raceBefore;
     LineUpHorses();
-    IAiHorseActor::InitActor();
+    // A race-loop test with no AI actors leaves the seam empty: no pace makers to pick.
+    if (IAiPaceMakers* paceMakers = IAiPaceMakers::Slot().TryGet()) paceMakers->InitActor();
     oMgrPool = &ICoursePool::GetInstance();
     oMgrPool->InitData();
 }

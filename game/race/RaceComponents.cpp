@@ -11,7 +11,6 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/CLaneAiHorse.hpp"
 #include "race/CLanePlayer.hpp"
 #include "race/GameRank.hpp"
 #include "race/HourseMaterial.hpp"
@@ -70,7 +69,6 @@ void RegisterRaceComponents() {
     ComponentRegistry::Register("PerfectJump", AddPerfectJump);
     AddPlain<MatchDestination>("MatchDestination");
     AddPlain<GameRank>("GameRank");
-    AddPlain<CLaneAiHorse>("CLaneAiHorse");
     AddPlain<CLanePlayer>("CLanePlayer");
     HourseMaterial::RegisterComponent();
 }

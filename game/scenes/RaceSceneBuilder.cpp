@@ -1,4 +1,5 @@
 #include "scenes/RaceSceneBuilder.hpp"
+#include "ai/CDisableAiParent.hpp"
 #include "common/TrackGeometry.hpp"
 
 #include "audio/CGameScenceAudio.hpp"
@@ -139,6 +140,7 @@ void BuildAiParents(Scene& scene, GameLogic& logic) {
         parent.transform().SetPosition({kGateX + CInstantiateHorses::arrStartOffsetX[static_cast<size_t>(k)],
                                         CInstantiateHorses::AI_PARENT_Y,
                                         CInstantiateHorseTask::arrStartZ[k]});
+        parent.AddComponent<CDisableAiParent>();
         logic.m_arrAiParent.emplace_back(&parent);
     }
 }

@@ -1,4 +1,6 @@
 #include "scenes/RaceSeams.hpp"
+#include "ai/AiPaceMakers.hpp"
+#include "ai/CAutoplayBot.hpp"
 
 #include "audio/CGameScenceAudio.hpp"
 #include "audio/CGameScenceAudioSeams.hpp"
@@ -102,8 +104,16 @@ void RegisterHorseHooks(eng::Scene& scene) {
     FillForScene<IHorseHooks>(scene, CHorseHooks::Slot(), std::make_shared<RaceHorseHooks>(ScenePlayer()));
 }
 
+// The AI actors pick the race's pace makers when the race loop asks, before the first frame.
+void RegisterPaceMakers(eng::Scene& scene) {
+    FillForScene<IAiPaceMakers>(scene, IAiPaceMakers::Slot(), std::make_shared<AiPaceMakers>());
+    // Until a person holds the controls, the autoplay bot fills the player's control record.
+    FillForScene<IRacerBot>(scene, IRacerBot::Slot(), std::make_shared<CAutoplayBot>());
+}
+
 void RegisterRaceSeams(eng::Scene& scene) {
     RegisterCoursePool(scene);
+    RegisterPaceMakers(scene);
     RegisterRaceSounds(scene);
     RegisterRaceOverlays(scene);
     RegisterHorseHooks(scene);
@@ -119,6 +129,8 @@ std::vector<SeamState> RaceSeamStates() {
     add(CHorseHooks::Slot());
     add(ISceneryWind::Slot());
     add(IHoofSounds::Instance());
+    add(IAiPaceMakers::Slot());
+    add(IRacerBot::Slot());
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "ai/AiComponents.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "player/PlayerComponents.hpp"
 #include "race/RaceComponents.hpp"
@@ -23,6 +24,7 @@ void BuildRace(eng::Scene& scene, race_scene::TrackKind kind) {
 
 void RegisterScenes() {
     RegisterRaceComponents();
+    RegisterAiComponents();
     RegisterPlayerComponents();
     RegisterUiComponents();
     eng::SceneManager::Register(ShiftToNextScence::kSceneName, shift_scene::Build);

@@ -10,13 +10,13 @@
 // state as the sink of paid coins. Nothing is loaded at construction; each piece loads itself on first
 // use, in the start-up order the saved state keeps (bridge, then the saved values). The program builds
 // one and binds it; a test builds one per case and binds it with game::ScopedServices.
-#include "ai/LevelOfAiHorse.hpp"
 #include "platform/Platform.hpp"
 #include "progress/CFileData.hpp"
 #include "progress/CGameData.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/ControlSettings.hpp"
 #include "progress/LevelInformation.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 #include "progress/LevelStepRewardBox.hpp"
 #include "progress/PlayerHorseData.hpp"
 

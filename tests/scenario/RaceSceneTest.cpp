@@ -2,7 +2,6 @@
 // bar handling needs: a horse pressed against any bar is pushed back into the lanes.
 #include "game/race/RaceTestEnv.hpp"
 
-#include "ai/LevelOfAiHorse.hpp"
 #include "common/CGameObjectLayer.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -10,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 #include "race/CHorseBars.hpp"
 #include "race/CLanePlayer.hpp"
 #include "race/GameLogic.hpp"

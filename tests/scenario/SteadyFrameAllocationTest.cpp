@@ -4,7 +4,6 @@
 #include "game/race/RaceTestEnv.hpp"
 
 #include "course/CloneToolParticleEffect.hpp"
-#include "race/CLaneAiHorse.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 
@@ -47,7 +46,6 @@ TEST_F(SteadyFrames, ARunningRaceAllocatesNothing) {
         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].euSite = site;
         game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].sMatchLength = 2400;
         game::Services().chooseLevel.m_iLevelNum = level;
-        CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
         headless_race::LoadChosenRace();
         headless_race::UseEmptyCourse();
         Step();

@@ -9,7 +9,6 @@
 #include "horse/CHorse.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "horse/CHorseLineUp.hpp"
-#include "race/CLaneAiHorse.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
@@ -17,7 +16,9 @@
 #include "services/GameServices.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -43,6 +44,10 @@ struct RaceLog {
     std::map<int, int> arrivalPlace; // id -> place given by the finish
     std::map<int, int> runAtArrival; // id -> run length when it finished
     int rankChanges = 0;
+    // id -> the nearest and farthest it ran from the track axis on a straight while racing.
+    std::map<int, std::pair<float, float>> laneRange;
+    // ids of the horses that were seen in the air.
+    std::set<int> jumped;
     bool raceBeforeUntilGate = true;
 };
 
@@ -79,6 +84,15 @@ protected:
         std::vector<int> lastOrder;
         for (int frame = 0; frame < kMaxRaceFrames && !headless_race::AllFinished(); ++frame) {
             Step();
+            for (int id = 0; id < horses; ++id) {
+                if (LineUp().Horse(id)->m_bJump) log.jumped.insert(id);
+                const eng::Vector3 p = LineUp().HorsePos(id)->position();
+                if (std::abs(p.z) < 120.0f && LineUp().Horse(id)->m_euRaceState == EuRaceState::racing) {
+                    auto [it, fresh] = log.laneRange.try_emplace(id, std::abs(p.x), std::abs(p.x));
+                    it->second.first = std::min(it->second.first, std::abs(p.x));
+                    it->second.second = std::max(it->second.second, std::abs(p.x));
+                }
+            }
             for (int id = 0; id < horses; ++id) {
                 const CHorse* h = LineUp().Horse(id);
                 if (h->m_euRaceState != EuRaceState::raceEnd || log.arrivalPlace.count(id)) continue;
@@ -132,18 +146,25 @@ TEST_F(WholeRace, SevenHorsesRunTheStraightTrackAndFinishInOrder) {
     EXPECT_FLOAT_EQ(MatchDestination::instance->transform().position().z, 1800.0f - 91.0f);
 }
 
-TEST_F(WholeRace, HorsesChangingLanesBumpIntoEachOtherAndStillFinish) {
+// On the shipped course the computer horses pass each other and steer round what they cannot jump: at
+// least two change lane by more than a lane's width on the straights, and every horse still finishes in
+// order.
+TEST_F(WholeRace, ComputerHorsesChangeLanesAndStillFinish) {
     ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_ring, 1200), 0);
-    CLaneAiHorse::s_fLaneChangeInterval = 3.0f;
     RaceLog log;
-    ASSERT_NO_FATAL_FAILURE(log = RunRace(1, false));
+    ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
     ASSERT_NO_FATAL_FAILURE(ExpectFinishedInOrder(log, 1200));
-    int bumped = 0;
-    for (int id = 0; id < game::Race().m_iHorseCount; ++id)
-        if (const auto* ring = dynamic_cast<const CHorseInRingSite*>(LineUp().Horse(id));
-            ring && ring->m_bCollision)
-            ++bumped;
-    EXPECT_GE(bumped, 2);
+    int changed = 0;
+    for (int id = 0; id < game::Race().m_AiCount; ++id)
+        if (auto it = log.laneRange.find(id);
+            it != log.laneRange.end() && it->second.second - it->second.first > 2.8f)
+            ++changed;
+    EXPECT_GE(changed, 2);
+    // They jump fences, water and sand through the horse animation, as the player's horse does.
+    int aiJumped = 0;
+    for (int id : log.jumped)
+        aiJumped += id < game::Race().m_AiCount;
+    EXPECT_GE(aiJumped, 2);
 }
 
 TEST_F(WholeRace, TheSameSeedRunsTheSameRace) {
@@ -153,7 +174,6 @@ TEST_F(WholeRace, TheSameSeedRunsTheSameRace) {
     for (int run = 0; run < 2; ++run) {
         ResetWorld();
         ASSERT_GE(ChooseShippedLevel(7, EuSiteType::enum_sitetype_ring, 1200), 0);
-        CLaneAiHorse::s_fLaneChangeInterval = 2.0f;
         RaceLog log;
         ASSERT_NO_FATAL_FAILURE(log = RunRace(1));
         arrivals.push_back(log.arrivalIds);

@@ -57,6 +57,11 @@ public:
     bool jumpAtTriggers = true; // off: runs into every bar and wall of its lane
     std::vector<Touch> touches;
 
+protected:
+    // The course is under test, not the bot: the rider keeps lane 2 and meets everything in it.
+    void FillControls(const CHorse& horse) override { m_oControls = m_oFollower.Decide(transform(), horse); }
+
+public:
     void Update() override {
         const float dt = eng::Time::deltaTime();
         CHorse* h = m_objHorse.get();

@@ -21,18 +21,24 @@ AiSpec MakeAi(const LevelPlan& l, int i) {
     a.level = l.index + 1;
     a.index = i;
     a.chapter = l.chapter;
-    // Base speed as a share of the expected horse's: 0.70 in the first chapter, 0.925 in the last,
-    // a little more through a chapter, less for each horse behind the leader, less in bonus races.
-    const double share = 0.70 + 0.025 * c + 0.004 * l.position - 0.03 * i - (l.bonus ? 0.05 : 0.0);
+    // Base speed as a share of the expected horse's: 0.95 in the first chapter, 1.058 in the last, a
+    // little more through a chapter, less for each horse behind the leader, less in bonus races. The
+    // race content report (trotvale --autoplay-all) showed that lower shares leave the field a minute
+    // behind a player who keeps the horse at the edge of a sprint.
+    const double share = 0.95 + 0.012 * c + 0.004 * l.position - 0.025 * i - (l.bonus ? 0.05 : 0.0);
     a.speed = Round(ref.speed * std::max(0.5, share), 0.1);
     a.speedLimit = Round(2 * a.speed, 0.1);
     a.power = Round(ref.power * (0.8 + 0.02 * c), 0.1);
     a.staminaLimit = 80 + 10 * c;
     a.stamina = 3 + l.chapter / 3;
     // Pushing up to normalShare x top speed keeps a horse at or below 1.5 x its base speed, where
-    // stamina never drains; the sprint share of the last 200 units goes past it.
-    a.normalShare = Round(0.62 + 0.01 * c - 0.005 * i, 0.005);
-    a.sprintShare = Round(0.80 + 0.015 * c, 0.005);
+    // stamina never drains; the sprint share of the last 200 units goes past it. The cruise
+    // (2 x speed x normalShare) stays under kMaxCruise x the expected horse's base speed, so the
+    // leader can always be caught by a player cruising at 1.5 x.
+    constexpr double kMaxCruise = 1.45;
+    const double cruiseShare = kMaxCruise * ref.speed / (2 * a.speed);
+    a.normalShare = Round(std::min(0.70 + 0.004 * c - 0.005 * i, cruiseShare - 0.005), 0.005);
+    a.sprintShare = Round(std::max(a.normalShare, 0.80 + 0.015 * c), 0.005);
     a.jumpProbability = Round(std::min(0.95, 0.55 + 0.04 * c - 0.02 * i), 0.01);
     return a;
 }

@@ -2,6 +2,7 @@
 // (its texture rows and its glow's length follow the same share), and cut short by a brake.
 #include "player/AddSpeedEightSec.hpp"
 #include "GameState.hpp"
+#include "ai/AiComponents.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -26,6 +27,7 @@ protected:
         eng::AudioDevice::SetDisabled(true);
         ResetGameState();
         RegisterRaceComponents();
+        RegisterAiComponents();
         RegisterPlayerComponents();
         m_bindRace.emplace(m_race);
         eng::GameObject& horse = eng::Assets::Instantiate("SceneHorsePlayer");

@@ -4,6 +4,7 @@
 // the perfect-jump judgement through the real flag, the pause, and an unseen computer horse.
 #include "player/CHorseAnimation.hpp"
 #include "GameState.hpp"
+#include "ai/AiComponents.hpp"
 #include "common/CommonData.hpp"
 #include "common/RaceContext.hpp"
 #include "course/AddForceToBarByCollision.hpp"
@@ -110,6 +111,7 @@ protected:
         eng::AudioDevice::SetDisabled(true);
         ResetGameState();
         RegisterRaceComponents();
+        RegisterAiComponents();
         RegisterPlayerComponents();
         RegisterCourseComponents();
         eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {

@@ -1,6 +1,7 @@
 // The shipped horse clips: every clip the state machine names loads from its file, drives only joints
 // the prefabs have, and the gaits keep their footfalls: a four-beat walk (LH, LF, RH, RF a quarter
 // cycle apart), a trot on diagonal pairs, a gallop whose hinds land before its fores.
+#include "ai/AiComponents.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -46,6 +47,7 @@ float CycleGap(float from, float to) {
 TEST(HorseClips, EveryStateClipLoadsAndDrivesOnlyJointsOfThePrefabs) {
     eng::ResetEngine();
     RegisterRaceComponents();
+    RegisterAiComponents();
     RegisterPlayerComponents();
     eng::GameObject& horse = eng::Assets::Instantiate("horseAiLatest");
     std::vector<std::string> names(horse_gait::arrAnimationName.begin(), horse_gait::arrAnimationName.end());

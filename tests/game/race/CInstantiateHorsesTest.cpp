@@ -1,12 +1,13 @@
 // The line-up: AI horses built from the AI table with their looks and actors, placed with the player
 // around the gate on both track kinds, and every horse listed by id.
 #include "RaceLoopEnv.hpp"
+#include "ai/AiComponents.hpp"
 #include "common/RaceContext.hpp"
 
-#include "ai/LevelOfAiHorse.hpp"
+#include "ai/AiHorse.hpp"
 #include "player/PlayerComponents.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/CLaneAiHorse.hpp"
 #include "race/HourseMaterial.hpp"
 #include "race/RaceComponents.hpp"
 #include "services/GameServices.hpp"
@@ -37,6 +38,7 @@ protected:
     // A race of `aiCount` AI horses on level 1 with `records` AI records, six looks and six parents.
     void LineUp(EuSiteType site, int aiCount, int records, bool looks = true) {
         RegisterRaceComponents();
+        RegisterAiComponents();
         RegisterPlayerComponents(); // the horse template animates
         game::Services().levelOfAiHorse.InitFromText(AiTable(records));
         CreateLoop(site, aiCount + 1);
@@ -137,7 +139,7 @@ TEST_F(CInstantiateHorsesTest, EachAiHorseIsACopyOfTheTemplateWithItsLooksAndAct
         EXPECT_EQ(look->horseMaterial()->sharedMaterial()->mainTexture,
                   bodies[static_cast<size_t>((k + 1) % 6)]);
         EXPECT_EQ(look->personMaterial()->sharedMaterial()->mainTexture, riders[static_cast<size_t>(k % 6)]);
-        const auto* actor = horse->GetComponent<CLaneAiHorse>();
+        const auto* actor = horse->GetComponent<AiHorse>();
         ASSERT_NE(actor, nullptr);
         EXPECT_EQ(actor->m_objHorse.get(), lineUp->Horse(k));
     }

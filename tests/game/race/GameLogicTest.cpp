@@ -1,8 +1,8 @@
 // The race loop: creation and first frame, the two course-refresh cadences, the run-sound volume rule
 // and both wrong-way rules.
 #include "RaceLoopEnv.hpp"
-#include "engine/gui/GuiComponents.hpp"
 #include "common/RaceContext.hpp"
+#include "engine/gui/GuiComponents.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
@@ -142,8 +142,13 @@ TEST_F(GameLogicTest, FirstFrameLinesUpBehindTheGateOrTheDefaultPlace) {
 }
 
 TEST_F(GameLogicTest, FirstFramePicksThePaceMakersOnce) {
-    int picks = 0;
-    IAiHorseActor::initActor = [&] { ++picks; };
+    struct CountPicks : IAiPaceMakers {
+        int picks = 0;
+        void InitActor() override { ++picks; }
+    };
+    auto counter = std::make_shared<CountPicks>();
+    IAiPaceMakers::Slot().FillWithNull(counter, "counts the picks");
+    int& picks = counter->picks;
     CreateLoop(EuSiteType::enum_sitetype_line);
     Step(3);
     EXPECT_EQ(picks, 1);

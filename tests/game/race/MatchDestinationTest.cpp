@@ -1,6 +1,7 @@
 // The finish: where it stands on both track kinds, and who finishes when, in which order, with real
 // contacts between horse colliders and the finish trigger.
 #include "LineUpEnv.hpp"
+#include "ai/AiComponents.hpp"
 #include "common/RaceContext.hpp"
 
 #include "common/Quar.hpp"
@@ -27,6 +28,7 @@ protected:
         for (int id = 0; id <= aiCount; ++id)
             Put(id, 121.0f, -200.0f + 5.0f * static_cast<float>(id));
         RegisterRaceComponents();
+        RegisterAiComponents();
         auto& finish = *eng::Assets::Instantiate("SceneFinish").GetComponent<MatchDestination>();
         game::Race().m_euRaceState = EuRaceState::racing;
         Step();

@@ -1,6 +1,7 @@
 // The start gate: it opens when the camera asks, switches the race and every horse to racing and
 // starts the race clock, says "go" once, swings its doors and is gone two seconds later.
 #include "LineUpEnv.hpp"
+#include "ai/AiComponents.hpp"
 #include "common/RaceContext.hpp"
 
 #include "engine/resources/Assets.hpp"
@@ -18,6 +19,7 @@ protected:
     CHorseBars& MakeGate(int aiCount) {
         MakeLineUp(aiCount, true);
         RegisterRaceComponents();
+        RegisterAiComponents();
         gateObject = eng::Handle<eng::GameObject>(&eng::Assets::Instantiate("SceneStartGate"));
         CHorseBars& gate = *gateObject->GetComponent<CHorseBars>();
         Step();

@@ -1,4 +1,4 @@
-#include "ai/LevelOfAiHorse.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/TableError.hpp"
 

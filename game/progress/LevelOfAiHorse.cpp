@@ -1,4 +1,4 @@
-#include "ai/LevelOfAiHorse.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 
 #include "engine/resources/Resources.hpp"
 #include "progress/TableRecord.hpp"

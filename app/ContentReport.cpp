@@ -1,0 +1,268 @@
+#include "ContentReport.hpp"
+
+#include "common/RaceContext.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "horse/CHorse.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "player/CHorseAnimation.hpp"
+#include "progress/ChooseLevelState.hpp"
+#include "progress/LevelInformation.hpp"
+#include "progress/PlayerHorseData.hpp"
+#include "race/CLanePlayer.hpp"
+#include "scenes/HeadlessRace.hpp"
+#include "services/GameServices.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxRaceFrames = 60 * 60 * 30; // half an hour of race time: a stuck race ends anyway
+constexpr int kMaxRank = 7;
+constexpr int kLevelsPerChapter = 6;
+
+struct Row {
+    int level = 0; // one-based
+    uint64_t seed = 0;
+    bool crashed = true;
+    bool finished = false;
+    int rank = 0;
+    int horses = 0;
+    int horse = 0; // the player's horse, index in the horse table
+    int time = 0;
+    bool task[3] = {};
+    int coins = 0;
+    int jumps = 0;
+    int perfect = 0;
+    int hits = 0;
+    float gap = 0.0f; // seconds from the first horse over the line to the last
+};
+
+// The result screen's task rules, judged on the player's horse.
+bool TaskMet(EuTaskType kind, int p, const CHorse& h, const Level& level) {
+    switch (kind) {
+    case EuTaskType::enum_tasktype_runalltheway:
+        return h.m_fTotalRunLength >= level.sMatchLength;
+    case EuTaskType::enum_tasktype_jumpbar:
+        return h.m_iJumpTimesSuccess >= p;
+    case EuTaskType::enum_tasktype_collectcoins:
+        return h.m_iCoinCount >= p;
+    case EuTaskType::enum_tasktype_gainaddspeedtool:
+        return h.m_iHitAriseSpeedToolTimes >= p;
+    case EuTaskType::enum_tasktype_completeontime:
+        return p >= h.GetSecondData();
+    case EuTaskType::enum_tasktype_morethanrank:
+        return p >= h.m_iRank;
+    case EuTaskType::enum_task_across_all_barrier:
+        return h.m_iHitCount == 0;
+    case EuTaskType::enum_tasktype_perfectjumpnum:
+        return h.m_iPerfectJumpCount >= p;
+    default:
+        return false;
+    }
+}
+
+int PerfectJumpsOf(const CHorseLineUp& lineUp, int id) {
+    const eng::Transform* ts = lineUp.HorsePos(id);
+    const CHorseAnimation* anim = ts ? ts->gameObject().GetComponent<CHorseAnimation>() : nullptr;
+    return anim ? anim->PerfectJumps() : 0;
+}
+
+// The report rides the fastest horse a player can own by this level (unequipped): the levels are
+// designed for the horses on sale, not for the first one. Returns its table index.
+int RideBestHorseFor(int level) {
+    PlayerHorseData& horses = game::Services().playerHorseData;
+    horses.EnsureLoaded();
+    int best = -1;
+    for (size_t i = 0; i < horses.arrHorseInformation.size(); ++i) {
+        const HorseInformation& h = horses.arrHorseInformation[i];
+        if (h.iUnlockLevelCount <= level &&
+            (best < 0 || h.fInitSpeed > horses.arrHorseInformation[static_cast<size_t>(best)].fInitSpeed))
+            best = static_cast<int>(i);
+    }
+    if (best < 0) return 0;
+    const HorseInformation& h = horses.arrHorseInformation[static_cast<size_t>(best)];
+    CLanePlayer::s_oStats = CLanePlayer::Stats{h.fInitSpeed, h.fInitPower, h.fInitStamina, h.fMaxStamina};
+    return best;
+}
+
+// One race of the report, in this (child) process.
+Row RaceRow(int level, uint64_t seed) {
+    Row row;
+    row.level = level;
+    row.seed = seed;
+    game::Services().chooseLevel.m_iLevelNum = level - 1;
+    row.horse = RideBestHorseFor(level);
+    eng::Random::InitState(seed);
+    headless_race::LoadChosenRace();
+    headless_race::OpenGate();
+    std::vector<int> finishFrame;
+    int frames = 0;
+    while (frames < kMaxRaceFrames && !headless_race::AllFinished()) {
+        eng::SceneManager::Step();
+        ++frames;
+        const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+        if (!lineUp) continue;
+        finishFrame.resize(lineUp->m_arrHorse.size(), -1);
+        for (int id = 0; id < static_cast<int>(finishFrame.size()); ++id)
+            if (const CHorse* h = lineUp->Horse(id);
+                h && finishFrame[static_cast<size_t>(id)] < 0 && h->m_euRaceState == EuRaceState::raceEnd)
+                finishFrame[static_cast<size_t>(id)] = frames;
+    }
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+    const CHorse* p = lineUp ? lineUp->Horse(game::Race().m_AiCount) : nullptr;
+    row.crashed = false;
+    row.finished = headless_race::AllFinished();
+    if (!p) return row;
+    const Level& lv = game::Services().levelInformation.arrLevel[static_cast<size_t>(level - 1)];
+    row.rank = p->m_iRank;
+    row.horses = headless_race::HorseCount();
+    row.time = p->GetSecondData();
+    row.coins = p->m_iCoinCount;
+    row.jumps = p->m_iJumpTimesSuccess;
+    row.perfect = std::max(p->m_iPerfectJumpCount, PerfectJumpsOf(*lineUp, game::Race().m_AiCount));
+    row.hits = p->m_iHitCount;
+    const std::array<std::pair<EuTaskType, int>, 3> tasks{{{lv.euTaskOne, lv.sParamTaskOne},
+                                                           {lv.euTaskTwo, lv.sParamTaskTwo},
+                                                           {lv.euTaskThree, lv.sParamTaskThree}}};
+    for (size_t i = 0; i < tasks.size(); ++i)
+        row.task[i] = TaskMet(tasks[i].first, tasks[i].second, *p, lv);
+    const auto [lo, hi] = std::minmax_element(finishFrame.begin(), finishFrame.end());
+    if (lo != finishFrame.end() && *lo >= 0) row.gap = static_cast<float>(*hi - *lo) / 60.0f;
+    return row;
+}
+
+struct Running {
+    pid_t pid;
+    int fd;
+    Row row;
+};
+
+// Forks one race; the child writes its row into the pipe and leaves without running any destructor.
+Running Launch(int level, uint64_t seed) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, -1, Row{level, seed}};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        Row row = RaceRow(level, seed);
+        std::fflush(stdout);
+        const ssize_t n = write(fds[1], &row, sizeof row);
+        _exit(n == static_cast<ssize_t>(sizeof row) ? 0 : 3);
+    }
+    close(fds[1]);
+    Row row;
+    row.level = level;
+    row.seed = seed;
+    return {pid, fds[0], row};
+}
+
+Row Collect(Running& r) {
+    Row got;
+    const ssize_t n = r.fd >= 0 ? read(r.fd, &got, sizeof got) : -1;
+    if (r.fd >= 0) close(r.fd);
+    int status = 0;
+    if (r.pid > 0) waitpid(r.pid, &status, 0);
+    const bool ok = r.pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == sizeof got;
+    return ok ? got : r.row; // r.row stays marked crashed
+}
+
+void PrintRow(const Row& r, bool json) {
+    const char* yes = "true";
+    const char* no = "false";
+    if (json) {
+        std::printf("{\"level\":%d,\"seed\":%llu,\"horse\":%d,\"crashed\":%s,\"finished\":%s,\"rank\":%d,"
+                    "\"horses\":%d,"
+                    "\"time\":%d,\"tasks\":[%s,%s,%s],\"coins\":%d,\"jumps\":%d,\"perfect\":%d,\"hits\":%d,"
+                    "\"gap\":%.2f}\n",
+                    r.level, static_cast<unsigned long long>(r.seed), r.horse, r.crashed ? yes : no,
+                    r.finished ? yes : no, r.rank, r.horses, r.time, r.task[0] ? yes : no,
+                    r.task[1] ? yes : no, r.task[2] ? yes : no, r.coins, r.jumps, r.perfect, r.hits, r.gap);
+        return;
+    }
+    std::printf("%5d %4llu %5d %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f\n", r.level,
+                static_cast<unsigned long long>(r.seed), r.horse + 1,
+                r.crashed ? "CRASHED" : (r.finished ? "yes" : "NO"), r.rank, r.horses, r.time,
+                r.task[0] ? '*' : '.', r.task[1] ? '*' : '.', r.task[2] ? '*' : '.', r.coins, r.jumps,
+                r.perfect, r.hits, r.gap);
+}
+
+void PrintSummary(const std::vector<Row>& rows, bool json) {
+    const int chapters = LevelInformation::LEVEL_COUNT / kLevelsPerChapter;
+    std::vector<std::array<int, kMaxRank + 1>> ranks(static_cast<size_t>(chapters));
+    std::vector<int> stars(static_cast<size_t>(chapters), 0), races(static_cast<size_t>(chapters), 0);
+    int finished = 0, crashed = 0, met = 0;
+    for (const Row& r : rows) {
+        const size_t c = static_cast<size_t>((r.level - 1) / kLevelsPerChapter);
+        finished += r.finished;
+        crashed += r.crashed;
+        ++races[c];
+        for (bool t : r.task) {
+            met += t;
+            stars[c] += t;
+        }
+        ranks[c][static_cast<size_t>(std::clamp(r.rank, 0, kMaxRank))]++;
+    }
+    const int n = static_cast<int>(rows.size());
+    if (json) {
+        std::printf("{\"summary\":{\"races\":%d,\"finished\":%d,\"crashed\":%d,\"tasks_met\":%d,\"tasks\":%d,"
+                    "\"chapters\":[",
+                    n, finished, crashed, met, 3 * n);
+    } else {
+        std::printf("\nraces %d, finished %d, crashed %d, star tasks met %d of %d\n", n, finished, crashed,
+                    met, 3 * n);
+        std::printf("chapter  stars/race  ranks 1..7\n");
+    }
+    for (int c = 0; c < chapters; ++c) {
+        const auto& rk = ranks[static_cast<size_t>(c)];
+        const float spr = races[static_cast<size_t>(c)]
+                              ? static_cast<float>(stars[static_cast<size_t>(c)]) /
+                                    static_cast<float>(races[static_cast<size_t>(c)])
+                              : 0.0f;
+        if (json)
+            std::printf("%s{\"chapter\":%d,\"stars_per_race\":%.2f,\"ranks\":[%d,%d,%d,%d,%d,%d,%d]}",
+                        c ? "," : "", c + 1, spr, rk[1], rk[2], rk[3], rk[4], rk[5], rk[6], rk[7]);
+        else
+            std::printf("%7d  %10.2f  %d %d %d %d %d %d %d\n", c + 1, spr, rk[1], rk[2], rk[3], rk[4], rk[5],
+                        rk[6], rk[7]);
+    }
+    if (json) std::printf("]}}\n");
+}
+
+} // namespace
+
+int RunContentReport(const ContentReportOptions& o) {
+    std::vector<std::pair<int, uint64_t>> jobs;
+    for (int level = 1; level <= LevelInformation::LEVEL_COUNT; ++level)
+        for (uint64_t s = o.firstSeed; s <= o.lastSeed; ++s)
+            jobs.emplace_back(level, s);
+    const size_t workers = std::max(1u, std::thread::hardware_concurrency());
+    std::fflush(stdout);
+    std::vector<Row> rows;
+    std::vector<Running> running;
+    size_t next = 0;
+    // Rows come back in job order: the oldest race is always collected first.
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && running.size() < workers) {
+            running.push_back(Launch(jobs[next].first, jobs[next].second));
+            ++next;
+        }
+        rows.push_back(Collect(running.front()));
+        running.erase(running.begin());
+    }
+    if (!o.json) std::printf("level seed horse finished rank  time tasks coins jumps perfect hits gap(s)\n");
+    for (const Row& r : rows)
+        PrintRow(r, o.json);
+    PrintSummary(rows, o.json);
+    const bool bad =
+        std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.crashed || !r.finished; });
+    return bad ? 1 : 0;
+}
