@@ -2,7 +2,6 @@
 
 #include "common/RaceContext.hpp"
 
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -197,6 +196,8 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
     headless_race::OpenGate();
     const int frames =
         headless_race::RunToFinish(maxFrames >= 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
+    // The bot taps the result overlay away as a person would, so the race pays into the saved game.
+    const bool paid = headless_race::PayResult();
     PrintResult(o, frames);
-    return headless_race::AllFinished() ? 0 : 1;
+    return headless_race::AllFinished() && paid ? 0 : 1;
 }

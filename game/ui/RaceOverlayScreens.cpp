@@ -1,0 +1,41 @@
+#include "ui/RaceOverlayScreens.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "ui/UiEnd.hpp"
+#include "ui/UiTransitionOfEnd.hpp"
+
+#include <array>
+
+namespace race_overlay_screens {
+namespace {
+
+eng::GameObject& Child(eng::GameObject& root, const char* name) {
+    eng::Transform* t = root.transform().Find(name);
+    return t ? t->gameObject() : root;
+}
+
+void AttachEnd(GamingScenceUIMgr& mgr, eng::GameObject& root) {
+    eng::GameObject& end = Child(root, "UiEnd");
+    auto& transition = Child(root, "UiTransitionOfEnd").AddComponent<UiTransitionOfEnd>();
+    transition.objGamingUI = mgr.objGamingUI;
+    transition.gameEndUIObj = &end;
+    end.SetActive(false);
+    end.AddComponent<UiEnd>();
+}
+
+struct Row {
+    EuRaceOverlay overlay;
+    void (*attach)(GamingScenceUIMgr&, eng::GameObject&);
+};
+const Row kRows[] = {
+    {EuRaceOverlay::kEndUI, AttachEnd},
+};
+
+} // namespace
+
+void Attach(GamingScenceUIMgr& mgr, EuRaceOverlay overlay, eng::GameObject& root) {
+    for (const Row& row : kRows)
+        if (row.overlay == overlay) row.attach(mgr, root);
+}
+
+} // namespace race_overlay_screens
