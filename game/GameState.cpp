@@ -1,4 +1,6 @@
 #include "GameState.hpp"
+#include "ui/MenuEntryRequest.hpp"
+#include "ui/UiEnd.hpp"
 
 #include "audio/CGameScenceAudio.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
@@ -31,4 +33,7 @@ void ResetGameState() {
     CGameScenceAudio::m_oInstance.reset();
     CUIScenceAudio::instance.reset();
     CRacingHorseAudioClip::UnloadRaceHorseAudioClip();
+    // What the race screens ask of the next menu scene, and the advert weight summed over races.
+    MenuEntryRequest::Reset();
+    UiEnd::fGameRunTime = 0.0f;
 }
