@@ -1,6 +1,7 @@
 #include "GameState.hpp"
 #include "ui/MenuEntryRequest.hpp"
 #include "ui/UiEnd.hpp"
+#include "ui/UiPause.hpp"
 
 #include "audio/CGameScenceAudio.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
@@ -36,4 +37,5 @@ void ResetGameState() {
     // What the race screens ask of the next menu scene, and the advert weight summed over races.
     MenuEntryRequest::Reset();
     UiEnd::fGameRunTime = 0.0f;
+    UiPause::bShowText = true;
 }

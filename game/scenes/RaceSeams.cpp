@@ -16,6 +16,7 @@
 #include "race/IRaceSounds.hpp"
 #include "scenery/ISceneryWind.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
+#include "ui/RacePause.hpp"
 
 #include <functional>
 #include <memory>
@@ -96,6 +97,8 @@ void RegisterRaceSounds(eng::Scene& scene) {
 // goes (ui/RaceOverlaysBridge), as it owns the overlays the race loop switches.
 void RegisterRaceOverlays(eng::Scene& scene) {
     GamingScenceUIMgr::Create(scene);
+    scene.CreateObject("RacePauseKeys").AddComponent<RacePauseKeys>();
+    race_pause::RegisterPlatformHooks(scene);
 }
 
 void RegisterHorseHooks(eng::Scene& scene) {

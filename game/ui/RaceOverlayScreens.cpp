@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "ui/UiEnd.hpp"
+#include "ui/UiPause.hpp"
 #include "ui/UiTransitionOfEnd.hpp"
 
 #include <array>
@@ -20,7 +21,13 @@ void AttachEnd(GamingScenceUIMgr& mgr, eng::GameObject& root) {
     transition.objGamingUI = mgr.objGamingUI;
     transition.gameEndUIObj = &end;
     end.SetActive(false);
-    end.AddComponent<UiEnd>();
+    // Found at once, as the loader does for a layout's own screens: a wrong layout fails at load.
+    transition.Init();
+    end.AddComponent<UiEnd>().Init();
+}
+
+void AttachPause(GamingScenceUIMgr&, eng::GameObject& root) {
+    root.AddComponent<UiPause>().Init();
 }
 
 struct Row {
@@ -29,6 +36,7 @@ struct Row {
 };
 const Row kRows[] = {
     {EuRaceOverlay::kEndUI, AttachEnd},
+    {EuRaceOverlay::kPauseUI, AttachPause},
 };
 
 } // namespace
