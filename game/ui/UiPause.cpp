@@ -107,6 +107,7 @@ void UiPause::Start() {
 }
 
 void UiPause::InitShow() {
+    game::Services().fileData.EnsureLoaded();
     const bool gravity = game::Services().fileData.bGravity;
     oGravityFlag->SetActive(gravity);
     oManualFlag->SetActive(!gravity);
@@ -152,6 +153,8 @@ void UiPause::commonClickButton(BaseButton& b) {
     if (CGameScenceAudio* a = Audio()) a->PlaySound(EuAudioType::enum_type_btn_stone);
     if (bLeaving) return;
     CFileData& data = game::Services().fileData;
+    // Loaded before a choice is written into it: a first load would put the saved choice back.
+    data.EnsureLoaded();
     switch (b.m_iSign) {
     case UI_Sign::PAUSE_UI_RESUME:
         OnResume();
