@@ -1,4 +1,5 @@
 #include "GameState.hpp"
+#include "ui/ControlSelectUI.hpp"
 #include "ui/MenuEntryRequest.hpp"
 #include "ui/UiEnd.hpp"
 #include "ui/UiPause.hpp"
@@ -38,4 +39,5 @@ void ResetGameState() {
     MenuEntryRequest::Reset();
     UiEnd::fGameRunTime = 0.0f;
     UiPause::bShowText = true;
+    ControlSelectUI::bCompleteControlSelect = false;
 }

@@ -1,6 +1,9 @@
 #include "ui/RaceOverlayScreens.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "ui/CTutorialBaseOperation.hpp"
+#include "ui/ControlSelectUI.hpp"
+#include "ui/EndGamePresentation.hpp"
 #include "ui/UiEnd.hpp"
 #include "ui/UiPause.hpp"
 #include "ui/UiTransitionOfEnd.hpp"
@@ -30,6 +33,10 @@ void AttachPause(GamingScenceUIMgr&, eng::GameObject& root) {
     root.AddComponent<UiPause>().Init();
 }
 
+template <class Screen> void AttachRoot(GamingScenceUIMgr&, eng::GameObject& root) {
+    root.AddComponent<Screen>().Init();
+}
+
 struct Row {
     EuRaceOverlay overlay;
     void (*attach)(GamingScenceUIMgr&, eng::GameObject&);
@@ -37,6 +44,9 @@ struct Row {
 const Row kRows[] = {
     {EuRaceOverlay::kEndUI, AttachEnd},
     {EuRaceOverlay::kPauseUI, AttachPause},
+    {EuRaceOverlay::kTutorialUI, AttachRoot<CTutorialBaseOperation>},
+    {EuRaceOverlay::kControlSelectChapterUI, AttachRoot<ControlSelectUI>},
+    {EuRaceOverlay::kGamePresentationChapterUI, AttachRoot<EndGamePresentation>},
 };
 
 } // namespace

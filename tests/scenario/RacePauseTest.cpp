@@ -163,7 +163,9 @@ TEST_F(RacePause, RestartPressedManyTimesLeavesOnceForAFreshRace) {
     const CHorseLineUp& lineUp = *game::Race().m_pInstanHorse;
     ASSERT_GT(lineUp.Count(), 1);
     for (int id = 0; id < lineUp.Count(); ++id)
-        if (const CHorse* h = lineUp.Horse(id)) EXPECT_LE(h->m_fTotalRunLength, 0) << id;
+        if (const CHorse* h = lineUp.Horse(id)) {
+            EXPECT_LE(h->m_fTotalRunLength, 0) << id;
+        }
 }
 
 TEST_F(RacePause, QuitAsksTheMenuForTheLevelList) {
