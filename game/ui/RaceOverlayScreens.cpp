@@ -4,8 +4,10 @@
 #include "ui/CTutorialBaseOperation.hpp"
 #include "ui/ControlSelectUI.hpp"
 #include "ui/EndGamePresentation.hpp"
+#include "ui/JumpBeginAnimation.hpp"
 #include "ui/UiEnd.hpp"
 #include "ui/UiPause.hpp"
+#include "ui/UiSmallMap.hpp"
 #include "ui/UiTransitionOfEnd.hpp"
 
 #include <array>
@@ -45,6 +47,8 @@ const Row kRows[] = {
     {EuRaceOverlay::kEndUI, AttachEnd},
     {EuRaceOverlay::kPauseUI, AttachPause},
     {EuRaceOverlay::kTutorialUI, AttachRoot<CTutorialBaseOperation>},
+    {EuRaceOverlay::kSmallMapUI, AttachRoot<UiSmallMap>},
+    {EuRaceOverlay::kJumpOtherAnimationUI, AttachRoot<JumpBeginAnimation>},
     {EuRaceOverlay::kControlSelectChapterUI, AttachRoot<ControlSelectUI>},
     {EuRaceOverlay::kGamePresentationChapterUI, AttachRoot<EndGamePresentation>},
 };
