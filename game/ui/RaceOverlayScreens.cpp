@@ -5,6 +5,7 @@
 #include "ui/ControlSelectUI.hpp"
 #include "ui/EndGamePresentation.hpp"
 #include "ui/JumpBeginAnimation.hpp"
+#include "ui/OtherGamingUI.hpp"
 #include "ui/UiEnd.hpp"
 #include "ui/UiPause.hpp"
 #include "ui/UiSmallMap.hpp"
@@ -48,6 +49,7 @@ const Row kRows[] = {
     {EuRaceOverlay::kPauseUI, AttachPause},
     {EuRaceOverlay::kTutorialUI, AttachRoot<CTutorialBaseOperation>},
     {EuRaceOverlay::kSmallMapUI, AttachRoot<UiSmallMap>},
+    {EuRaceOverlay::kOtherGamingUI, AttachRoot<OtherGamingUI>},
     {EuRaceOverlay::kJumpOtherAnimationUI, AttachRoot<JumpBeginAnimation>},
     {EuRaceOverlay::kControlSelectChapterUI, AttachRoot<ControlSelectUI>},
     {EuRaceOverlay::kGamePresentationChapterUI, AttachRoot<EndGamePresentation>},
