@@ -168,13 +168,23 @@ TEST_F(RacePause, RestartPressedManyTimesLeavesOnceForAFreshRace) {
         }
 }
 
-TEST_F(RacePause, QuitAsksTheMenuForTheLevelList) {
+TEST_F(RacePause, QuitMidJumpAsksForTheLevelListAndSavesNothing) {
     Racing(60);
+    // In the air over a bar: quitting now must pay and save nothing.
+    CHorse& player = *game::Race().m_pInstanHorse->Horse(game::Race().m_AiCount);
+    player.m_bJump = true;
+    player.m_iCoinCount = 7;
+    const int coins = game::Services().fileData.coinCount;
     Escape();
     Tap(UI_Sign::PAUSE_UI_QUIT);
     EXPECT_EQ(ShiftToNextScence::g_euShiftNextScence, enum_next_scence_ui);
     EXPECT_EQ(MenuEntryRequest::g_euActiveCurUi, enum_ui_level);
     EXPECT_TRUE(MenuEntryRequest::bResetDataOfCameraAndDoor);
+    EXPECT_EQ(game::Services().fileData.coinCount, coins);
+    EXPECT_EQ(game::Services().fileData.arrLevelStar[kLevel], 0);
+    EXPECT_FALSE(game::Services().fileData.bCompleteBaseOperationOfTutorial) << "met again next race";
+    Step(3);
+    EXPECT_EQ(game::Services().fileData.coinCount, coins);
 }
 
 // The steering choice and the slider: half way along saves 0.5, a drag past either end saves 0 or 1.
