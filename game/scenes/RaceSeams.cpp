@@ -17,6 +17,7 @@
 #include "scenery/ISceneryWind.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
 #include "ui/RacePause.hpp"
+#include "ui/RaceProgressHooks.hpp"
 
 #include <functional>
 #include <memory>
@@ -99,6 +100,7 @@ void RegisterRaceOverlays(eng::Scene& scene) {
     GamingScenceUIMgr::Create(scene);
     scene.CreateObject("RacePauseKeys").AddComponent<RacePauseKeys>();
     race_pause::RegisterPlatformHooks(scene);
+    race_progress_hooks::Register(scene);
 }
 
 void RegisterHorseHooks(eng::Scene& scene) {

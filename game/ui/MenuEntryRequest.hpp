@@ -6,6 +6,7 @@
 //
 // Design: the menu's own classes (EnterStableOfCamera, UiMain, ShiftHorseOp, ChooseLevel) come above
 // the race screens, so the request lives here, below both, as one record with their field names.
+#include "progress/Level.hpp"
 #include "ui/EuEnableUI.hpp"
 
 struct MenuEntryRequest {
@@ -14,12 +15,16 @@ struct MenuEntryRequest {
     static inline bool bActive = false;
     // UiMain
     static inline bool bResetDataOfCameraAndDoor = false;
+    static inline bool bResetData = false; // the horse offer ended during the race
     // ShiftHorseOp
     static inline bool bBuyHorseFlag = false;
     // ChooseLevel
     static inline bool bShowLevelOffertime = false;
     static inline bool bShowRateUI = false;
     static inline bool bShowFirstWonReward = false;
+    // FirstWonRewardUI.InitRewardToolCount: the booster a first win earned, shown by the level selection.
+    static inline EuFirstWinTool euFirstWinTool = EuFirstWinTool::enum_tool_null;
+    static inline int iFirstWinCount = 0;
 
     static bool LevelSelectionHasPrompt() {
         return bShowRateUI || bShowLevelOffertime || bShowFirstWonReward;
@@ -27,6 +32,8 @@ struct MenuEntryRequest {
     static void Reset() {
         g_euActiveCurUi = enum_ui_main;
         bActive = bResetDataOfCameraAndDoor = bBuyHorseFlag = false;
-        bShowLevelOffertime = bShowRateUI = bShowFirstWonReward = false;
+        bShowLevelOffertime = bShowRateUI = bShowFirstWonReward = bResetData = false;
+        euFirstWinTool = EuFirstWinTool::enum_tool_null;
+        iFirstWinCount = 0;
     }
 };

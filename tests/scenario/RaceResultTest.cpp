@@ -123,6 +123,25 @@ TEST_F(RaceResult, TwoOfThreeTasksSaveTwoStarsAndTheirCoins) {
     EXPECT_EQ(end.textTotalReward->text(), " 120");
 }
 
+// A first win's booster is handed to the menu, and "next" then opens the level list that shows it.
+TEST_F(RaceResult, AFirstWinBoosterReachesTheLevelSelection) {
+    Level& l = game::Services().levelInformation.arrLevel[kLevel];
+    l.euFirstWinTool = EuFirstWinTool::enum_tool_shield;
+    l.sToolCount = 2;
+    game::Services().fileData.SaveCompleteBaseOperationTutorial();
+    RaceToFinish({12, 0, 0});
+    TapThroughTransition();
+    EXPECT_TRUE(MenuEntryRequest::bShowFirstWonReward);
+    EXPECT_EQ(MenuEntryRequest::euFirstWinTool, EuFirstWinTool::enum_tool_shield);
+    EXPECT_EQ(MenuEntryRequest::iFirstWinCount, 2);
+    for (ClickButton* b : UiEnd::instance->ShownButtons())
+        if (b->m_iSign == UI_Sign::END_UI_NEXT) {
+            Tap(*b);
+            break;
+        }
+    EXPECT_EQ(MenuEntryRequest::g_euActiveCurUi, enum_ui_level);
+}
+
 TEST_F(RaceResult, AWorseSecondRunKeepsTheStarsAndAddsItsCoins) {
     game::Services().fileData.SetLevelStarAndCoin(kLevel, 3, 0);
     RaceToFinish({0, 0, 0});
