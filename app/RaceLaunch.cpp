@@ -272,6 +272,8 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
     headless_race::OpenGate();
     const int frames =
         headless_race::RunToFinish(maxFrames >= 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
+    // The bot taps the result overlay away as a person would, so the race pays into the saved game.
+    const bool paid = headless_race::PayResult();
     PrintResult(o, frames);
-    return headless_race::AllFinished() ? 0 : 1;
+    return headless_race::AllFinished() && paid ? 0 : 1;
 }

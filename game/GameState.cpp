@@ -1,4 +1,8 @@
 #include "GameState.hpp"
+#include "ui/ControlSelectUI.hpp"
+#include "ui/MenuEntryRequest.hpp"
+#include "ui/UiEnd.hpp"
+#include "ui/UiPause.hpp"
 
 #include "ai/CAutoplayBot.hpp"
 #include "audio/CGameScenceAudio.hpp"
@@ -33,4 +37,9 @@ void ResetGameState() {
     CGameScenceAudio::m_oInstance.reset();
     CUIScenceAudio::instance.reset();
     CRacingHorseAudioClip::UnloadRaceHorseAudioClip();
+    // What the race screens ask of the next menu scene, and the advert weight summed over races.
+    MenuEntryRequest::Reset();
+    UiEnd::fGameRunTime = 0.0f;
+    UiPause::bShowText = true;
+    ControlSelectUI::bCompleteControlSelect = false;
 }

@@ -90,6 +90,7 @@ void SdlInputFeed::SetKey(KeyCode k, Source s, bool down) {
     const bool was = held != 0;
     held = down ? static_cast<uint8_t>(held | s) : static_cast<uint8_t>(held & ~s);
     const bool now = held != 0;
+    if (down) m_builder.SetKeySource(s == kGamepad ? KeySource::Gamepad : KeySource::Keyboard);
     if (now && !was) m_builder.KeyDown(k);
     if (!now && was) m_builder.KeyUp(k);
 }

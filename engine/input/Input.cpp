@@ -88,6 +88,10 @@ bool Input::anyKeyDown() {
     return t.keysDown().any() || t.buttonDown(0) || t.buttonDown(1) || t.buttonDown(2);
 }
 
+KeySource Input::lastKeySource() {
+    return S().tracker.keySource();
+}
+
 Vector3 Input::acceleration() {
     return S().tracker.acceleration();
 }

@@ -44,6 +44,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();     // a key or mouse button is held
     static bool anyKeyDown(); // a key or mouse button went down this frame
+    // The device of the latest key press: the keyboard until a gamepad presses one.
+    static KeySource lastKeySource();
 
     // In g; x is sideways, positive when the device tilts to the right.
     static Vector3 acceleration();

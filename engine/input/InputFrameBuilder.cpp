@@ -164,6 +164,7 @@ RawInputFrame InputFrameBuilder::TakeFrame() {
     frame.mouse = m_buttons;
     frame.mousePosition = m_mousePos;
     frame.acceleration = m_accel;
+    frame.keySource = m_keySource;
     for (const Finger& f : m_fingers)
         frame.touches.push_back({f.id, f.pos, true, false});
     frame.touches.insert(frame.touches.end(), lifted.begin(), lifted.end());

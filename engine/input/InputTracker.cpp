@@ -24,6 +24,7 @@ constexpr int kMouseFingerId = 0;
 
 void InputTracker::Apply(const RawInputFrame& raw, const Options& options) {
     ApplyKeys(raw);
+    m_keySource = raw.keySource;
     ApplyMouse(raw);
     const Vector3& a = raw.acceleration;
     m_accel = {FiniteOr(a.x, 0.0f), FiniteOr(a.y, 0.0f), FiniteOr(a.z, 0.0f)};

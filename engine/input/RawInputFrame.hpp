@@ -22,6 +22,9 @@ struct RawTouch {
     bool canceled = false;
 };
 
+// The device that pressed the latest key: the keyboard, or a gamepad whose buttons are mapped to keys.
+enum class KeySource : uint8_t { Keyboard, Gamepad };
+
 struct RawInputFrame {
     std::bitset<kKeyCodeCount> keys;             // keys held
     std::array<bool, kMouseButtonCount> mouse{}; // mouse buttons held
@@ -32,6 +35,8 @@ struct RawInputFrame {
     // Device acceleration in g; x is sideways (positive: tilted to the right). Lying flat, screen up,
     // a phone reads (0, 0, -1).
     Vector3 acceleration{0.0f, 0.0f, -1.0f};
+    // Who pressed the latest key so far (it stays until another device presses one).
+    KeySource keySource = KeySource::Keyboard;
 
     // Conveniences for frames written by hand in tests.
     RawInputFrame& Key(KeyCode k) {

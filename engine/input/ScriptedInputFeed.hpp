@@ -43,6 +43,8 @@ public:
     void Click(Vector2 pos, int button = 0);
 
     void SetAcceleration(Vector3 a) { m_builder.SetAcceleration(a); }
+    // The device the next key presses come from.
+    void SetKeySource(KeySource s) { m_builder.SetKeySource(s); }
     void SetTilt(float sideways) { m_builder.SetAcceleration({sideways, 0.0f, -1.0f}); }
     void ReleaseAll() { m_builder.ReleaseAll(); }
 

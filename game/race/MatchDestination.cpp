@@ -2,14 +2,15 @@
 #include "common/RaceContext.hpp"
 
 #include "common/CGameObjectLayer.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
+#include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"
 #include "services/GameServices.hpp"
 
@@ -124,8 +125,10 @@ void MatchDestination::Arrive(int id) {
         horse->m_iRank = rankCount;
         arrHorseFirstArriveDestination[static_cast<size_t>(id)] = true;
     }
+    // The player's arrival, detected here only: the cheer and the result overlay, once per race.
     if (id == game::Race().m_AiCount && bPlayFirstSound) {
         IRaceSounds::GetInstance().PlayPlayerCheer();
         bPlayFirstSound = false;
+        IRaceOverlays::GetInstance().ActiveEndUI();
     }
 }

@@ -10,6 +10,8 @@
 #include "progress/LevelInformation.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
+#include "ui/UiEnd.hpp"
+#include "ui/UiTransitionOfEnd.hpp"
 
 #include <stdexcept>
 
@@ -70,6 +72,14 @@ int FinishedCount() {
 bool AllFinished() {
     const int n = HorseCount();
     return n > 0 && FinishedCount() == n;
+}
+
+bool PayResult() {
+    UiTransitionOfEnd* transition = UiTransitionOfEnd::instance.get();
+    if (!transition) return false;
+    transition->ShowResultScreen();
+    eng::SceneManager::Step();
+    return UiEnd::instance && UiEnd::instance->bSaved;
 }
 
 int RunToFinish(int maxFrames) {

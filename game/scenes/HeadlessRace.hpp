@@ -26,6 +26,11 @@ int FinishedCount();
 int HorseCount();
 bool AllFinished();
 
+// After the player's finish: takes the result overlay's tap as a finger would and runs the frame in
+// which the result screen starts, which pays the race into the saved state. False when no result
+// overlay is open (the player did not finish).
+bool PayResult();
+
 // Steps until every horse has finished or `maxFrames` have run; returns the frames run.
 int RunToFinish(int maxFrames);
 

@@ -18,6 +18,8 @@
 #include "race/IRaceSounds.hpp"
 #include "scenery/ISceneryWind.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
+#include "ui/RacePause.hpp"
+#include "ui/RaceProgressHooks.hpp"
 
 #include <functional>
 #include <memory>
@@ -98,6 +100,9 @@ void RegisterRaceSounds(eng::Scene& scene) {
 // goes (ui/RaceOverlaysBridge), as it owns the overlays the race loop switches.
 void RegisterRaceOverlays(eng::Scene& scene) {
     GamingScenceUIMgr::Create(scene);
+    scene.CreateObject("RacePauseKeys").AddComponent<RacePauseKeys>();
+    race_pause::RegisterPlatformHooks(scene);
+    race_progress_hooks::Register(scene);
 }
 
 void RegisterHorseHooks(eng::Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "ui/RaceOverlayScreens.hpp"
 #include "ui/RaceOverlaysBridge.hpp"
 
 const std::array<ScreenRow, GamingScenceUIMgr::kOverlayCount> GamingScenceUIMgr::kOverlays{{
@@ -84,7 +85,10 @@ eng::Handle<eng::GameObject>& GamingScenceUIMgr::Slot(EuRaceOverlay overlay) {
 }
 
 void GamingScenceUIMgr::Active(EuRaceOverlay overlay) {
-    Open(Slot(overlay), RowOf(overlay));
+    eng::Handle<eng::GameObject>& slot = Slot(overlay);
+    const bool fresh = !slot || slot->destroyPending();
+    eng::GameObject& root = Open(slot, RowOf(overlay));
+    if (fresh) race_overlay_screens::Attach(*this, overlay, root);
 }
 
 void GamingScenceUIMgr::Inactive(EuRaceOverlay overlay) {

@@ -12,6 +12,10 @@ void RaceOverlaysBridge::InactiveWrongDirectionUI() {
     if (GamingScenceUIMgr* m = m_mgr.get()) m->InactiveWrongDirectionUI();
 }
 
+void RaceOverlaysBridge::ActiveEndUI() {
+    if (GamingScenceUIMgr* m = m_mgr.get()) m->ActiveEndUI();
+}
+
 void RaceOverlaysBridge::Register(GamingScenceUIMgr& mgr) {
     auto bridge = std::make_shared<RaceOverlaysBridge>(mgr);
     mgr.m_overlaysBridge = bridge.get();

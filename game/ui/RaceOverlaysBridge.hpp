@@ -14,6 +14,7 @@ public:
     explicit RaceOverlaysBridge(GamingScenceUIMgr& mgr);
     void ActiveWrongDirectionUI() override;
     void InactiveWrongDirectionUI() override;
+    void ActiveEndUI() override;
     GamingScenceUIMgr* manager() const { return m_mgr.get(); }
 
     static void Register(GamingScenceUIMgr& mgr);

@@ -5,7 +5,11 @@
 # start's keys (the horse offer is not restarted), keep the setting, and repair the level count - which
 # shows that it really loaded the saved game rather than leaving the file alone.
 #
-# cmake -DTROTVALE=<program> -DSQLITE3=<tool> -DDIR=<scratch folder> "-DARGS=<mode options>" -P <this file>
+# A mode that races pays each race into the save; PAID_KEYS lists the keys a race adds to (coins, daily
+# counters), which the comparison of the two starts leaves out.
+#
+# cmake -DTROTVALE=<program> -DSQLITE3=<tool> -DDIR=<scratch folder> "-DARGS=<mode options>"
+#       ["-DPAID_KEYS=key1,key2"] -P <this file>
 separate_arguments(mode_args UNIX_COMMAND "${ARGS}")
 file(REMOVE_RECURSE "${DIR}")
 
@@ -26,7 +30,11 @@ function(sql out statement)
     set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
 
-set(all_rows "SELECT key || '=' || type || ':' || value FROM prefs ORDER BY key")
+set(skip "''")
+if(PAID_KEYS)
+    string(REPLACE "," "','" skip "'${PAID_KEYS}'")
+endif()
+set(all_rows "SELECT key || '=' || type || ':' || value FROM prefs WHERE key NOT IN (${skip}) ORDER BY key")
 
 start_program()
 sql(first "${all_rows}")

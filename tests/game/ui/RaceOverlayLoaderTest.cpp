@@ -2,6 +2,7 @@
 // and the wrong-way warning that the race loop may switch every frame.
 #include "game/ui/UiFixture.hpp"
 
+#include "common/RaceContext.hpp"
 #include "progress/CFileData.hpp"
 #include "race/IRaceOverlays.hpp"
 #include "services/GameServices.hpp"
@@ -14,6 +15,10 @@ namespace {
 
 class RaceOverlayLoaderTest : public UiTest {
 protected:
+    // The loader lives in a race scene, and its overlays (the pause screen) act on the race.
+    RaceContext race;
+    game::ScopedRace bound{race};
+
     void TearDown() override {
         game::Services().fileData.euPhoneConfiguration = EuPhoneConfiguration::enum_config_normal;
         IRaceOverlays::Slot().Clear();
