@@ -1,8 +1,6 @@
 #include "audio/CGameScenceAudio.hpp"
 
-#include "audio/CGameScenceAudioSeams.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
-#include "horse/CHorseHooks.hpp"
 #include "race/GameLogic.hpp"
 
 #include "engine/audio/AudioSource.hpp"
@@ -128,9 +126,4 @@ std::vector<std::string> CGameScenceAudio::ClipPaths() {
     for (const std::string& p : CRacingHorseAudioClip::ClipPaths())
         paths.push_back(p);
     return paths;
-}
-
-std::shared_ptr<CGameScenceAudioSeams> CGameScenceAudio::Seams() {
-    if (!m_seams) m_seams = std::make_shared<CGameScenceAudioSeams>(this);
-    return m_seams;
 }

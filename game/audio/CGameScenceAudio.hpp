@@ -27,10 +27,6 @@ public:
     // The countdown is over: its two clips are not needed again this race.
     void UnloadBeginAudioclip();
 
-    // What the race scene fills its sound seams with (race, course, scenery wind, hooves): one shared
-    // object that reaches this player through a handle, so it goes quiet once the player is gone.
-    std::shared_ptr<class CGameScenceAudioSeams> Seams();
-
     // Every clip file this player loads (the horse clips included).
     static std::vector<std::string> ClipPaths();
 
@@ -39,6 +35,4 @@ protected:
 
 private:
     void SilenceRaceRunSound();
-
-    std::shared_ptr<class CGameScenceAudioSeams> m_seams;
 };

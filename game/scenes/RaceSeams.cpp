@@ -3,7 +3,6 @@
 #include "ai/CAutoplayBot.hpp"
 
 #include "audio/CGameScenceAudio.hpp"
-#include "audio/CGameScenceAudioSeams.hpp"
 #include "course/CManagerPool.hpp"
 #include "course/CloneToolParticleEffect.hpp"
 #include "course/ICoursePool.hpp"
@@ -17,6 +16,7 @@
 #include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"
 #include "scenery/ISceneryWind.hpp"
+#include "scenes/RaceSoundSeams.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
 #include "ui/RacePause.hpp"
 #include "ui/RaceProgressHooks.hpp"
@@ -89,7 +89,7 @@ void RegisterCoursePool(eng::Scene& scene) {
 // The race scene's sound player answers the race, the course, the speed lines' wind and the hooves.
 void RegisterRaceSounds(eng::Scene& scene) {
     auto& player = scene.CreateObject("GameScenceAudio").AddComponent<CGameScenceAudio>();
-    const std::shared_ptr<CGameScenceAudioSeams> seams = player.Seams();
+    const auto seams = std::make_shared<RaceSoundSeams>(&player);
     FillForScene<IRaceSounds>(scene, IRaceSounds::Slot(), seams);
     FillForScene<ICourseSounds>(scene, ICourseSounds::Slot(), seams);
     FillForScene<ISceneryWind>(scene, ISceneryWind::Slot(), seams);

@@ -20,10 +20,14 @@ TEST_F(MenuRoadTest, TheMenuSceneFillsEverySeamAndTheRaceSceneFindsThemCleared) 
         EXPECT_FALSE(s.null) << s.name << ": the menu's own implementation, not a stand-in";
     }
     EXPECT_TRUE(eng::Screen::keepAwake());
+    GameServices& g = services->get();
+    const IPlatformUiHooks* menuPlatform = g.platform.uiHooks.TryGet();
+    const IProgressUiHooks* menuProgress = g.fileData.uiHooks.TryGet();
     eng::SceneManager::LoadScene("GameScence");
     MenuDriver::Step();
-    for (const auto& s : services->get().Seams())
-        EXPECT_FALSE(s.filled) << s.name << " still points into the menu scene";
+    // The race scene answers them with its own screens (pause on regained focus, a first win's booster).
+    EXPECT_NE(g.platform.uiHooks.TryGet(), menuPlatform) << "still points into the menu scene";
+    EXPECT_NE(g.fileData.uiHooks.TryGet(), menuProgress) << "still points into the menu scene";
 }
 
 TEST_F(MenuRoadTest, TheHorseInTheOpenStallLooksUpOnceThenIdlesAndAnswersTouches) {

@@ -107,8 +107,14 @@ TEST_F(RacePause, APausedRaceStandsStillAndResumesWhereItStood) {
     Step(2);
     const std::vector<float> after = Positions();
     EXPECT_NE(after, at) << "the race goes on";
-    for (size_t i = 2; i < at.size(); i += 3)
+    // Where each horse stands (x, z) goes on from the pause; a computer horse's run length may be
+    // counted for the first time just now (its counting starts 3 s into the race, which passed while
+    // paused), so it only must not go back.
+    for (size_t i = 0; i < at.size(); i += 3) {
         EXPECT_NEAR(after[i], at[i], 2.0f) << "horse " << i / 3 << " went on from where it stood";
+        EXPECT_NEAR(after[i + 1], at[i + 1], 2.0f) << "horse " << i / 3 << " went on from where it stood";
+        EXPECT_GE(after[i + 2], at[i + 2]) << "horse " << i / 3;
+    }
     EXPECT_LE(game::Race().m_pInstanHorse->Horse(game::Race().m_AiCount)->GetSecondData(), seconds + 1)
         << "the paused seconds are not on the race clock";
 }

@@ -1,31 +1,31 @@
-#include "audio/CGameScenceAudioSeams.hpp"
+#include "scenes/RaceSoundSeams.hpp"
 
 #include "audio/CRacingHorseAudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 
-eng::AudioClipPtr CGameScenceAudioSeams::HorseRunClip() {
+eng::AudioClipPtr RaceSoundSeams::HorseRunClip() {
     return m_player ? CRacingHorseAudioClip::apHorseRun : nullptr;
 }
 
-void CGameScenceAudioSeams::PlayGoSound() {
+void RaceSoundSeams::PlayGoSound() {
     if (m_player) m_player->PlaySound(EuAudioType::enum_type_go);
 }
 
-void CGameScenceAudioSeams::PlayPlayerCheer() {
+void RaceSoundSeams::PlayPlayerCheer() {
     if (m_player) m_player->PlaySound(EuAudioType::enum_type_player_cheer);
 }
 
 // The course's sounds carry the numbers of the game's sound types.
-void CGameScenceAudioSeams::PlaySound(EuCourseSound sound) {
+void RaceSoundSeams::PlaySound(EuCourseSound sound) {
     if (m_player) m_player->PlaySound(static_cast<EuAudioType>(static_cast<int>(sound)));
 }
 
-void CGameScenceAudioSeams::PlayWind() {
+void RaceSoundSeams::PlayWind() {
     if (m_player) m_player->PlaySound(EuAudioType::enum_type_wind);
 }
 
-void CGameScenceAudioSeams::StopWind() {
+void RaceSoundSeams::StopWind() {
     if (m_player) m_player->StopSound(EuAudioType::enum_type_wind);
 }
 
@@ -38,12 +38,12 @@ eng::AudioSource& HoofSourceOf(eng::GameObject& horse) {
 
 // The ground is grass: the course's water and sand slow the horse, and their splash and dust effects
 // carry the ground's look; the sand and water hoof clips wait for the horse model to say where it runs.
-void CGameScenceAudioSeams::Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) {
+void RaceSoundSeams::Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) {
     if (!m_player) return;
     m_hooves[&horse].Play(HoofSourceOf(horse), sound.sound);
 }
 
-void CGameScenceAudioSeams::Stop(eng::GameObject& horse) {
+void RaceSoundSeams::Stop(eng::GameObject& horse) {
     auto it = m_hooves.find(&horse);
     if (it == m_hooves.end()) return;
     if (auto* source = horse.GetComponent<eng::AudioSource>()) it->second.Stop(*source);

@@ -1,5 +1,7 @@
 #pragma once
 // The race scene's sound player as the race, the course, the scenery and the horse animation see it.
+// It lives with the scene wiring, not with the player, so that the sound player knows none of the
+// interfaces it answers (they belong to folders that themselves sit above the sounds).
 // The player is a scene object, so the seams hold this small shared object instead; it reaches the
 // player through a handle and goes quiet once the player is gone, so a course component that kept it
 // never calls a dead object.
@@ -12,12 +14,9 @@
 
 #include <unordered_map>
 
-class CGameScenceAudioSeams : public IRaceSounds,
-                              public ICourseSounds,
-                              public ISceneryWind,
-                              public IHoofSounds {
+class RaceSoundSeams : public IRaceSounds, public ICourseSounds, public ISceneryWind, public IHoofSounds {
 public:
-    explicit CGameScenceAudioSeams(CGameScenceAudio* player) : m_player(player) {}
+    explicit RaceSoundSeams(CGameScenceAudio* player) : m_player(player) {}
 
     eng::AudioClipPtr HorseRunClip() override;
     void PlayGoSound() override;
