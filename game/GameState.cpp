@@ -7,8 +7,9 @@
 #include "course/CManagerPool.hpp"
 #include "course/CPosSet.hpp"
 #include "horse/IAiHorseActor.hpp"
+#include "player/CPlayer.hpp"
+#include "player/IPlayerControlSource.hpp"
 #include "race/CLaneAiHorse.hpp"
-#include "race/CLanePlayer.hpp"
 #include "race/GameLogic.hpp"
 #include "scenery/ISceneryWind.hpp"
 #include "scenery/speedLine.hpp"
@@ -24,7 +25,8 @@ void ResetGameState() {
     GameLogic::Reset();
     IAiHorseActor::Reset();
     CLaneAiHorse::Reset();
-    CLanePlayer::Reset();
+    CPlayer::Reset();
+    IPlayerControlSource::Driver().Clear();
     speedLine::Reset();
     ISceneryWind::Reset();
     // Sound players and the race's horse clips.

@@ -475,7 +475,7 @@ const std::array<Build, 2> kBuilds{{
      false},
     {"horsePlayer",
      21,
-     "CLanePlayer",
+     "CPlayer",
      "PlayerHorseCoat",
      "PlayerRiderSilks",
      {0.56f, 0.31f, 0.16f, 1},

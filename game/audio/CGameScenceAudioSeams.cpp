@@ -16,6 +16,14 @@ void CGameScenceAudioSeams::PlayPlayerCheer() {
     if (m_player) m_player->PlaySound(EuAudioType::enum_type_player_cheer);
 }
 
+void CGameScenceAudioSeams::PlaySkillSound() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_skill);
+}
+
+void CGameScenceAudioSeams::PlayPerfectJumpSound() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_update_equip_success);
+}
+
 // The course's sounds carry the numbers of the game's sound types.
 void CGameScenceAudioSeams::PlaySound(EuCourseSound sound) {
     if (m_player) m_player->PlaySound(static_cast<EuAudioType>(static_cast<int>(sound)));

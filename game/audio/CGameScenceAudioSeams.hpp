@@ -22,6 +22,8 @@ public:
     eng::AudioClipPtr HorseRunClip() override;
     void PlayGoSound() override;
     void PlayPlayerCheer() override;
+    void PlaySkillSound() override;
+    void PlayPerfectJumpSound() override;
     void PlaySound(EuCourseSound sound) override;
     void PlayWind() override;
     void StopWind() override;

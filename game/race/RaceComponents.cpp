@@ -12,7 +12,6 @@
 #include "engine/resources/JsonFields.hpp"
 #include "race/CHorseBars.hpp"
 #include "race/CLaneAiHorse.hpp"
-#include "race/CLanePlayer.hpp"
 #include "race/GameRank.hpp"
 #include "race/HourseMaterial.hpp"
 #include "race/MatchDestination.hpp"
@@ -71,6 +70,5 @@ void RegisterRaceComponents() {
     AddPlain<MatchDestination>("MatchDestination");
     AddPlain<GameRank>("GameRank");
     AddPlain<CLaneAiHorse>("CLaneAiHorse");
-    AddPlain<CLanePlayer>("CLanePlayer");
     HourseMaterial::RegisterComponent();
 }

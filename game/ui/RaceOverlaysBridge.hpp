@@ -14,6 +14,10 @@ public:
     explicit RaceOverlaysBridge(GamingScenceUIMgr& mgr);
     void ActiveWrongDirectionUI() override;
     void InactiveWrongDirectionUI() override;
+    void ActiveEndUI() override;
+    void InactiveSmallMapUI() override;
+    void InactiveOtherGamingUI() override;
+    void ActivePauseUI() override;
     GamingScenceUIMgr* manager() const { return m_mgr.get(); }
 
     static void Register(GamingScenceUIMgr& mgr);

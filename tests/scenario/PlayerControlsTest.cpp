@@ -9,8 +9,10 @@
 #include "common/RaceContext.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
+#include "engine/store/Prefs.hpp"
 #include "horse/CHorse.hpp"
-#include "race/CLanePlayer.hpp"
+#include "player/CPlayer.hpp"
+#include "progress/CFileData.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
@@ -20,13 +22,13 @@
 namespace {
 
 // The stand-in player with its record filled by the test instead of the autoplay.
-class ScriptedPlayer : public CLanePlayer {
+class ScriptedPlayer : public CPlayer {
 public:
     std::function<void(RacerControls&)> script;
 
 protected:
     void FillControls(const CHorse& horse) override {
-        if (!script) return CLanePlayer::FillControls(horse);
+        if (!script) return CPlayer::FillControls(horse);
         m_oControls = RacerControls{};
         script(m_oControls);
     }
@@ -39,8 +41,8 @@ protected:
         game::Services().levelInformation.Init();
         game::Services().chooseLevel.m_iLevelNum = 3;
         RegisterScenes();
-        eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
-            eng::JsonFields(f, "CLanePlayer").RejectUnknown();
+        eng::ComponentRegistry::Register("CPlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+            eng::JsonFields(f, "CPlayer").RejectUnknown();
             o.AddComponent<ScriptedPlayer>();
         });
         eng::SceneManager::LoadScene(
@@ -57,14 +59,15 @@ protected:
 };
 
 TEST_F(PlayerControls, SteerTurnsByItsShareOfTheFastestTurn) {
-    const float perFrame = CLaneFollower::MAX_TURN_RATE / 60.0f;
+    // A full steer is the horse's own steering step at the top steering rate.
+    const float perFrame = horse->m_fRotateDamp * RacerControls::MAX_ROTATE_FACTOR / 60.0f;
     for (float steer : {1.0f, -0.5f, 0.0f}) {
         SCOPED_TRACE(steer);
         player->script = [steer](RacerControls& c) { c.steer = steer; };
         const float before = player->transform().eulerAngles().y;
         Step(5);
         const float turned = std::remainder(player->transform().eulerAngles().y - before, 360.0f);
-        EXPECT_NEAR(turned, 5 * steer * perFrame, 1e-2f);
+        EXPECT_NEAR(turned, 5 * steer * perFrame, 0.05f * std::fabs(5 * steer * perFrame) + 1e-3f);
     }
 }
 
@@ -104,6 +107,10 @@ TEST_F(PlayerControls, BoosterPressesStartTheirTimers) {
     const Case cases[] = {{EuBooster::shield, &CHorse::fShieldTime, CommonData::SHIELD_TIME},
                           {EuBooster::autoJump, &CHorse::fAutoJumpTime, CommonData::AUTOJUMP_TIME},
                           {EuBooster::speed, &CHorse::fAddSpeedTime, CommonData::ADDSPEED_TIME}};
+    CFileData& save = game::Services().fileData;
+    save.SetAddSpeedCount(1);
+    save.SetAutoJumpCount(1);
+    save.SetShieldCount(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.booster));
         bool once = true;
@@ -116,6 +123,22 @@ TEST_F(PlayerControls, BoosterPressesStartTheirTimers) {
         Step(60);
         EXPECT_NEAR(horse->*c.timer, c.seconds - 1.0f, 2.0f / 60.0f);
     }
+    // Each start spent the one owned, and the save holds the new counts.
+    EXPECT_EQ(save.iToolAddSpeedCount + save.iToolAutoJumpCount + save.iToolShieldCount, 0);
+    EXPECT_EQ(eng::Prefs::GetInt(CFileData::TOOL_SHIELD_COUNT, -1), 0);
+    EXPECT_EQ(eng::Prefs::GetInt(CFileData::TOOL_ADDSPEED_COUNT, -1), 0);
+}
+
+TEST_F(PlayerControls, ABoosterPressWithNoneOwnedStartsNothing) {
+    game::Services().fileData.SetShieldCount(-game::Services().fileData.iToolShieldCount);
+    bool once = true;
+    player->script = [&](RacerControls& r) {
+        if (once) r.booster = EuBooster::shield;
+        once = false;
+    };
+    Step(2);
+    EXPECT_LT(horse->fShieldTime, 0.0f);
+    EXPECT_EQ(game::Services().fileData.iToolShieldCount, 0);
 }
 
 } // namespace

@@ -26,8 +26,9 @@
 #include "engine/resources/Resources.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseSkill.hpp"
-#include "race/CLanePlayer.hpp"
+#include "player/CPlayer.hpp"
 #include "race/GameLogic.hpp"
+#include "scenes/HeadlessRace.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 
@@ -43,7 +44,7 @@ using L = CGameObjectLayer;
 // The shipped stand-in player controller (skill runner, booster timers, magnet, shield) with a jump
 // (the horse's animation flies it: 12 units/s, the collider lifted on its parabola for 0.8 s)
 // whenever the horse's front meets a set-jump trigger, and a record of every contact.
-class CourseRider : public CLanePlayer {
+class CourseRider : public CPlayer {
 public:
     struct Touch {
         int layer;
@@ -65,7 +66,7 @@ public:
             jumpT = 0.0f;
             h->m_fCurSpeed = h->m_oHorseEntity.m_fCurSpeed = CommonData::m_fSpeedOfJumpStop;
         }
-        CLanePlayer::Update();
+        CPlayer::Update();
         if (jumpT >= 0.0f) {
             if (!h->m_bJump) {
                 jumpT = -1.0f;
@@ -89,7 +90,7 @@ public:
         const eng::Transform* parent = c.otherParent();
         touches.push_back({layer, parent ? parent->name() : "", parent ? parent->position() : Vector3(0.0f),
                            !shielded, c.other->GetComponent<CCoin>() != nullptr});
-        CLanePlayer::OnContactBegin(c);
+        CPlayer::OnContactBegin(c);
     }
 };
 
@@ -106,10 +107,11 @@ protected:
         CloneToolParticleEffect::Reset();
         ICourseSounds::Slot().Clear();
         RegisterScenes();
+        headless_race::UseAutoplay(); // the bot rides the player's horse through its control record
         RegisterCourseComponents();
         CManagerPool::Install(); // in place of the race fixture's recording pool
-        eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
-            eng::JsonFields(f, "CLanePlayer").RejectUnknown();
+        eng::ComponentRegistry::Register("CPlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+            eng::JsonFields(f, "CPlayer").RejectUnknown();
             o.AddComponent<CourseRider>();
         });
         game::Services().levelInformation.Init();

@@ -112,8 +112,8 @@ protected:
         RegisterRaceComponents();
         RegisterPlayerComponents();
         RegisterCourseComponents();
-        eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
-            eng::JsonFields(f, "CLanePlayer").RejectUnknown();
+        eng::ComponentRegistry::Register("CPlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+            eng::JsonFields(f, "CPlayer").RejectUnknown();
             o.AddComponent<Jumper>();
         });
         // A bare scene has no sound player: the bars fall silently.
