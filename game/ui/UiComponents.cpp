@@ -1,8 +1,9 @@
 #include "ui/UiComponents.hpp"
+#include "ui/UiPlayerGaming.hpp"
 
+#include "common/CommonData.hpp"
 #include "engine/gui/GuiComponents.hpp"
 #include "engine/gui/GuiScale.hpp"
-#include "common/CommonData.hpp"
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/LoadingUi.hpp"
@@ -19,6 +20,7 @@ void RegisterUiComponents() {
     RegisterScreen<ShiftUiWithBackground>("ShiftUiWithBackground");
     RegisterScreen<UI_Scale>("UI_Scale");
     RegisterScreen<LoadingUi>("LoadingUi");
+    RegisterScreen<UiPlayerGaming>("UiPlayerGaming");
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);
     });

@@ -1,0 +1,92 @@
+#pragma once
+// The race scene's control screen ("UI/GamingUI"): it turns the on-screen buttons, the tilt, the back
+// key, the keyboard and the gamepad (through the keys and tilt the engine's feed gives it) into the
+// player's commands, and hands them to the player's controller as its control record. It also draws
+// the race display: speed, stamina, task progress and the booster counts (UiPlayerGamingDisplay.cpp).
+//
+// Design: the commands keep the race controls' own rules (a push at most once a second, a touch brake
+// that brakes one frame a second, the steering-rate curves of buttons and tilt); what they decide is
+// written into the record when the controller asks for it (Fill), so a person's race runs exactly the
+// controller code a bot or a replay runs. Keys are a table (key -> command). Held keys and buttons are
+// let go on pause, on focus loss and when the screen goes.
+#include "horse/RacerControls.hpp"
+#include "ui/UI_Logic.hpp"
+
+#include <memory>
+
+class CHorse;
+class CPlayer;
+namespace eng {
+class GameObject;
+class GUIText;
+class GUITexture;
+} // namespace eng
+
+class UiPlayerGaming : public UI_Logic {
+public:
+    // A push (and a touch brake) at most once a second.
+    static constexpr float PUSH_REPEAT_TIME = 1.0f;
+    static constexpr float EASY_REPEAT_TIME = 1.0f;
+    // Tilt beyond this (sideways acceleration) presses a steering side.
+    static constexpr float TILT_DEAD_ZONE = 0.05f;
+    // Releasing a steering button on the button leaves this rate.
+    static constexpr float RELEASE_RATE = 6.0f;
+    static constexpr float REFRESH_START = 0.1f;
+    static constexpr float REFRESH_RATE = 0.05f;
+
+    static inline eng::Handle<UiPlayerGaming> instance;
+    static inline bool bRefreshControl = true;
+
+    float fLeavePush = 0.0f, fLeaveEasy = 0.0f;
+    float fManualLeftTime = 0.0f, fManualRightTime = 0.0f;
+    bool bFirstLeft = true, bFirstRight = true;
+    float factorLast = 0.0f;
+    // What the commands have decided since the record was last filled.
+    bool bLeft = false, bRight = false, bIsEasy = false, bTouchEasy = false;
+    float m_fRotate_factor = 0.0f;
+    bool bPendingPush = false, bPendingJump = false, bPendingPause = false;
+    EuBooster euPendingBooster = EuBooster::none;
+
+    UiPlayerGaming();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void findTransform() override;
+    bool commonTouchButton(BaseButton& b) override;
+    void commonClickButton(BaseButton& b) override;
+    void commonLeaveButton(BaseButton& b) override;
+
+    // The commands (Part of the race controls' own vocabulary).
+    void PushButtonDown();
+    void EasyButtonDown();
+    void EasyButtonUp();
+    void LeftButtonDown() { bLeft = true; }
+    void LeftButtonUp();
+    void RightButtonDown() { bRight = true; }
+    void RightButtonUp();
+    void SetRotateFactor(float factor);
+    void StartJump();
+    void UseBooster(EuBooster booster);
+    void OnDealPause();
+    void DealStoreInGaming();
+    void ReleaseAll();
+
+    // The record of this frame, from the commands decided since the last one.
+    void Fill(RacerControls& c);
+
+    // The display refresh (every 0.05 s).
+    void RefreshDisplay();
+
+private:
+    void TiltSteering();
+    void KeyboardControls();
+    void PressSide(bool left, bool newPress);
+    bool RaceIsRacing() const;
+    void ShowSteerButtons();
+
+    eng::Handle<eng::GameObject> m_oLeft, m_oRight;
+    eng::Handle<eng::GUIText> m_oSpeedText, m_oTaskText, m_oSpeedCount, m_oShieldCount, m_oAutoJumpCount;
+    eng::Handle<eng::GUITexture> m_oSpeedBar, m_oStaminaBar;
+    float m_fBarLength = 0.0f;
+};
