@@ -2,7 +2,6 @@
 
 #include "common/RaceContext.hpp"
 
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -21,6 +20,7 @@
 #include "scenes/RaceStateHash.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
+#include "ui/GamingScenceUIMgr.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -56,7 +56,11 @@ public:
     GateOpener() {
         RegisterMethod("Open", [] { headless_race::OpenGate(); });
     }
-    void Start() override { Invoke("Open", kGateDelay); }
+    void Start() override {
+        // The race controls and display come up with the line-up, the gate a few seconds later.
+        if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveGamingUI();
+        Invoke("Open", kGateDelay);
+    }
 };
 
 bool ChooseLevel(int level, std::string* error) {

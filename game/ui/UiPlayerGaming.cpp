@@ -144,6 +144,11 @@ void UiPlayerGaming::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+void UiPlayerGaming::OnApplicationFocus(bool focused) {
+    ReleaseAll();
+    if (focused && RaceIsRacing()) OnDealPause();
+}
+
 void UiPlayerGaming::Start() {
     UI_Logic::Start();
     ShowSteerButtons();
@@ -344,6 +349,9 @@ void UiPlayerGaming::commonClickButton(BaseButton& b) {
     case UI_Sign::PLAY_GAME_UI_LEFT:
     case UI_Sign::PLAY_GAME_UI_RIGHT:
         m_fRotate_factor = RELEASE_RATE;
+        break;
+    case UI_Sign::PLAY_GAME_UI_PUSH:
+        PushButtonDown();
         break;
     case UI_Sign::PLAY_GAME_UI_PAUSE:
         OnDealPause();

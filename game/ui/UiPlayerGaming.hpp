@@ -52,6 +52,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Losing focus lets every key and button go; coming back to a running race pauses it.
+    void OnApplicationFocus(bool focused) override;
     void findTransform() override;
     bool commonTouchButton(BaseButton& b) override;
     void commonClickButton(BaseButton& b) override;
