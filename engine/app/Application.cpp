@@ -316,6 +316,9 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
             if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
         Prefs::Save();
+        // The scene goes now, while everything its objects reach on their way out still exists; left
+        // to the program's exit it would go after some of that.
+        SceneManager::Reset();
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trotvale: %s\n", e.what());

@@ -1,11 +1,13 @@
 #include "player/IPlayerControlSource.hpp"
 
+// Never destroyed: the scene that empties them may itself go only at the program's exit, after the
+// statics of this file would have been.
 Seam<IPlayerControlSource>& IPlayerControlSource::Slot() {
-    static Seam<IPlayerControlSource> seam("IPlayerControlSource");
-    return seam;
+    static auto* seam = new Seam<IPlayerControlSource>("IPlayerControlSource");
+    return *seam;
 }
 
 Seam<IPlayerControlSource>& IPlayerControlSource::Driver() {
-    static Seam<IPlayerControlSource> seam("IPlayerControlSource.Driver");
-    return seam;
+    static auto* seam = new Seam<IPlayerControlSource>("IPlayerControlSource.Driver");
+    return *seam;
 }

@@ -22,26 +22,23 @@
 using eng::Input;
 using eng::KeyCode;
 
-namespace {
-
 // The player's controller asks the scene's control source for its record; the race controls are that
 // source while they exist.
-class UiPlayerGamingControls : public IPlayerControlSource {
+class UiPlayerGaming::Controls : public IPlayerControlSource {
 public:
-    explicit UiPlayerGamingControls(UiPlayerGaming& ui) : m_ui(&ui) {}
+    explicit Controls(UiPlayerGaming& ui) : m_ui(&ui) {}
     void Fill(RacerControls& c, const eng::Transform&, const CHorse&) override {
         if (UiPlayerGaming* ui = m_ui.get()) ui->Fill(c);
     }
     void ReleaseAll() override {
         if (UiPlayerGaming* ui = m_ui.get()) ui->ReleaseAll();
     }
-    const UiPlayerGaming* ui() const { return m_ui.get(); }
 
 private:
     eng::Handle<UiPlayerGaming> m_ui;
 };
 
-std::shared_ptr<UiPlayerGamingControls> s_controls;
+namespace {
 
 // One key command: either of two keys; what its press, its holding and its release do.
 struct KeyRow {
@@ -130,17 +127,15 @@ UiPlayerGaming::UiPlayerGaming() {
 
 void UiPlayerGaming::Awake() {
     instance = this;
-    s_controls = std::make_shared<UiPlayerGamingControls>(*this);
-    IPlayerControlSource::Slot().Fill(s_controls);
+    m_pControls = std::make_shared<Controls>(*this);
+    IPlayerControlSource::Slot().Fill(m_pControls);
     fLeavePush = fLeaveEasy = eng::Time::time() - PUSH_REPEAT_TIME;
 }
 
 void UiPlayerGaming::OnDestroy() {
     ReleaseAll();
-    if (s_controls && s_controls->ui() == this) {
-        IPlayerControlSource::Slot().Clear(s_controls.get());
-        s_controls.reset();
-    }
+    if (m_pControls) IPlayerControlSource::Slot().Clear(m_pControls.get());
+    m_pControls.reset();
     if (instance.get() == this) instance.reset();
 }
 

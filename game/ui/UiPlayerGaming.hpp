@@ -81,6 +81,10 @@ public:
     void RefreshDisplay();
 
 private:
+    // What the scene's control source holds: a weak way back to this screen.
+    class Controls;
+    std::shared_ptr<Controls> m_pControls;
+
     void TiltSteering();
     void KeyboardControls();
     void PressSide(bool left, bool newPress);
