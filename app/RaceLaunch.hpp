@@ -14,9 +14,12 @@ struct RaceOptions {
     int level = 0; // one-based; 0: none asked for
     bool autoplay = false;
     bool json = false;
+    std::string record; // write the player's control records of the race here
+    std::string replay; // race with the control records of this recording
 };
 
-// Removes --level N, --autoplay and --json from `args`. Returns false (and the reason) on a bad value.
+// Removes --level N, --autoplay, --json, --record FILE and --replay FILE from `args`. Returns false (and the
+// reason) on a bad value.
 bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error);
 // False (and the reason) when the race options and the engine's options do not go together: each option
 // is either used by the run it is given to or refused.
@@ -29,3 +32,8 @@ std::string PrepareWatchedRace(const RaceOptions& options, std::string* error);
 
 // Races the level headless to the finish and prints the player's result. Returns the exit code.
 int RunAutoplayRace(const RaceOptions& options, long maxFrames, bool seeded, unsigned long long seed);
+
+// Reads the recording of --replay into `options` (its level) and installs it on the player's controls;
+// false with the reason when the file cannot be read, is truncated, of another version or of another
+// level than --level asks for. Also seeds the race as it was recorded.
+bool PrepareReplay(RaceOptions& options, std::string* error);

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
         return Fail("--screen shows one screen; it does not go with --level or --autoplay");
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
+    if (!race.replay.empty()) {
+        if (!PrepareReplay(race, &error)) return Fail(error);
+        if (o.headless) return Autoplay(race, o);
+    }
     if (race.autoplay) return Autoplay(race, o);
     eng::Application::SetStoreOpenedHook(LoadSavedGame);
     std::string start = StartScene(o);
