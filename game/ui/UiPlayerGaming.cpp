@@ -2,8 +2,10 @@
 
 #include "common/RaceContext.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
 #include "player/CPlayer.hpp"
 #include "player/IPlayerControlSource.hpp"
 #include "progress/CFileData.hpp"
@@ -191,6 +193,62 @@ void UiPlayerGaming::Update() {
     }
     if (game::Services().fileData.bGravity) TiltSteering();
     KeyboardControls();
+    SwipeJump();
+}
+
+bool UiPlayerGaming::InJumpArea(const eng::Vector2& p) const {
+    const GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get();
+    if (!ui) return false;
+    for (const eng::GameObject* area : {ui->oSlideTopUI.get(), ui->oSlideBottomUI.get()}) {
+        const eng::GUIElement* e = area ? area->GetComponent<eng::GUIElement>() : nullptr;
+        if (e && e->GetScreenRect().Contains(p)) return true;
+    }
+    return false;
+}
+
+// Either distance between the two points, carried to 2 units in front of the camera, above 0.2.
+bool UiPlayerGaming::SwipeLongEnough(const eng::Vector2& from, const eng::Vector2& to) const {
+    if (const eng::Camera* cam = eng::Camera::main()) {
+        const eng::Vector3 a = cam->ScreenToWorldPoint({from.x, from.y, SWIPE_DEPTH});
+        const eng::Vector3 b = cam->ScreenToWorldPoint({to.x, to.y, SWIPE_DEPTH});
+        const eng::Vector3 d = b - a;
+        return std::fabs(d.y) > fMinVertiDis || std::hypot(d.x, d.z) > fMinVertiDis;
+    }
+    // No camera (a race without a view): the race camera's 60 degree view at that depth.
+    const float worldPerPixel = 2.0f * SWIPE_DEPTH * std::tan(30.0f * 3.14159265f / 180.0f) /
+                                static_cast<float>(std::max(1, eng::Screen::height()));
+    return std::max(std::fabs(to.x - from.x), std::fabs(to.y - from.y)) * worldPerPixel > fMinVertiDis;
+}
+
+void UiPlayerGaming::SwipeAt(const eng::Vector2& p, eng::TouchPhase phase) {
+    using eng::TouchPhase;
+    if (phase == TouchPhase::Began && m_EuCurJumpState == EuJump::enum_default) {
+        vtStartPos = p;
+        m_EuCurJumpState = EuJump::enum_ready;
+    } else if (phase != TouchPhase::Began && m_EuCurJumpState == EuJump::enum_ready &&
+               SwipeLongEnough(vtStartPos, p)) {
+        StartJump();
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) m_EuCurJumpState = EuJump::enum_default;
+}
+
+// A swipe of any direction that starts in a jump area jumps (touch; on the desktop the mouse drags).
+void UiPlayerGaming::SwipeJump() {
+    const CPlayer* p = CPlayer::Instance();
+    if (!p || !p->bTouchJump) return;
+    for (const eng::Touch& t : Input::touches()) {
+        if (!InJumpArea(t.position)) continue;
+        return SwipeAt(t.position, t.phase);
+    }
+    if (!Input::touches().empty()) {
+        m_EuCurJumpState = EuJump::enum_default;
+        return;
+    }
+    const eng::Vector3 m = Input::mousePosition();
+    const eng::Vector2 at{m.x, m.y};
+    if (Input::GetMouseButtonDown(0) && InJumpArea(at)) return SwipeAt(at, eng::TouchPhase::Began);
+    if (Input::GetMouseButton(0)) return SwipeAt(at, eng::TouchPhase::Moved);
+    if (Input::GetMouseButtonUp(0)) SwipeAt(at, eng::TouchPhase::Ended);
 }
 
 void UiPlayerGaming::KeyboardControls() {

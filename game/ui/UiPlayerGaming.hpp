@@ -9,6 +9,8 @@
 // written into the record when the controller asks for it (Fill), so a person's race runs exactly the
 // controller code a bot or a replay runs. Keys are a table (key -> command). Held keys and buttons are
 // let go on pause, on focus loss and when the screen goes.
+#include "engine/input/Touch.hpp"
+#include "engine/math/Math.hpp"
 #include "horse/RacerControls.hpp"
 #include "ui/UI_Logic.hpp"
 
@@ -46,6 +48,13 @@ public:
     float m_fRotate_factor = 0.0f;
     bool bPendingPush = false, bPendingJump = false, bPendingPause = false;
     EuBooster euPendingBooster = EuBooster::none;
+    // Swipe state: enum_ready (a swipe began in a jump area), enum_jump, enum_default (no swipe).
+    enum class EuJump { enum_ready, enum_jump, enum_default };
+    EuJump m_EuCurJumpState = EuJump::enum_default;
+    eng::Vector2 vtStartPos{0.0f, 0.0f};
+    // Least swipe, in world units at 2 units in front of the camera, that jumps.
+    static constexpr float fMinVertiDis = 0.2f;
+    static constexpr float SWIPE_DEPTH = 2.0f;
 
     UiPlayerGaming();
     void Awake() override;
@@ -86,6 +95,10 @@ private:
     std::shared_ptr<Controls> m_pControls;
 
     void TiltSteering();
+    void SwipeJump();
+    void SwipeAt(const eng::Vector2& p, eng::TouchPhase phase);
+    bool InJumpArea(const eng::Vector2& p) const;
+    bool SwipeLongEnough(const eng::Vector2& from, const eng::Vector2& to) const;
     void KeyboardControls();
     void PressSide(bool left, bool newPress);
     bool RaceIsRacing() const;

@@ -189,6 +189,31 @@ TEST_F(RaceControls, SpaceJumpsOnceUntilTheAnimationRearms) {
     EXPECT_TRUE(player->bTouchJump); // re-armed by the animation 1 s after the take-off
 }
 
+// A mouse drag (a finger on a phone) that starts in a jump area and runs far enough jumps; one that
+// starts outside both areas (on the line between them) does not, wherever it ends.
+TEST_F(RaceControls, SwipesInTheJumpAreasJump) {
+    struct Case {
+        eng::Vector2 from, to;
+        bool jumps;
+    };
+    const Case cases[] = {{{400, 360}, {400, 420}, true},
+                          {{200, 100}, {320, 100}, true},
+                          {{400, 360}, {402, 361}, false},
+                          {{400, 240}, {400, 400}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.y);
+        ASSERT_TRUE(StepUntil([&] { return player->bTouchJump && !horse->m_bJump; }, 200));
+        feed->MouseMove(c.from);
+        feed->MouseDown();
+        Step();
+        feed->MouseMove(c.to);
+        Step(2);
+        feed->MouseUp();
+        Step(2);
+        EXPECT_EQ(horse->m_bJump || !player->bTouchJump, c.jumps);
+    }
+}
+
 // Keys held into a pause, a focus loss or the end of the scene are let go: nothing steers or brakes
 // when the race goes on.
 TEST_F(RaceControls, HeldKeysReleaseOnPauseAndFocusLoss) {
