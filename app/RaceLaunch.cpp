@@ -15,6 +15,7 @@
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "player/CPlayer.hpp"
+#include "player/CTPCamera.hpp"
 #include "player/ControlTimeline.hpp"
 #include "player/IPlayerControlSource.hpp"
 #include "progress/ChooseLevelState.hpp"
@@ -34,39 +35,14 @@
 
 namespace {
 
-constexpr float kGateDelay = 3.0f;           // seconds of looking at the line-up before the start
 constexpr int kMaxRaceFrames = 60 * 60 * 30; // half an hour of race time: a stuck race ends anyway
 
-// Rides behind and above the player's horse, looking a little ahead of it.
-class WatchCamera : public eng::Behaviour {
+// The race controls and display come up with the line-up (the chase camera counts down and opens the
+// gate).
+class ShowRaceControls : public eng::Behaviour {
 public:
-    void LateUpdate() override {
-        if (!m_target) m_target = FindPlayerHorse();
-        if (!m_target) return;
-        const eng::Vector3 back = -m_target->forward() * 9.0f + eng::Vector3(0, 4.0f, 0);
-        const eng::Vector3 want = m_target->position() + back;
-        transform().SetPosition(eng::math::Lerp(transform().position(), want, 6.0f * eng::Time::deltaTime()));
-        transform().LookAt(m_target->position() + m_target->forward() * 6.0f + eng::Vector3(0, 1.0f, 0));
-    }
-
-private:
-    static eng::Transform* FindPlayerHorse() {
-        eng::GameObject* o = eng::GameObject::Find(CommonData::m_strPlayerHorse);
-        return o ? &o->transform() : nullptr;
-    }
-    eng::Handle<eng::Transform> m_target;
-};
-
-// Stands in for the intro's count-down: opens the gate once the line-up has been seen.
-class GateOpener : public eng::Behaviour {
-public:
-    GateOpener() {
-        RegisterMethod("Open", [] { headless_race::OpenGate(); });
-    }
     void Start() override {
-        // The race controls and display come up with the line-up, the gate a few seconds later.
         if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveGamingUI();
-        Invoke("Open", kGateDelay);
     }
 };
 
@@ -259,8 +235,8 @@ std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
         auto& camera = cam.AddComponent<eng::Camera>();
         camera.fieldOfView = 55.0f;
         camera.farClipPlane = 600.0f;
-        cam.AddComponent<WatchCamera>();
-        cam.AddComponent<GateOpener>();
+        cam.AddComponent<CTPCamera>();
+        cam.AddComponent<ShowRaceControls>();
         eng::GameObject& sun = scene.CreateObject("Sun");
         sun.transform().SetEulerAngles({50, -30, 0});
         sun.AddComponent<eng::Light>();

@@ -24,6 +24,10 @@ void CGameScenceAudioSeams::PlayPerfectJumpSound() {
     if (m_player) m_player->PlaySound(EuAudioType::enum_type_update_equip_success);
 }
 
+void CGameScenceAudioSeams::PlayReadySound() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_ready_data);
+}
+
 // The course's sounds carry the numbers of the game's sound types.
 void CGameScenceAudioSeams::PlaySound(EuCourseSound sound) {
     if (m_player) m_player->PlaySound(static_cast<EuAudioType>(static_cast<int>(sound)));

@@ -24,6 +24,7 @@ public:
     void PlayPlayerCheer() override;
     void PlaySkillSound() override;
     void PlayPerfectJumpSound() override;
+    void PlayReadySound() override;
     void PlaySound(EuCourseSound sound) override;
     void PlayWind() override;
     void StopWind() override;
