@@ -7,11 +7,13 @@
 
 #include "common/CommonData.hpp"
 #include "common/RaceContext.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
 #include "engine/store/Prefs.hpp"
 #include "horse/CHorse.hpp"
 #include "player/CPlayer.hpp"
+#include "player/IJumpRider.hpp"
 #include "progress/CFileData.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/Scenes.hpp"
@@ -139,6 +141,31 @@ TEST_F(PlayerControls, ABoosterPressWithNoneOwnedStartsNothing) {
     Step(2);
     EXPECT_LT(horse->fShieldTime, 0.0f);
     EXPECT_EQ(game::Services().fileData.iToolShieldCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The animation's word that a jump was perfect (IJumpRider::OnPerfectJump, on the landing) shows the
+// display once, counts the jump, adds the stamina bonus, and a second later asks the display to go.
+TEST_F(PlayerControls, APerfectJumpShowsTheDisplayOnce) {
+    eng::GameObject* display = nullptr;
+    for (const auto& o : eng::SceneManager::Active().objects())
+        if (o->name() == "ExcellentJump") display = o.get();
+    ASSERT_NE(display, nullptr);
+    ASSERT_FALSE(display->activeSelf());
+    player->script = [](RacerControls&) {};
+    const int before = horse->m_iPerfectJumpCount;
+    static_cast<IJumpRider*>(player)->OnPerfectJump();
+    Step();
+    EXPECT_TRUE(display->activeSelf());
+    EXPECT_EQ(horse->m_iPerfectJumpCount, before + 1);
+    Step(10);
+    EXPECT_EQ(horse->m_iPerfectJumpCount, before + 1); // shown once per perfect jump
+    // Past its second the display is asked to go; it hides itself a second after that.
+    Step(150);
+    EXPECT_FALSE(display->activeSelf());
 }
 
 } // namespace
