@@ -6,6 +6,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/store/Prefs.hpp"
 #include "player/CPlayer.hpp"
 #include "player/IPlayerControlSource.hpp"
 #include "progress/CFileData.hpp"
@@ -132,6 +133,10 @@ void UiPlayerGaming::Awake() {
     m_pControls = std::make_shared<Controls>(*this);
     IPlayerControlSource::Slot().Fill(m_pControls);
     fLeavePush = fLeaveEasy = eng::Time::time() - PUSH_REPEAT_TIME;
+    const float sens = eng::Prefs::GetFloat(TILT_SENSITIVITY_KEY, 1.0f);
+    const float dead = eng::Prefs::GetFloat(TILT_DEAD_ZONE_KEY, TILT_DEAD_ZONE);
+    fTiltSensitivity = sens >= MIN_SENSITIVITY && sens <= MAX_SENSITIVITY ? sens : 1.0f;
+    fTiltDeadZone = dead >= 0.0f && dead <= MAX_DEAD_ZONE ? dead : TILT_DEAD_ZONE;
 }
 
 void UiPlayerGaming::OnDestroy() {
@@ -261,12 +266,12 @@ void UiPlayerGaming::KeyboardControls() {
 
 // The sideways tilt steers: past the dead zone it presses that side at the filtered tilt's rate.
 void UiPlayerGaming::TiltSteering() {
-    const float a = Input::acceleration().x;
+    const float a = Input::acceleration().x * fTiltSensitivity;
     SetRotateFactor(-a);
-    if (a < -TILT_DEAD_ZONE) {
+    if (a < -fTiltDeadZone) {
         bRight = false;
         bLeft = true;
-    } else if (a > TILT_DEAD_ZONE) {
+    } else if (a > fTiltDeadZone) {
         bLeft = false;
         bRight = true;
     } else {

@@ -31,6 +31,14 @@ public:
     static constexpr float EASY_REPEAT_TIME = 1.0f;
     // Tilt beyond this (sideways acceleration) presses a steering side.
     static constexpr float TILT_DEAD_ZONE = 0.05f;
+    // The player's own tilt and stick settings, saved under keys of their own: the tilt is scaled by
+    // the sensitivity, and the dead zone replaces TILT_DEAD_ZONE. Out-of-range values read as the
+    // defaults.
+    static constexpr const char* TILT_SENSITIVITY_KEY = "tiltSensitivity";
+    static constexpr const char* TILT_DEAD_ZONE_KEY = "tiltDeadZone";
+    static constexpr float MIN_SENSITIVITY = 0.25f, MAX_SENSITIVITY = 4.0f, MAX_DEAD_ZONE = 0.5f;
+    float fTiltSensitivity = 1.0f;
+    float fTiltDeadZone = TILT_DEAD_ZONE;
     // Releasing a steering button on the button leaves this rate.
     static constexpr float RELEASE_RATE = 6.0f;
     static constexpr float REFRESH_START = 0.1f;

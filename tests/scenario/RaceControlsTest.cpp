@@ -152,6 +152,31 @@ TEST_F(RaceControls, TiltGivesItsFilteredTurnRates) {
     }
 }
 
+// The saved sensitivity scales the tilt and the saved dead zone decides when a side is pressed; values
+// out of range read as the defaults.
+TEST_F(RaceControls, SavedTiltSensitivityAndDeadZone) {
+    game::Services().fileData.bGravity = true;
+    struct Case {
+        float sensitivity, deadZone, tilt;
+        ENUM_OP_DIREC side;
+    };
+    const Case cases[] = {{1.0f, 0.05f, 0.1f, ENUM_OP_DIREC::enum_op_right},
+                          {1.0f, 0.2f, 0.1f, ENUM_OP_DIREC::enum_op_forward},
+                          {3.0f, 0.2f, 0.1f, ENUM_OP_DIREC::enum_op_right},
+                          {99.0f, -1.0f, 0.04f, ENUM_OP_DIREC::enum_op_forward}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sensitivity);
+        eng::Prefs::SetFloat(UiPlayerGaming::TILT_SENSITIVITY_KEY, c.sensitivity);
+        eng::Prefs::SetFloat(UiPlayerGaming::TILT_DEAD_ZONE_KEY, c.deadZone);
+        ui->Awake(); // the settings are read as the controls come up
+        feed->SetTilt(c.tilt);
+        Step(3);
+        EXPECT_EQ(player->m_enum_direc, c.side);
+        feed->SetTilt(0.0f);
+        Step(2);
+    }
+}
+
 TEST_F(RaceControls, ABoosterKeySpendsOneAndSavesTheCount) {
     CFileData& save = game::Services().fileData;
     save.SetShieldCount(2 - save.iToolShieldCount);
