@@ -10,7 +10,6 @@
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "progress/PlayerHorseData.hpp"
-#include "race/CLanePlayer.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 
@@ -89,8 +88,8 @@ int RideBestHorseFor(int level) {
             best = static_cast<int>(i);
     }
     if (best < 0) return 0;
-    const HorseInformation& h = horses.arrHorseInformation[static_cast<size_t>(best)];
-    CLanePlayer::s_oStats = CLanePlayer::Stats{h.fInitSpeed, h.fInitPower, h.fInitStamina, h.fMaxStamina};
+    // The race takes the player's horse from the chosen one, as after the horse selection.
+    game::Services().chooseLevel.m_iPlayerHorseId = best;
     return best;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/RaceContext.hpp"
 
+#include "GameVersion.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -13,6 +14,10 @@
 #include "engine/render/Light.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "player/CPlayer.hpp"
+#include "player/CTPCamera.hpp"
+#include "player/ControlTimeline.hpp"
+#include "player/IPlayerControlSource.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "scenes/HeadlessRace.hpp"
@@ -20,42 +25,75 @@
 #include "scenes/RaceStateHash.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
+#include "ui/GamingScenceUIMgr.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace {
 
-constexpr float kGateDelay = 3.0f; // seconds of looking at the line-up before the start
 
-// Rides behind and above the player's horse, looking a little ahead of it.
-class WatchCamera : public eng::Behaviour {
+// The race controls and display come up with the line-up (the chase camera counts down and opens the
+// gate).
+class ShowRaceControls : public eng::Behaviour {
 public:
-    void LateUpdate() override {
-        if (!m_target) m_target = FindPlayerHorse();
-        if (!m_target) return;
-        const eng::Vector3 back = -m_target->forward() * 9.0f + eng::Vector3(0, 4.0f, 0);
-        const eng::Vector3 want = m_target->position() + back;
-        transform().SetPosition(eng::math::Lerp(transform().position(), want, 6.0f * eng::Time::deltaTime()));
-        transform().LookAt(m_target->position() + m_target->forward() * 6.0f + eng::Vector3(0, 1.0f, 0));
+    void Start() override {
+        if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveGamingUI();
+    }
+};
+
+// The recording being made (--record) and the one being played (--replay) in this run.
+std::unique_ptr<ControlRecorder> g_recorder;
+std::shared_ptr<ReplayControls> g_replay;
+uint64_t g_replaySeed = 0;
+
+void StartRecording(int level) {
+    g_recorder = std::make_unique<ControlRecorder>();
+    g_recorder->timeline.version = trotvale::Version();
+    g_recorder->timeline.level = level;
+    g_recorder->timeline.seed = eng::Random::seed();
+    g_recorder->timeline.frames.reserve(60 * 60 * 10); // ten minutes of frames: no growth mid-race
+    CPlayer::s_pRecorder = g_recorder.get();
+}
+
+bool WriteRecording(const std::string& path) {
+    if (!g_recorder) return true;
+    CPlayer::s_pRecorder = nullptr;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << g_recorder->timeline.Write();
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "trotvale: could not write the recording to %s\n", path.c_str());
+        return false;
+    }
+    std::fprintf(stderr, "trotvale: recorded %zu frames to %s\n", g_recorder->timeline.frames.size(),
+                 path.c_str());
+    return true;
+}
+
+// The recorded controls take the place of a person (or the bot) on the player's horse.
+void UseReplay() {
+    if (g_replay) IPlayerControlSource::Driver().Fill(g_replay);
+}
+
+// In the window: once every horse is in, the race's state hash, and the recording when one is made.
+class RaceEndReport : public eng::Behaviour {
+public:
+    std::string recordPath;
+    void Update() override {
+        if (m_done || !headless_race::AllFinished() || headless_race::HorseCount() == 0) return;
+        m_done = true;
+        std::printf("race end hash %016llx\n", static_cast<unsigned long long>(race_hash::CurrentRaceHash()));
+        std::fflush(stdout);
+        if (!recordPath.empty()) WriteRecording(recordPath);
     }
 
 private:
-    static eng::Transform* FindPlayerHorse() {
-        eng::GameObject* o = eng::GameObject::Find(CommonData::m_strPlayerHorse);
-        return o ? &o->transform() : nullptr;
-    }
-    eng::Handle<eng::Transform> m_target;
-};
-
-// Stands in for the intro's count-down: opens the gate once the line-up has been seen.
-class GateOpener : public eng::Behaviour {
-public:
-    GateOpener() {
-        RegisterMethod("Open", [] { headless_race::OpenGate(); });
-    }
-    void Start() override { Invoke("Open", kGateDelay); }
+    bool m_done = false;
 };
 
 bool ChooseLevel(int level, std::string* error) {
@@ -138,6 +176,13 @@ bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::stri
             }
             out.botSkillGiven = true;
             ++i;
+        } else if (a == "--record" || a == "--replay") {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-') {
+                *error = a + " takes a file name";
+                return false;
+            }
+            (a == "--record" ? out.record : out.replay) = args[i + 1];
+            ++i;
         } else if (a == "--level") {
             long long n = 0;
             if (i + 1 >= args.size() ||
@@ -160,7 +205,7 @@ bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::stri
             rest.push_back(a);
         }
     }
-    if (out.autoplay && out.level == 0) out.level = 1;
+    if (out.autoplay && out.level == 0 && out.replay.empty()) out.level = 1;
     args = std::move(rest);
     return true;
 }
@@ -190,12 +235,26 @@ const RaceOptionRule kRaceOptionRules[] = {
          return r.botSkillGiven && !r.autoplay && !r.autoplayAll;
      },
      "--bot-skill goes with --autoplay or --autoplay-all"},
-    {[](const RaceOptions& r, const eng::AppOptions&) { return r.json && !r.autoplay && !r.autoplayAll; },
+    {[](const RaceOptions& r, const eng::AppOptions&) {
+         return r.json && !r.autoplay && !r.autoplayAll && r.replay.empty();
+     },
      "--json prints the result of an autoplay race; it goes with --headless --autoplay"},
     {[](const RaceOptions& r, const eng::AppOptions& a) {
          return (r.autoplay || r.level > 0) && a.Given("--scene");
      },
      "--scene does nothing with --level or --autoplay, which start in the level's race"},
+    {[](const RaceOptions& r, const eng::AppOptions&) { return !r.replay.empty() && r.autoplay; },
+     "--replay rides the recorded controls; it does not go with --autoplay"},
+    {[](const RaceOptions& r, const eng::AppOptions&) { return !r.replay.empty() && !r.record.empty(); },
+     "--record and --replay do not go together"},
+    {[](const RaceOptions& r, const eng::AppOptions& a) {
+         return !r.record.empty() && !r.autoplay && r.level == 0 && !a.headless;
+     },
+     "--record records a race: give --level N (window) or --headless --autoplay"},
+    {[](const RaceOptions& r, const eng::AppOptions& a) {
+         return !r.record.empty() && a.headless && !r.autoplay;
+     },
+     "--record with --headless records an --autoplay race"},
 };
 
 } // namespace
@@ -216,7 +275,8 @@ const char* RaceOptionsHelp() {
            "                                opens after 3 s and the camera follows the player's horse\n"
            "  --headless --autoplay         race the level (default 1) to the finish with no window and\n"
            "                                print the player's result (rank, time, coins, hits, jumps)\n"
-           "  --json                        print that result as JSON (with --autoplay or --autoplay-all)\n"
+           "  --json                        print that result as JSON (with --autoplay, --autoplay-all or\n"
+           "                                --replay)\n"
            "  --bot-skill X                 the autoplay bot's jump timing, 0 (sloppy) .. 1 (exact, "
            "default)\n"
            "  --headless --autoplay-all     the content report: every level raced with every seed of\n"
@@ -226,7 +286,10 @@ const char* RaceOptionsHelp() {
            "  --seeds A..B                  the seeds of the content report (default 1..1)\n"
            "  --headless --races N          N autoplay races in a row in one process, each through the\n"
            "                                loading scene, from the level (default 1) on, wrapping after\n"
-           "                                60; one JSON row each with its peak resident memory\n";
+           "                                60; one JSON row each with its peak resident memory\n"
+                      "  --record FILE                 write the player's control record of every race frame\n"
+           "  --replay FILE                 race again with a recording's controls (headless with\n"
+           "                                --headless, else in the window); ends in the same state\n";
 }
 
 std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
@@ -240,15 +303,19 @@ std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
     RegisterScenes();
     const auto kind =
         raceScene == "GameScence" ? race_scene::TrackKind::Ring : race_scene::TrackKind::Straight;
-    eng::SceneManager::Register("WatchRace", [kind](eng::Scene& scene) {
+    if (g_replay) eng::Random::InitState(g_replaySeed);
+    if (!o.record.empty()) StartRecording(o.level);
+    eng::SceneManager::Register("WatchRace", [kind, record = o.record](eng::Scene& scene) {
         race_scene::Build(scene, kind);
+        UseReplay();
+        scene.CreateObject("RaceEndReport").AddComponent<RaceEndReport>().recordPath = record;
         eng::GameObject& cam = scene.CreateObject("Main Camera");
         cam.transform().SetPosition({121, 6, -110});
         auto& camera = cam.AddComponent<eng::Camera>();
         camera.fieldOfView = 55.0f;
         camera.farClipPlane = 600.0f;
-        cam.AddComponent<WatchCamera>();
-        cam.AddComponent<GateOpener>();
+        cam.AddComponent<CTPCamera>();
+        cam.AddComponent<ShowRaceControls>();
         eng::GameObject& sun = scene.CreateObject("Sun");
         sun.transform().SetEulerAngles({50, -30, 0});
         sun.AddComponent<eng::Light>();
@@ -262,18 +329,53 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
         std::fprintf(stderr, "trotvale: %s\n", error.c_str());
         return 2;
     }
-    if (seeded) eng::Random::InitState(seed);
+    if (g_replay)
+        eng::Random::InitState(g_replaySeed);
+    else if (seeded)
+        eng::Random::InitState(seed);
+    if (!o.record.empty()) StartRecording(o.level);
     try {
         headless_race::LoadChosenRace();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "trotvale: %s\n", e.what());
         return 2;
     }
+    UseReplay();
     headless_race::OpenGate();
     const int frames =
         headless_race::RunToFinish(maxFrames >= 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
     // The bot taps the result overlay away as a person would, so the race pays into the saved game.
     const bool paid = headless_race::PayResult();
     PrintResult(o, frames);
+    if (!o.record.empty() && !WriteRecording(o.record)) return 2;
     return headless_race::AllFinished() && paid ? 0 : 1;
+}
+
+bool PrepareReplay(RaceOptions& o, std::string* error) {
+    std::ifstream in(o.replay, std::ios::binary);
+    if (!in) {
+        *error = "cannot read the recording " + o.replay;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string why;
+    std::optional<ControlTimeline> t = ControlTimeline::Read(text.str(), &why);
+    if (!t) {
+        *error = o.replay + ": " + why;
+        return false;
+    }
+    if (t->version != trotvale::Version()) {
+        *error = o.replay + ": recorded with version " + t->version + ", this is " + trotvale::Version();
+        return false;
+    }
+    if (o.level != 0 && o.level != t->level) {
+        *error = o.replay + ": a recording of level " + std::to_string(t->level) + ", not of level " +
+                 std::to_string(o.level);
+        return false;
+    }
+    o.level = t->level;
+    g_replaySeed = t->seed;
+    g_replay = std::make_shared<ReplayControls>(std::move(*t));
+    return true;
 }

@@ -24,6 +24,8 @@ struct RaceOptions {
     // --bot-skill 0..1: the autoplay bot's timing accuracy.
     bool botSkillGiven = false;
     float botSkill = 1.0f;
+    std::string record; // write the player's control records of the race here
+    std::string replay; // race with the control records of this recording
 };
 
 // Half an hour of race time: a stuck race ends anyway.
@@ -31,7 +33,7 @@ inline constexpr int kMaxRaceFrames = 60 * 60 * 30;
 // At most this many races in one --races run.
 inline constexpr int kMaxRaces = 1000000;
 
-// Removes --level N, --races N, --autoplay and --json from `args`. Returns false (and the reason) on a bad
+// Removes --level N, --races N, --autoplay, --json, --record FILE and --replay FILE from `args`. Returns false (and the reason) on a bad
 // value.
 bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error);
 // False (and the reason) when the race options and the engine's options do not go together: each option
@@ -45,3 +47,8 @@ std::string PrepareWatchedRace(const RaceOptions& options, std::string* error);
 
 // Races the level headless to the finish and prints the player's result. Returns the exit code.
 int RunAutoplayRace(const RaceOptions& options, long maxFrames, bool seeded, unsigned long long seed);
+
+// Reads the recording of --replay into `options` (its level) and installs it on the player's controls;
+// false with the reason when the file cannot be read, is truncated, of another version or of another
+// level than --level asks for. Also seeds the race as it was recorded.
+bool PrepareReplay(RaceOptions& options, std::string* error);

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     eng::RegisterShowcaseScene();
     RegisterScenes();
     CAutoplayBot::s_fSkill = race.botSkill;
+    if (!race.replay.empty()) {
+        if (!PrepareReplay(race, &error)) return Fail(error);
+        if (o.headless) return Autoplay(race, o);
+    }
     if (race.autoplay) return Autoplay(race, o);
     if (race.autoplayAll) return ContentReport(race, o);
     if (tour) {

@@ -13,7 +13,8 @@
 #include "course/CPosSet.hpp"
 #include "horse/IAiHorseActor.hpp"
 #include "horse/IRacerBot.hpp"
-#include "race/CLanePlayer.hpp"
+#include "player/CPlayer.hpp"
+#include "player/IPlayerControlSource.hpp"
 #include "race/GameLogic.hpp"
 #include "scenery/ISceneryWind.hpp"
 #include "scenery/speedLine.hpp"
@@ -30,7 +31,8 @@ void ResetGameState() {
     IAiPaceMakers::Slot().Clear();
     IRacerBot::Slot().Clear();
     CAutoplayBot::Reset();
-    CLanePlayer::Reset();
+    CPlayer::Reset();
+    IPlayerControlSource::Driver().Clear();
     speedLine::Reset();
     ISceneryWind::Reset();
     // Sound players and the race's horse clips.

@@ -1,4 +1,6 @@
-// Keeps the game library non-empty while its folders fill up.
+#include "GameVersion.hpp"
+
+// The version a race recording names.
 namespace trotvale {
 const char* Version() {
     return "0.1.0";

@@ -467,7 +467,7 @@ const std::array<Build, 2> kBuilds{{
     {"horseAiLatest", 26, "AiHorse", "AiHorseCoat", "AiRiderSilks", {1, 1, 1, 1}, {1, 1, 1, 1}, "", false},
     {"horsePlayer",
      21,
-     "CLanePlayer",
+     "CPlayer",
      "PlayerHorseCoat",
      "PlayerRiderSilks",
      {0.56f, 0.31f, 0.16f, 1},

@@ -21,7 +21,7 @@
 #include "horse/CHorse.hpp"
 #include "player/AddSpeedEightSec.hpp"
 #include "player/CHorseAnimation.hpp"
-#include "race/CLanePlayer.hpp"
+#include "player/CPlayer.hpp"
 #include "race/HourseMaterial.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -82,7 +82,7 @@ void BuildViewer(eng::Scene& scene, const std::string& view) {
         const bool player = i == 3;
         eng::GameObject& h = eng::Assets::Instantiate(player ? "SceneHorsePlayer" : "horseAiLatest");
         if (player) {
-            h.GetComponent<CLanePlayer>()->SetEnabled(false); // held in place here, not raced
+            h.GetComponent<CPlayer>()->SetEnabled(false); // held in place here, not raced
             h.GetComponent<AddSpeedEightSec>()->StartUp();
         }
         h.transform().SetPosition({static_cast<float>(i) * kSpacing, -0.03f, 0});

@@ -335,6 +335,9 @@ int Application::RunWindow(const AppOptions& o, const std::string& startScene) {
             double spare = displayPeriod - Seconds(Clock::now() - now);
             if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
+        // The scene goes now, while everything its objects reach on their way out still exists; left
+        // to the program's exit it would go after some of that. Then what it saved reaches the disk.
+        SceneManager::Reset();
         Prefs::Drain();
         return ExitStatus(0);
     } catch (const std::exception& e) {

@@ -49,6 +49,20 @@ constexpr PadMapping kPad[] = {
     {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::Alpha1},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::Alpha2},
+    {SDL_CONTROLLER_BUTTON_BACK, KeyCode::Alpha3},
+};
+
+// The analogue triggers as keys: pressed past this share of their travel.
+constexpr float kTriggerPress = 0.4f;
+struct TriggerMapping {
+    SDL_GameControllerAxis axis;
+    KeyCode key;
+};
+constexpr TriggerMapping kTriggers[] = {
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, KeyCode::W},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, KeyCode::S},
 };
 
 int MouseButton(uint8_t sdl) {
@@ -199,6 +213,8 @@ bool SdlInputFeed::HandleEvent(const SDL_Event& e) {
             float mag = std::max(0.0f, (std::fabs(x) - kStickDeadZone) / (1.0f - kStickDeadZone));
             m_stickX = std::copysign(mag, x);
         }
+        for (const TriggerMapping& t : kTriggers)
+            if (e.caxis.axis == t.axis) SetKey(t.key, kGamepad, e.caxis.value > kTriggerPress * 32767.0f);
         return true;
     default:
         return false;

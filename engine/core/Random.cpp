@@ -60,4 +60,15 @@ float Random::Range(float a, float b) {
     return a + (b - a) * value();
 }
 
+Random::KeepStream::KeepStream() : m_init(s_init) {
+    for (int i = 0; i < 4; ++i)
+        m_state[i] = s_state[i];
+}
+
+Random::KeepStream::~KeepStream() {
+    for (int i = 0; i < 4; ++i)
+        s_state[i] = m_state[i];
+    s_init = m_init;
+}
+
 } // namespace eng

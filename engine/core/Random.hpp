@@ -17,6 +17,20 @@ public:
     static float value();
     static uint64_t NextU64();
 
+    // Keeps the stream where it is across work that draws numbers but must not change what follows
+    // (loading a save in the middle of a race): the stream is put back when the guard goes.
+    class KeepStream {
+    public:
+        KeepStream();
+        ~KeepStream();
+        KeepStream(const KeepStream&) = delete;
+        KeepStream& operator=(const KeepStream&) = delete;
+
+    private:
+        uint64_t m_state[4];
+        bool m_init;
+    };
+
 private:
     static inline uint64_t s_seed = 0x5eed;
     static inline uint64_t s_state[4] = {0, 0, 0, 0};

@@ -11,7 +11,10 @@
 enum class EuBooster : int8_t { none, speed, autoJump, shield };
 
 struct RacerControls {
-    // Heading change asked for, as a share of the controller's fastest turn: -1 hard left .. +1 hard
+    // A full steer (+-1) turns at this steering rate of the horse (m_fRotate_factor): the top of the
+    // steering buttons' rate curve, 2.5 + 4b - b^2 at b = 2 s.
+    static constexpr float MAX_ROTATE_FACTOR = 6.5f;
+    // Heading change asked for, as a share of the fastest turn (MAX_ROTATE_FACTOR): -1 hard left .. +1 hard
     // right, 0 straight on.
     float steer = 0.0f;
     bool push = false;  // one push of the horse (IncreaseSpeed)

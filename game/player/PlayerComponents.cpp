@@ -5,6 +5,11 @@
 #include "player/AddSpeedEightSec.hpp"
 #include "player/CHorseAnimation.hpp"
 #include "player/CHorseLook.hpp"
+#include "player/CPlayer.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/JsonFields.hpp"
 
 void RegisterPlayerComponents() {
     // The player's own silks until the chosen horse's arrive: teal and white hoops.
@@ -15,4 +20,8 @@ void RegisterPlayerComponents() {
     AddSpeedEightSec::RegisterComponent();
     CHorseAnimation::RegisterComponent();
     CHorseLook::RegisterComponent();
+    eng::ComponentRegistry::Register("CPlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+        eng::JsonFields(f, "CPlayer").RejectUnknown();
+        o.AddComponent<CPlayer>();
+    });
 }

@@ -7,7 +7,7 @@
 // race code can read it without depending on the menus; ChooseLevel exposes it as its own m_iLevelNum.
 struct ChooseLevelState {
     int m_iLevelNum = 0;
-    // The horse id (0..5) the player races: the horse in front when the horse selection's start was
-    // pressed.
+    // The horse the player races on (index 0..5 of the horse table): the horse selection's start sets
+    // it (ShiftHorseOp.g_arrHorseRealityID[iCurHorseIndex]), the player's controller reads it.
     int m_iPlayerHorseId = 0;
 };

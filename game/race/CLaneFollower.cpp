@@ -79,7 +79,9 @@ RacerControls CLaneFollower::Decide(const eng::Transform& transform, const CHors
     const float delta = std::remainder(HeadingTo(p, fLane, ring) - yaw, 360.0f);
     const float turn = delta * std::min(1.0f, TURN_RATE * dt);
     RacerControls c;
-    c.steer = dt > 0.0f ? std::clamp(turn / (MAX_TURN_RATE * dt), -1.0f, 1.0f) : 0.0f;
+    // The player's horse turns about m_fRotateDamp x rate x dt degrees a frame at a steering rate.
+    const float fullTurn = horse.m_fRotateDamp * RacerControls::MAX_ROTATE_FACTOR * dt;
+    c.steer = fullTurn > 0.0f ? std::clamp(turn / fullTurn, -1.0f, 1.0f) : 0.0f;
     c.push = PushDue(horse);
     return c;
 }

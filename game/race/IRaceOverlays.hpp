@@ -13,8 +13,12 @@ public:
     virtual ~IRaceOverlays() = default;
     virtual void ActiveWrongDirectionUI() {}
     virtual void InactiveWrongDirectionUI() {}
-    // The player's horse has just finished: open the result overlay (once per race).
+    // The player's controller: the end screen once the player has finished, with the small map and the
+    // in-race overlay closed; the pause screen when the player pauses.
     virtual void ActiveEndUI() {}
+    virtual void InactiveSmallMapUI() {}
+    virtual void InactiveOtherGamingUI() {}
+    virtual void ActivePauseUI() {}
 
     static Seam<IRaceOverlays>& Slot();
     static IRaceOverlays& GetInstance() { return Slot().Get(); }

@@ -17,6 +17,11 @@ public:
     virtual eng::AudioClipPtr HorseRunClip() { return nullptr; }
     virtual void PlayGoSound() {}
     virtual void PlayPlayerCheer() {}
+    // A bought booster starts (enum_type_skill); a perfect jump was judged (enum_type_update_equip_success).
+    virtual void PlaySkillSound() {}
+    virtual void PlayPerfectJumpSound() {}
+    // A count-down number shows (enum_type_ready_data).
+    virtual void PlayReadySound() {}
 
     static Seam<IRaceSounds>& Slot();
     static IRaceSounds& GetInstance() { return Slot().Get(); }

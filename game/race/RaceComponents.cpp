@@ -11,7 +11,6 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/JsonFields.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/CLanePlayer.hpp"
 #include "race/GameRank.hpp"
 #include "race/HourseMaterial.hpp"
 #include "race/MatchDestination.hpp"
@@ -69,6 +68,5 @@ void RegisterRaceComponents() {
     ComponentRegistry::Register("PerfectJump", AddPerfectJump);
     AddPlain<MatchDestination>("MatchDestination");
     AddPlain<GameRank>("GameRank");
-    AddPlain<CLanePlayer>("CLanePlayer");
     HourseMaterial::RegisterComponent();
 }

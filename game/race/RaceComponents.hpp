@@ -6,7 +6,6 @@
 //   "GameRank":         {}
 //   "PerfectJump":      { ["text": "Add10"] (path of the "+10" text below the display) }
 //   "HourseMaterial":   { ["horse": "body"], ["person": "rider"] }
-//   "CLanePlayer":      {}
 // Also the generated textures the race prefabs name ("Texture/FinishChecker"). Registering again
 // replaces the same factories, so calling this more than once is harmless.
 void RegisterRaceComponents();

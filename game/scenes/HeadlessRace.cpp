@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "player/CAutoplayControls.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "scenes/Scenes.hpp"
@@ -39,7 +40,12 @@ void LoadChosenRace() {
         SceneNameOf(game::Services().levelInformation.arrLevel[static_cast<size_t>(n)].euSite);
     if (name.empty()) throw std::invalid_argument("level " + std::to_string(n + 1) + " has no race track");
     RegisterScenes();
+    UseAutoplay();
     eng::SceneManager::LoadScene(name);
+}
+
+void UseAutoplay() {
+    IPlayerControlSource::Driver().Fill(std::make_shared<CAutoplayControls>());
 }
 
 void OpenGate() {

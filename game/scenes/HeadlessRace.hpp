@@ -1,8 +1,8 @@
 #pragma once
 // A whole race with no window and no player input: the race scene of the chosen level is loaded, the
 // gate is opened as the chase camera would open it, and frames run until every horse has finished.
-// The riders are the scenes' stand-ins (CLanePlayer, CLaneAiHorse); tests, benchmarks and the headless
-// runner use it.
+// The riders are the scenes' stand-ins (the player controller driven by the autoplay bot, CLaneAiHorse);
+// tests, benchmarks and the headless runner use it.
 #include "progress/Level.hpp"
 
 #include <string>
@@ -17,6 +17,8 @@ std::string SceneNameOf(EuSiteType site);
 void LoadChosenRace();
 // What the camera does at the end of its count-down.
 void OpenGate();
+// The autoplay bot on the player's controls (in place of a person), until the driver is cleared.
+void UseAutoplay();
 // Races the loaded scene on an empty course (no obstacles, no pickups): call after loading and before
 // the first frame, when the race loop fetches its pool.
 void UseEmptyCourse();

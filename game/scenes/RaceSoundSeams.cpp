@@ -16,6 +16,18 @@ void RaceSoundSeams::PlayPlayerCheer() {
     if (m_player) m_player->PlaySound(EuAudioType::enum_type_player_cheer);
 }
 
+void RaceSoundSeams::PlaySkillSound() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_skill);
+}
+
+void RaceSoundSeams::PlayPerfectJumpSound() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_update_equip_success);
+}
+
+void RaceSoundSeams::PlayReadySound() {
+    if (m_player) m_player->PlaySound(EuAudioType::enum_type_ready_data);
+}
+
 // The course's sounds carry the numbers of the game's sound types.
 void RaceSoundSeams::PlaySound(EuCourseSound sound) {
     if (m_player) m_player->PlaySound(static_cast<EuAudioType>(static_cast<int>(sound)));

@@ -21,6 +21,9 @@ public:
     eng::AudioClipPtr HorseRunClip() override;
     void PlayGoSound() override;
     void PlayPlayerCheer() override;
+    void PlaySkillSound() override;
+    void PlayPerfectJumpSound() override;
+    void PlayReadySound() override;
     void PlaySound(EuCourseSound sound) override;
     void PlayWind() override;
     void StopWind() override;

@@ -8,12 +8,24 @@ void RaceOverlaysBridge::ActiveWrongDirectionUI() {
     if (GamingScenceUIMgr* m = m_mgr.get()) m->ActiveWrongDirectionUI();
 }
 
-void RaceOverlaysBridge::InactiveWrongDirectionUI() {
-    if (GamingScenceUIMgr* m = m_mgr.get()) m->InactiveWrongDirectionUI();
-}
-
 void RaceOverlaysBridge::ActiveEndUI() {
     if (GamingScenceUIMgr* m = m_mgr.get()) m->ActiveEndUI();
+}
+
+void RaceOverlaysBridge::InactiveSmallMapUI() {
+    if (GamingScenceUIMgr* m = m_mgr.get()) m->InactiveSmallMapUI();
+}
+
+void RaceOverlaysBridge::InactiveOtherGamingUI() {
+    if (GamingScenceUIMgr* m = m_mgr.get()) m->InactiveOtherGamingUI();
+}
+
+void RaceOverlaysBridge::ActivePauseUI() {
+    if (GamingScenceUIMgr* m = m_mgr.get()) m->ActivePauseUI();
+}
+
+void RaceOverlaysBridge::InactiveWrongDirectionUI() {
+    if (GamingScenceUIMgr* m = m_mgr.get()) m->InactiveWrongDirectionUI();
 }
 
 void RaceOverlaysBridge::Register(GamingScenceUIMgr& mgr) {

@@ -15,6 +15,9 @@ public:
     void ActiveWrongDirectionUI() override;
     void InactiveWrongDirectionUI() override;
     void ActiveEndUI() override;
+    void InactiveSmallMapUI() override;
+    void InactiveOtherGamingUI() override;
+    void ActivePauseUI() override;
     GamingScenceUIMgr* manager() const { return m_mgr.get(); }
 
     static void Register(GamingScenceUIMgr& mgr);

@@ -1,4 +1,5 @@
 #include "ui/UiComponents.hpp"
+#include "ui/UiPlayerGaming.hpp"
 
 #include "engine/anim/AnimComponents.hpp"
 
@@ -30,6 +31,7 @@ void RegisterUiComponents() {
     ScreenClasses::Register<ShiftUiWithBackground>("UI/BlackgroundUI");
     RegisterShopScreens();
     RegisterMenuScreens();
+    RegisterScreen<UiPlayerGaming>("UiPlayerGaming");
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);
     });

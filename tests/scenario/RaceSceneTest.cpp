@@ -10,8 +10,8 @@
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
 #include "progress/LevelOfAiHorse.hpp"
+#include "player/CPlayer.hpp"
 #include "race/CHorseBars.hpp"
-#include "race/CLanePlayer.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
 #include "race/MatchDestination.hpp"
@@ -100,7 +100,7 @@ TEST_F(RaceSceneTest, BothScenesHoldTheRaceObjects) {
         EXPECT_EQ(player.layer(), L::GAME_LAYER_PLAYER_HORSE);
         ASSERT_NE(player.transform().parent(), nullptr);
         EXPECT_EQ(player.transform().parent()->name(), "PlayerHorseParent");
-        EXPECT_EQ(IRacePlayer::m_oInstance.get(), player.GetComponent<CLanePlayer>());
+        EXPECT_EQ(IRacePlayer::m_oInstance.get(), player.GetComponent<CPlayer>());
         EXPECT_NE(player.GetComponent<eng::Collider>(), nullptr);
 
         // After the first frame the AI horses stand under their parents.

@@ -854,7 +854,10 @@ J GamingUI() {
     show.push_back(Text("AddSdCount", 0.96, 0.74, 3, "+", 12, 30, 20, kWhite));
     show.push_back(Text("shieldCount", 0.96, 0.59, 3, "+", 12, 30, 20, kWhite));
     show.push_back(Text("autoJumpCount", 0.96, 0.435, 3, "+", 12, 30, 20, kWhite));
-    return Group("GamingUI", J::array({Group("UigamingShow", show), Group("UigamingOp", op)}));
+    J root = Group("GamingUI", J::array({Group("UigamingShow", show), Group("UigamingOp", op)}));
+    // The race controls and display run on the layout's root.
+    root["components"] = J::array({J{{"type", "UiPlayerGaming"}}});
+    return root;
 }
 
 J PauseUI() {

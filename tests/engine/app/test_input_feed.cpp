@@ -140,7 +140,10 @@ TEST_F(InputFeedTest, GamepadButtonsAreKeysAndTheStickTilts) {
                           {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
                           {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
                           {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
-                          {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape}};
+                          {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+                          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::Alpha1},
+                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::Alpha2},
+                          {SDL_CONTROLLER_BUTTON_BACK, KeyCode::Alpha3}};
     for (const Case& c : cases) {
         feed.HandleEvent(Pad(SDL_CONTROLLERBUTTONDOWN, c.button));
         EXPECT_TRUE(feed.Poll().keys.test(KeyIndex(c.key)));
@@ -160,6 +163,29 @@ TEST_F(InputFeedTest, GamepadButtonsAreKeysAndTheStickTilts) {
     EXPECT_EQ(feed.Poll().acceleration.x, 0.0f);
     feed.HandleEvent(Stick(-32768));
     EXPECT_NEAR(feed.Poll().acceleration.x, -SdlInputFeed::kStickTilt, 1e-4f);
+}
+
+TEST_F(InputFeedTest, TriggersPastTheirPressPointAreKeys) {
+    auto trigger = [](SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = axis;
+        e.caxis.value = value;
+        return e;
+    };
+    struct Case {
+        SDL_GameControllerAxis axis;
+        KeyCode key;
+    };
+    for (const Case c : {Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, KeyCode::W},
+                         Case{SDL_CONTROLLER_AXIS_TRIGGERLEFT, KeyCode::S}}) {
+        feed.HandleEvent(trigger(c.axis, 8000)); // a light touch: not yet
+        EXPECT_FALSE(feed.Poll().keys.test(KeyIndex(c.key)));
+        feed.HandleEvent(trigger(c.axis, 30000));
+        EXPECT_TRUE(feed.Poll().keys.test(KeyIndex(c.key)));
+        feed.HandleEvent(trigger(c.axis, 0));
+        EXPECT_FALSE(feed.Poll().keys.test(KeyIndex(c.key)));
+    }
 }
 
 TEST_F(InputFeedTest, QAndETiltSmoothlyAndReturnToZero) {

@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/UiComponents.hpp"
 #include <filesystem>
 #include <fstream>
 #include <set>
+
 #include <string>
 #include <vector>
 
@@ -432,6 +434,7 @@ protected:
         eng::RegisterGuiComponents();
         eng::RegisterRenderComponents();
         eng::RegisterAnimComponents();
+        RegisterUiComponents(); // the screens that layouts name on their roots
     }
     void TearDown() override {
         eng::ResetEngine();

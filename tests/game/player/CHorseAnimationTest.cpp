@@ -114,8 +114,8 @@ protected:
         RegisterAiComponents();
         RegisterPlayerComponents();
         RegisterCourseComponents();
-        eng::ComponentRegistry::Register("CLanePlayer", [](eng::GameObject& o, const nlohmann::json& f) {
-            eng::JsonFields(f, "CLanePlayer").RejectUnknown();
+        eng::ComponentRegistry::Register("CPlayer", [](eng::GameObject& o, const nlohmann::json& f) {
+            eng::JsonFields(f, "CPlayer").RejectUnknown();
             o.AddComponent<Jumper>();
         });
         // A bare scene has no sound player: the bars fall silently.

@@ -1,0 +1,449 @@
+#include "ui/UiPlayerGaming.hpp"
+
+#include "common/RaceContext.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/store/Prefs.hpp"
+#include "player/CPlayer.hpp"
+#include "player/IPlayerControlSource.hpp"
+#include "progress/CFileData.hpp"
+#include "services/GameServices.hpp"
+#include "ui/BaseButton.hpp"
+#include "ui/GamingScenceUIMgr.hpp"
+#include "ui/UI_Sign.hpp"
+
+#include "engine/gui/GUIText.hpp"
+#include "engine/gui/GUITexture.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using eng::Input;
+using eng::KeyCode;
+
+// The player's controller asks the scene's control source for its record; the race controls are that
+// source while they exist.
+class UiPlayerGaming::Controls : public IPlayerControlSource {
+public:
+    explicit Controls(UiPlayerGaming& ui) : m_ui(&ui) {}
+    void Fill(RacerControls& c, const eng::Transform&, const CHorse&) override {
+        if (UiPlayerGaming* ui = m_ui.get()) ui->Fill(c);
+    }
+    void ReleaseAll() override {
+        if (UiPlayerGaming* ui = m_ui.get()) ui->ReleaseAll();
+    }
+
+private:
+    eng::Handle<UiPlayerGaming> m_ui;
+};
+
+namespace {
+
+// One key command: either of two keys; what its press, its holding and its release do.
+struct KeyRow {
+    KeyCode key, alt;
+    void (*down)(UiPlayerGaming&);
+    void (*held)(UiPlayerGaming&, bool newPress);
+    void (*up)(UiPlayerGaming&);
+};
+
+const KeyRow kKeys[] = {
+    {KeyCode::W, KeyCode::UpArrow, [](UiPlayerGaming& u) { u.PushButtonDown(); }, nullptr, nullptr},
+    {KeyCode::S, KeyCode::DownArrow, [](UiPlayerGaming& u) { u.EasyButtonDown(); }, nullptr,
+     [](UiPlayerGaming& u) { u.EasyButtonUp(); }},
+    {KeyCode::A, KeyCode::LeftArrow, nullptr,
+     [](UiPlayerGaming& u, bool newPress) {
+         if (newPress) u.fManualLeftTime = eng::Time::time();
+         u.SetRotateFactor(eng::Time::time() - u.fManualLeftTime);
+         u.LeftButtonDown();
+     },
+     [](UiPlayerGaming& u) { u.LeftButtonUp(); }},
+    {KeyCode::D, KeyCode::RightArrow, nullptr,
+     [](UiPlayerGaming& u, bool newPress) {
+         if (newPress) u.fManualRightTime = eng::Time::time();
+         u.SetRotateFactor(eng::Time::time() - u.fManualRightTime);
+         u.RightButtonDown();
+     },
+     [](UiPlayerGaming& u) { u.RightButtonUp(); }},
+    {KeyCode::Space, KeyCode::None, [](UiPlayerGaming& u) { u.StartJump(); }, nullptr, nullptr},
+    // The boosters in the order of their column on the screen.
+    {KeyCode::Alpha1, KeyCode::None, [](UiPlayerGaming& u) { u.UseBooster(EuBooster::speed); }, nullptr,
+     nullptr},
+    {KeyCode::Alpha2, KeyCode::None, [](UiPlayerGaming& u) { u.UseBooster(EuBooster::shield); }, nullptr,
+     nullptr},
+    {KeyCode::Alpha3, KeyCode::None, [](UiPlayerGaming& u) { u.UseBooster(EuBooster::autoJump); }, nullptr,
+     nullptr},
+};
+
+bool KeyDown(const KeyRow& r) {
+    return Input::GetKeyDown(r.key) || (r.alt != KeyCode::None && Input::GetKeyDown(r.alt));
+}
+bool KeyHeld(const KeyRow& r) {
+    return Input::GetKey(r.key) || (r.alt != KeyCode::None && Input::GetKey(r.alt));
+}
+bool KeyUp(const KeyRow& r) {
+    return (Input::GetKeyUp(r.key) || (r.alt != KeyCode::None && Input::GetKeyUp(r.alt))) && !KeyHeld(r);
+}
+
+// The saved stock of each booster.
+int Stock(EuBooster b) {
+    const CFileData& save = game::Services().fileData;
+    switch (b) {
+    case EuBooster::speed:
+        return save.iToolAddSpeedCount;
+    case EuBooster::autoJump:
+        return save.iToolAutoJumpCount;
+    case EuBooster::shield:
+        return save.iToolShieldCount;
+    case EuBooster::none:
+        break;
+    }
+    return 0;
+}
+
+struct ButtonRow {
+    const char* path;
+    int sign;
+};
+const ButtonRow kButtons[] = {
+    {"UigamingOp/push", UI_Sign::PLAY_GAME_UI_PUSH},
+    {"UigamingOp/easy", UI_Sign::PLAY_GAME_UI_EASY},
+    {"UigamingOp/skill", UI_Sign::PLAY_GAME_UI_SKILL},
+    {"UigamingOp/pause", UI_Sign::PLAY_GAME_UI_PAUSE},
+    {"UigamingOp/left", UI_Sign::PLAY_GAME_UI_LEFT},
+    {"UigamingOp/right", UI_Sign::PLAY_GAME_UI_RIGHT},
+    {"UigamingOp/addSpeed", UI_Sign::PLAY_GAME_UI_ADDSPEED},
+    {"UigamingOp/autoJump", UI_Sign::PLAY_GAME_UI_AUTOJUMP},
+    {"UigamingOp/shield", UI_Sign::PLAY_GAME_UI_SHIELD},
+};
+
+} // namespace
+
+UiPlayerGaming::UiPlayerGaming() {
+    m_bKeyboardFocus = false; // the race keys steer the horse, they do not move a focus
+    RegisterMethod("RefreshDisplay", [this] { RefreshDisplay(); });
+}
+
+void UiPlayerGaming::Awake() {
+    instance = this;
+    m_pControls = std::make_shared<Controls>(*this);
+    IPlayerControlSource::Slot().Fill(m_pControls);
+    fLeavePush = fLeaveEasy = eng::Time::time() - PUSH_REPEAT_TIME;
+    const float sens = eng::Prefs::GetFloat(TILT_SENSITIVITY_KEY, 1.0f);
+    const float dead = eng::Prefs::GetFloat(TILT_DEAD_ZONE_KEY, TILT_DEAD_ZONE);
+    fTiltSensitivity = sens >= MIN_SENSITIVITY && sens <= MAX_SENSITIVITY ? sens : 1.0f;
+    fTiltDeadZone = dead >= 0.0f && dead <= MAX_DEAD_ZONE ? dead : TILT_DEAD_ZONE;
+}
+
+void UiPlayerGaming::OnDestroy() {
+    ReleaseAll();
+    if (m_pControls) IPlayerControlSource::Slot().Clear(m_pControls.get());
+    m_pControls.reset();
+    if (instance.get() == this) instance.reset();
+}
+
+void UiPlayerGaming::OnApplicationFocus(bool focused) {
+    ReleaseAll();
+    if (focused && RaceIsRacing()) OnDealPause();
+}
+
+void UiPlayerGaming::Start() {
+    UI_Logic::Start();
+    ShowSteerButtons();
+    InvokeRepeating("RefreshDisplay", REFRESH_START, REFRESH_RATE);
+}
+
+void UiPlayerGaming::findTransform() {
+    for (const ButtonRow& row : kButtons)
+        MakeButton(row.path, row.sign);
+    m_oLeft = &FindObject("UigamingOp/left");
+    m_oRight = &FindObject("UigamingOp/right");
+    m_oSpeedText = FindObject("UigamingShow/speed").GetComponent<eng::GUIText>();
+    m_oTaskText = FindObject("UigamingShow/TextTask1").GetComponent<eng::GUIText>();
+    m_oSpeedCount = FindObject("UigamingShow/AddSdCount").GetComponent<eng::GUIText>();
+    m_oShieldCount = FindObject("UigamingShow/shieldCount").GetComponent<eng::GUIText>();
+    m_oAutoJumpCount = FindObject("UigamingShow/autoJumpCount").GetComponent<eng::GUIText>();
+    m_oSpeedBar = FindObject("UigamingShow/speedvalue").GetComponent<eng::GUITexture>();
+    m_oStaminaBar = FindObject("UigamingShow/staminavalue").GetComponent<eng::GUITexture>();
+    if (eng::GUITexture* back = FindObject("UigamingShow/value").GetComponent<eng::GUITexture>())
+        m_fBarLength = back->pixelRect().width;
+}
+
+bool UiPlayerGaming::RaceIsRacing() const {
+    return game::Race().m_euRaceState == EuRaceState::racing;
+}
+
+void UiPlayerGaming::ShowSteerButtons() {
+    // Tilt steering hides the steering buttons.
+    const bool show = !game::Services().fileData.bGravity;
+    if (eng::GameObject* l = m_oLeft.get()) l->SetActive(show);
+    if (eng::GameObject* r = m_oRight.get()) r->SetActive(show);
+}
+
+void UiPlayerGaming::Update() {
+    if (bRefreshControl) {
+        ShowSteerButtons();
+        bRefreshControl = false;
+    }
+    const EuRaceState s = game::Race().m_euRaceState;
+    if (InputAndroidEscape() && s == EuRaceState::racing) return OnDealPause();
+    if (s == EuRaceState::raceEnd) return ReleaseAll();
+    if (s != EuRaceState::racing) {
+        ReleaseAll();
+        return;
+    }
+    if (game::Services().fileData.bGravity) TiltSteering();
+    KeyboardControls();
+    SwipeJump();
+}
+
+bool UiPlayerGaming::InJumpArea(const eng::Vector2& p) const {
+    const GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get();
+    if (!ui) return false;
+    for (const eng::GameObject* area : {ui->oSlideTopUI.get(), ui->oSlideBottomUI.get()}) {
+        const eng::GUIElement* e = area ? area->GetComponent<eng::GUIElement>() : nullptr;
+        if (e && e->GetScreenRect().Contains(p)) return true;
+    }
+    return false;
+}
+
+// Either distance between the two points, carried to 2 units in front of the camera, above 0.2.
+bool UiPlayerGaming::SwipeLongEnough(const eng::Vector2& from, const eng::Vector2& to) const {
+    if (const eng::Camera* cam = eng::Camera::main()) {
+        const eng::Vector3 a = cam->ScreenToWorldPoint({from.x, from.y, SWIPE_DEPTH});
+        const eng::Vector3 b = cam->ScreenToWorldPoint({to.x, to.y, SWIPE_DEPTH});
+        const eng::Vector3 d = b - a;
+        return std::fabs(d.y) > fMinVertiDis || std::hypot(d.x, d.z) > fMinVertiDis;
+    }
+    // No camera (a race without a view): the race camera's 60 degree view at that depth.
+    const float worldPerPixel = 2.0f * SWIPE_DEPTH * std::tan(30.0f * 3.14159265f / 180.0f) /
+                                static_cast<float>(std::max(1, eng::Screen::height()));
+    return std::max(std::fabs(to.x - from.x), std::fabs(to.y - from.y)) * worldPerPixel > fMinVertiDis;
+}
+
+void UiPlayerGaming::SwipeAt(const eng::Vector2& p, eng::TouchPhase phase) {
+    using eng::TouchPhase;
+    if (phase == TouchPhase::Began && m_EuCurJumpState == EuJump::enum_default) {
+        vtStartPos = p;
+        m_EuCurJumpState = EuJump::enum_ready;
+    } else if (phase != TouchPhase::Began && m_EuCurJumpState == EuJump::enum_ready &&
+               SwipeLongEnough(vtStartPos, p)) {
+        StartJump();
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) m_EuCurJumpState = EuJump::enum_default;
+}
+
+// A swipe of any direction that starts in a jump area jumps (touch; on the desktop the mouse drags).
+void UiPlayerGaming::SwipeJump() {
+    const CPlayer* p = CPlayer::Instance();
+    if (!p || !p->bTouchJump) return;
+    for (const eng::Touch& t : Input::touches()) {
+        if (!InJumpArea(t.position)) continue;
+        return SwipeAt(t.position, t.phase);
+    }
+    if (!Input::touches().empty()) {
+        m_EuCurJumpState = EuJump::enum_default;
+        return;
+    }
+    const eng::Vector3 m = Input::mousePosition();
+    const eng::Vector2 at{m.x, m.y};
+    if (Input::GetMouseButtonDown(0) && InJumpArea(at)) return SwipeAt(at, eng::TouchPhase::Began);
+    if (Input::GetMouseButton(0)) return SwipeAt(at, eng::TouchPhase::Moved);
+    if (Input::GetMouseButtonUp(0)) SwipeAt(at, eng::TouchPhase::Ended);
+}
+
+void UiPlayerGaming::KeyboardControls() {
+    for (const KeyRow& row : kKeys) {
+        if (row.down && KeyDown(row)) row.down(*this);
+        if (row.held && KeyHeld(row)) row.held(*this, KeyDown(row));
+        if (row.up && KeyUp(row)) row.up(*this);
+    }
+}
+
+// The sideways tilt steers: past the dead zone it presses that side at the filtered tilt's rate.
+void UiPlayerGaming::TiltSteering() {
+    const float a = Input::acceleration().x * fTiltSensitivity;
+    SetRotateFactor(-a);
+    if (a < -fTiltDeadZone) {
+        bRight = false;
+        bLeft = true;
+    } else if (a > fTiltDeadZone) {
+        bLeft = false;
+        bRight = true;
+    } else {
+        bLeft = bRight = false;
+    }
+}
+
+// The steering rate: with tilt, from the (filtered) tilt; with buttons and keys, from how long the
+// press has lasted (2.5 at its start, 6.5 after 2 s, 5.5 from 3 s on).
+void UiPlayerGaming::SetRotateFactor(float f) {
+    if (game::Services().fileData.bGravity) {
+        if (f > -0.6f && f < 0.6f)
+            f = ((f < 0.0f ? -2.0f * f : f) + factorLast) * 0.5f;
+        else if (f <= -0.6f)
+            f = 2.0f * std::fabs(f) - 0.6f;
+        factorLast = f;
+        const float b = 3.0f * std::fabs(f);
+        m_fRotate_factor = b < 1.8f ? -0.3f + 4.0f * b - b * b : -1.9f + 5.0f * b - b * b;
+    } else {
+        const float b = std::min(f, 3.0f);
+        m_fRotate_factor = 2.5f + 4.0f * b - b * b;
+    }
+}
+
+void UiPlayerGaming::PushButtonDown() {
+    const float now = eng::Time::time();
+    if (now - fLeavePush <= PUSH_REPEAT_TIME) return;
+    fLeavePush = now;
+    bPendingPush = true;
+}
+
+void UiPlayerGaming::EasyButtonDown() {
+    bTouchEasy = true;
+    const float now = eng::Time::time();
+    if (now - fLeaveEasy > EASY_REPEAT_TIME) {
+        fLeaveEasy = now;
+        bIsEasy = true;
+    } else {
+        bIsEasy = false;
+    }
+}
+
+void UiPlayerGaming::EasyButtonUp() {
+    bTouchEasy = false;
+    bIsEasy = false;
+}
+
+void UiPlayerGaming::LeftButtonUp() {
+    bFirstLeft = true;
+    bLeft = false;
+}
+
+void UiPlayerGaming::RightButtonUp() {
+    bFirstRight = true;
+    bRight = false;
+}
+
+void UiPlayerGaming::StartJump() {
+    const CPlayer* p = CPlayer::Instance();
+    if (p && p->bTouchJump) bPendingJump = true;
+}
+
+// A booster with none owned opens the in-race store instead.
+void UiPlayerGaming::UseBooster(EuBooster booster) {
+    if (Stock(booster) <= 0) return DealStoreInGaming();
+    euPendingBooster = booster;
+}
+
+void UiPlayerGaming::OnDealPause() {
+    ReleaseAll();
+    bPendingPause = true;
+    if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) {
+        ui->InactiveSmallMapUI();
+        ui->ActivePauseUI();
+    }
+}
+
+void UiPlayerGaming::DealStoreInGaming() {
+    ReleaseAll();
+    game::Race().m_euRaceState = EuRaceState::racePause;
+    if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveStoreInGamingUI();
+}
+
+void UiPlayerGaming::ReleaseAll() {
+    bLeft = bRight = bIsEasy = bTouchEasy = false;
+    bFirstLeft = bFirstRight = true;
+}
+
+void UiPlayerGaming::Fill(RacerControls& c) {
+    const float share = std::min(m_fRotate_factor / RacerControls::MAX_ROTATE_FACTOR, 1.0f);
+    if (bLeft) c.steer = -share;
+    if (bRight) c.steer = share;
+    c.brake = bIsEasy;
+    c.push = std::exchange(bPendingPush, false);
+    c.jump = std::exchange(bPendingJump, false);
+    c.pause = std::exchange(bPendingPause, false);
+    c.booster = std::exchange(euPendingBooster, EuBooster::none);
+}
+
+// ---- buttons ------------------------------------------------------------------------------------
+
+bool UiPlayerGaming::commonTouchButton(BaseButton& b) {
+    if (!RaceIsRacing()) return false;
+    switch (b.m_iSign) {
+    case UI_Sign::PLAY_GAME_UI_PUSH:
+        PushButtonDown();
+        break;
+    case UI_Sign::PLAY_GAME_UI_EASY:
+        EasyButtonDown();
+        break;
+    case UI_Sign::PLAY_GAME_UI_LEFT:
+        PressSide(true, std::exchange(bFirstLeft, false));
+        break;
+    case UI_Sign::PLAY_GAME_UI_RIGHT:
+        PressSide(false, std::exchange(bFirstRight, false));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void UiPlayerGaming::PressSide(bool left, bool newPress) {
+    float& since = left ? fManualLeftTime : fManualRightTime;
+    if (newPress) since = eng::Time::time();
+    SetRotateFactor(eng::Time::time() - since);
+    bLeft = left;
+    bRight = !left;
+}
+
+void UiPlayerGaming::commonClickButton(BaseButton& b) {
+    switch (b.m_iSign) {
+    case UI_Sign::PLAY_GAME_UI_LEFT:
+    case UI_Sign::PLAY_GAME_UI_RIGHT:
+        m_fRotate_factor = RELEASE_RATE;
+        break;
+    case UI_Sign::PLAY_GAME_UI_PUSH:
+        PushButtonDown();
+        break;
+    case UI_Sign::PLAY_GAME_UI_PAUSE:
+        OnDealPause();
+        break;
+    case UI_Sign::PLAY_GAME_UI_SKILL:
+        StartJump();
+        break;
+    case UI_Sign::PLAY_GAME_UI_ADDSPEED:
+        UseBooster(EuBooster::speed);
+        break;
+    case UI_Sign::PLAY_GAME_UI_AUTOJUMP:
+        UseBooster(EuBooster::autoJump);
+        break;
+    case UI_Sign::PLAY_GAME_UI_SHIELD:
+        UseBooster(EuBooster::shield);
+        break;
+    default:
+        break;
+    }
+}
+
+void UiPlayerGaming::commonLeaveButton(BaseButton& b) {
+    if (!RaceIsRacing()) return;
+    switch (b.m_iSign) {
+    case UI_Sign::PLAY_GAME_UI_EASY:
+        EasyButtonUp();
+        break;
+    case UI_Sign::PLAY_GAME_UI_LEFT:
+        LeftButtonUp();
+        break;
+    case UI_Sign::PLAY_GAME_UI_RIGHT:
+        RightButtonUp();
+        break;
+    default:
+        break;
+    }
+}
