@@ -23,6 +23,7 @@
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/RaceStateHash.hpp"
+#include "scenes/RaceView.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
@@ -36,15 +37,8 @@
 
 namespace {
 
-
 // The race controls and display come up with the line-up (the chase camera counts down and opens the
 // gate).
-class ShowRaceControls : public eng::Behaviour {
-public:
-    void Start() override {
-        if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveGamingUI();
-    }
-};
 
 // The recording being made (--record) and the one being played (--replay) in this run.
 std::unique_ptr<ControlRecorder> g_recorder;
@@ -287,7 +281,7 @@ const char* RaceOptionsHelp() {
            "  --headless --races N          N autoplay races in a row in one process, each through the\n"
            "                                loading scene, from the level (default 1) on, wrapping after\n"
            "                                60; one JSON row each with its peak resident memory\n"
-                      "  --record FILE                 write the player's control record of every race frame\n"
+           "  --record FILE                 write the player's control record of every race frame\n"
            "  --replay FILE                 race again with a recording's controls (headless with\n"
            "                                --headless, else in the window); ends in the same state\n";
 }
@@ -309,16 +303,7 @@ std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
         race_scene::Build(scene, kind);
         UseReplay();
         scene.CreateObject("RaceEndReport").AddComponent<RaceEndReport>().recordPath = record;
-        eng::GameObject& cam = scene.CreateObject("Main Camera");
-        cam.transform().SetPosition({121, 6, -110});
-        auto& camera = cam.AddComponent<eng::Camera>();
-        camera.fieldOfView = 55.0f;
-        camera.farClipPlane = 600.0f;
-        cam.AddComponent<CTPCamera>();
-        cam.AddComponent<ShowRaceControls>();
-        eng::GameObject& sun = scene.CreateObject("Sun");
-        sun.transform().SetEulerAngles({50, -30, 0});
-        sun.AddComponent<eng::Light>();
+        race_scene::AddRaceView(scene);
     });
     return "WatchRace";
 }

@@ -14,11 +14,15 @@
 #include "scenery/CloneHorseInStable.hpp"
 #include "scenes/MenuUiHooks.hpp"
 #include "services/GameServices.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/EnterStableOfCamera.hpp"
+#include "ui/FirstWonRewardUI.hpp"
+#include "ui/MenuEntryRequest.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/Stable.hpp"
+#include "ui/UiMain.hpp"
 
 #include <array>
 #include <memory>
@@ -146,8 +150,27 @@ GameObject& Leaves(eng::Scene& scene) {
 
 } // namespace
 
+// What the race asked of the menus on its way out (the result or pause screen): the screen to open
+// with the stable camera, the main menu's reset, the prompts of the level selection. Read once, here.
+void TakeRaceRequest() {
+    EnterStableOfCamera::bActive = EnterStableOfCamera::bActive || MenuEntryRequest::bActive;
+    if (MenuEntryRequest::bActive) EnterStableOfCamera::g_euActiveCurUi = MenuEntryRequest::g_euActiveCurUi;
+    UiMain::bResetDataOfCameraAndDoor |= MenuEntryRequest::bResetDataOfCameraAndDoor;
+    UiMain::bResetData |= MenuEntryRequest::bResetData;
+    ShiftHorseOp::bBuyHorseFlag |= MenuEntryRequest::bBuyHorseFlag;
+    ChooseLevel::bShowLevelOffertime |= MenuEntryRequest::bShowLevelOffertime;
+    ChooseLevel::bShowRateUI |= MenuEntryRequest::bShowRateUI;
+    if (MenuEntryRequest::bShowFirstWonReward) {
+        FirstWonRewardUI::InitRewardToolCount(MenuEntryRequest::euFirstWinTool,
+                                              MenuEntryRequest::iFirstWinCount);
+        ChooseLevel::bShowFirstWonReward = true;
+    }
+    MenuEntryRequest::Reset();
+}
+
 void Build(eng::Scene& scene) {
     CommonData::euCurScence = EuScence::enum_scence_ui;
+    TakeRaceRequest();
     scene.CreateObject("MenuSeams").AddComponent<MenuSeams>();
     game::Services().fileData.EnsureLoaded();
     game::Services().levelInformation.EnsureLoaded();

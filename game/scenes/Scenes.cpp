@@ -4,21 +4,21 @@
 #include "engine/core/SceneManager.hpp"
 #include "player/PlayerComponents.hpp"
 #include "race/RaceComponents.hpp"
-#include "scenes/MenuRoadRace.hpp"
 #include "scenes/MenuSceneBuilder.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
+#include "scenes/RaceView.hpp"
 #include "scenes/ShiftScene.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/UiComponents.hpp"
 
 namespace {
-// A race entered from the menus (through the loading scene) gets the menus' stand-in for its intro
-// and result; a race loaded directly (tests, the headless runner) is left as it is.
+// A race entered from the menus (through the loading scene) is seen and played: the chase camera and
+// the race controls; a race loaded directly (tests, the headless runner) has no view.
 void BuildRace(eng::Scene& scene, race_scene::TrackKind kind) {
     const bool fromMenus = ShiftToNextScence::g_euShiftNextScence == enum_next_scence_game_ring ||
                            ShiftToNextScence::g_euShiftNextScence == enum_next_scence_game_linear;
     race_scene::Build(scene, kind);
-    if (fromMenus) MenuRoadRace::AddTo(scene);
+    if (fromMenus) race_scene::AddRaceView(scene);
 }
 } // namespace
 

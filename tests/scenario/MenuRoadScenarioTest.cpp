@@ -5,12 +5,38 @@
 #include "MenuRoadEnv.hpp"
 
 #include "engine/gui/GUIText.hpp"
+#include "scenes/HeadlessRace.hpp"
+#include "ui/ClickButton.hpp"
 #include "ui/ShiftHorseOp.hpp"
+#include "ui/UI_Sign.hpp"
+#include "ui/UiEnd.hpp"
+#include "ui/UiTransitionOfEnd.hpp"
 
 using menu_road::MenuRoadTest;
 
 namespace {
 constexpr float kRaceWithin = 900.0f; // seconds of simulated time a race may take to come back
+
+// The race is ridden by the autoplay bot on the player's control record; at the finish the result is
+// tapped through as a player does: the "tap to continue" overlay, then "levels" back to the menus.
+void RideAndLeaveTheResult(MenuDriver& driver) {
+    headless_race::UseAutoplay();
+    ASSERT_TRUE(MenuDriver::WaitFor("EndUI", kRaceWithin)) << "the race never reached its result";
+    MenuDriver::Step(2);
+    ASSERT_TRUE(UiTransitionOfEnd::instance);
+    const ClickButton* touch =
+        UiTransitionOfEnd::instance->FindObject(UiTransitionOfEnd::TOUCH).GetComponent<ClickButton>();
+    ASSERT_NE(touch, nullptr);
+    driver.TapAt(touch->rect.x + touch->rect.width * 0.5f, touch->rect.y + touch->rect.height * 0.5f);
+    MenuDriver::Idle(4.0f); // the result reveals itself, then its buttons answer
+    ASSERT_TRUE(UiEnd::instance && UiEnd::instance->bSaved) << "the result was not shown";
+    for (ClickButton* b : UiEnd::instance->ShownButtons())
+        if (b->m_iSign == UI_Sign::END_UI_GO) { // "levels"
+            driver.TapAt(b->rect.x + b->rect.width * 0.5f, b->rect.y + b->rect.height * 0.5f);
+            return;
+        }
+    FAIL() << "the result shows no levels button";
+}
 } // namespace
 
 TEST_F(MenuRoadTest, FirstStartThroughTheSettingsARaceAndBackToTheLevelSelection) {
@@ -31,8 +57,14 @@ TEST_F(MenuRoadTest, FirstStartThroughTheSettingsARaceAndBackToTheLevelSelection
     ASSERT_NO_FATAL_FAILURE(Tap("FirstPageUI", "oDlayShowUIParent/start"));
     ASSERT_TRUE(MenuDriver::WaitForScene("GameScence", 5.0f));
     EXPECT_EQ(g.chooseLevel.m_iLevelNum, 0);
-    ASSERT_TRUE(MenuDriver::WaitForScene(menu_scene::kSceneName, kRaceWithin)) << "the race never came back";
+    ASSERT_NO_FATAL_FAILURE(RideAndLeaveTheResult(*driver));
+    ASSERT_TRUE(MenuDriver::WaitForScene(menu_scene::kSceneName, 10.0f)) << "the race never came back";
     ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
+    // A first win's booster waits in its dialog over the level selection until it is claimed.
+    if (MenuDriver::WaitFor("FirstWonRewardUI", 3.0f)) {
+        ASSERT_NO_FATAL_FAILURE(Tap("FirstWonRewardUI", "objClaimReward"));
+        MenuDriver::Idle(1.0f);
+    }
 
     // Level 1 -> its information -> the horse selection -> a race, and back to the level selection.
     ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum0"));
@@ -41,7 +73,8 @@ TEST_F(MenuRoadTest, FirstStartThroughTheSettingsARaceAndBackToTheLevelSelection
     ASSERT_NO_FATAL_FAILURE(Opens("HorseSelectUI"));
     ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/start"));
     ASSERT_TRUE(MenuDriver::WaitForScene("GameScence", 5.0f));
-    ASSERT_TRUE(MenuDriver::WaitForScene(menu_scene::kSceneName, kRaceWithin));
+    ASSERT_NO_FATAL_FAILURE(RideAndLeaveTheResult(*driver));
+    ASSERT_TRUE(MenuDriver::WaitForScene(menu_scene::kSceneName, 10.0f));
     ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
     EXPECT_EQ(g.chooseLevel.m_iLevelNum, 0) << "the chosen level is kept";
     EXPECT_EQ(g.chooseLevel.m_iPlayerHorseId, 0) << "the only horse owned raced";

@@ -14,6 +14,7 @@
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 #include "ui/ClickButton.hpp"
+#include "ui/EnterStableOfCamera.hpp"
 #include "ui/MenuEntryRequest.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/UI_Sign.hpp"
@@ -191,7 +192,15 @@ TEST_F(RaceResult, EveryButtonDuringTheRevealPaysOnceAndLeavesOnce) {
         EXPECT_EQ(game::Services().fileData.coinCount, before + 12 + 50) << "paid once";
         EXPECT_EQ(game::Services().fileData.arrLevelStar[kLevel], 1);
         EXPECT_EQ(ShiftToNextScence::g_euShiftNextScence, c.next);
-        EXPECT_EQ(MenuEntryRequest::g_euActiveCurUi, c.screen);
+        // Once the menu scene has started it has taken the request over: the screen asked for opens.
+        if (c.next == enum_next_scence_ui && !MenuEntryRequest::bActive) {
+            const char* name = c.screen == enum_ui_level ? "LevelUI" : "LevelInfomationUI";
+            Step(60 * 5);
+            const eng::GameObject* shown = eng::GameObject::Find(name);
+            EXPECT_TRUE(shown && shown->activeInHierarchy()) << name;
+        } else {
+            EXPECT_EQ(MenuEntryRequest::g_euActiveCurUi, c.screen);
+        }
     }
 }
 

@@ -1,0 +1,42 @@
+#include "scenes/RaceView.hpp"
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "player/CTPCamera.hpp"
+#include "ui/GamingScenceUIMgr.hpp"
+
+namespace race_scene {
+namespace {
+
+// The race controls open once every overlay of the scene exists.
+class ShowRaceControls : public eng::Behaviour {
+public:
+    void Start() override {
+        if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveGamingUI();
+    }
+};
+
+constexpr float kFieldOfView = 55.0f;
+constexpr float kFarClip = 600.0f;
+const eng::Vector3 kCameraStart{121.0f, 6.0f, -110.0f}; // behind the line-up, before the intro moves it
+const eng::Vector3 kSunAngles{50.0f, -30.0f, 0.0f};
+
+} // namespace
+
+void AddRaceView(eng::Scene& scene) {
+    eng::GameObject& cam = scene.CreateObject("Main Camera");
+    cam.transform().SetPosition(kCameraStart);
+    auto& camera = cam.AddComponent<eng::Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.farClipPlane = kFarClip;
+    cam.AddComponent<CTPCamera>();
+    cam.AddComponent<ShowRaceControls>();
+    eng::GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles(kSunAngles);
+    sun.AddComponent<eng::Light>();
+}
+
+} // namespace race_scene
