@@ -17,6 +17,7 @@
 
 #include "engine/gui/GUIText.hpp"
 #include "engine/gui/GUITexture.hpp"
+#include "ui/RacePause.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -340,13 +341,13 @@ void UiPlayerGaming::UseBooster(EuBooster booster) {
     euPendingBooster = booster;
 }
 
+// The pause press goes into the control record (a recording keeps it) and the race's one pause
+// (music, display, the pause screen) runs at once; the horse's own handling of the press then finds
+// the race paused already and leaves it so.
 void UiPlayerGaming::OnDealPause() {
     ReleaseAll();
     bPendingPause = true;
-    if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) {
-        ui->InactiveSmallMapUI();
-        ui->ActivePauseUI();
-    }
+    race_pause::OnDealPause();
 }
 
 void UiPlayerGaming::DealStoreInGaming() {
