@@ -40,10 +40,12 @@ float MaxScreenRadius(PrimitiveType t, int segments) {
     return static_cast<float>(PrimitiveLod::kMaxEdgePixels / OutlineError(t, CornersPerCircle(t, segments)));
 }
 
-// The fewest segments that still make the shape: a sphere needs two bands of latitude and a capsule
-// one per end, and the engine builds no primitive with fewer than three segments.
+// The fewest segments that still light like the shape: with four corners a bar lit from above shows a
+// lit upper face and a shaded lower one as the round bar does, where three turn one flat face to the
+// camera that lights as a single tone (a thin bar turned grey). A sphere needs two bands of latitude
+// and a capsule one per end anyway; a ring's three segments already make six corners.
 int FewestSegments(PrimitiveType t) {
-    return t == PrimitiveType::Sphere || t == PrimitiveType::Capsule ? 4 : 3;
+    return t == PrimitiveType::Ring ? 3 : 4;
 }
 
 // Segments that use every corner: a sphere's bands of latitude take half its segments and a capsule

@@ -7,7 +7,8 @@
 // coarser level serves only while that stays within kMaxEdgePixels, so a switch from one level to the next
 // moves the outline by less than a pixel: nothing visibly pops, and since the corners lie on the true circle
 // the coarse shape still covers its place and keeps its texture coordinates. The levels halve the segments,
-// down to the fewest that still make the shape (a three-sided bar is as good as a round one a pixel wide).
+// down to the fewest that still light like the shape (a four-sided bar is as good as a round one a pixel
+// wide).
 //
 // Design: built once per description and kept by Primitives beside the full mesh, so choosing a level
 // per camera and frame costs a few multiplies and never builds a mesh.

@@ -63,6 +63,22 @@ Difference Compare(const Picture& a, const Picture& b) {
     return d;
 }
 
+// How far apart the mean brightness (0..1) of what two pictures cover is.
+float MeanToneDifference(const Picture& a, const Picture& b) {
+    auto tone = [](const Picture& p) {
+        double sum = 0;
+        int n = 0;
+        for (size_t i = 0; i < p.pixels.size(); i += 4) {
+            const int v = p.pixels[i] + p.pixels[i + 1] + p.pixels[i + 2];
+            if (v == 0) continue;
+            sum += v / (3.0 * 255.0);
+            ++n;
+        }
+        return n ? sum / n : 0.0;
+    };
+    return static_cast<float>(std::abs(tone(a) - tone(b)));
+}
+
 int Covered(const Picture& p) {
     int n = 0;
     for (size_t i = 0; i < p.pixels.size(); i += 4)
@@ -218,6 +234,7 @@ TEST_F(LevelsOfDetail, NothingPopsWhileAnObjectRecedes) {
     GameObject::Create("Sun").AddComponent<Light>().transform().SetEulerAngles({40, -30, 0});
     auto striped = std::make_shared<Material>("Bar");
     striped->mainTexture = Stripes();
+    auto white = std::make_shared<Material>("White");
     auto plain = std::make_shared<Material>("Ball");
     plain->color = {0.9f, 0.7f, 0.2f, 1};
     struct Case {
@@ -227,11 +244,27 @@ TEST_F(LevelsOfDetail, NothingPopsWhileAnObjectRecedes) {
         MaterialPtr material;
         float outline; // where the outline is round, world units
         float radius;  // of the round part, world units
+        bool oneTone;  // untextured: its mean tone must hold at any size
     };
     const Case cases[] = {
         // Lying almost across the view like a bar of a jump: its two long sides.
-        {"bar", PrimitiveType::Cylinder, {0.25f, 1.2f, 0.25f}, {0, 20, 80}, striped, 2.0f * 2.4f, 0.125f},
-        {"ball", PrimitiveType::Sphere, {0.6f, 0.6f, 0.6f}, {0, 0, 0}, plain, math::kPi * 0.6f, 0.3f},
+        {"bar",
+         PrimitiveType::Cylinder,
+         {0.25f, 1.2f, 0.25f},
+         {0, 20, 80},
+         striped,
+         2.0f * 2.4f,
+         0.125f,
+         false},
+        {"white bar",
+         PrimitiveType::Cylinder,
+         {0.25f, 1.2f, 0.25f},
+         {0, 20, 80},
+         white,
+         2.0f * 2.4f,
+         0.125f,
+         true},
+        {"ball", PrimitiveType::Sphere, {0.6f, 0.6f, 0.6f}, {0, 0, 0}, plain, math::kPi * 0.6f, 0.3f, true},
     };
     AddCamera();
     for (const Case& c : cases) {
@@ -249,6 +282,10 @@ TEST_F(LevelsOfDetail, NothingPopsWhileAnObjectRecedes) {
                 EXPECT_LT(d.colour, 0.03f);
             } else if (Covered(full) >= 2) {
                 EXPECT_GE(Covered(lod), 1);
+                // Lit from above, a thin bar must not turn to one flat tone.
+                if (c.oneTone && Covered(full) >= 4) {
+                    EXPECT_LT(MeanToneDifference(full, lod), 0.06f);
+                }
             }
         }
         EXPECT_GT(coarseSteps, 40) << "the far steps did draw coarser levels";
