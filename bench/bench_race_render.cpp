@@ -3,7 +3,8 @@
 // ring level (58), each with its track scenery and with the scenery taken away (what the scenery
 // itself costs). The race runs 8 s past the gate before measuring, so the field is at speed and the
 // course is laid out ahead. Each case runs with instanced drawing and with every object drawn alone, to
-// show what instancing saves. Counters per frame as in bench_render.cpp:
+// show what instancing saves, and with and without the coarser levels of round primitives small on
+// screen, to show what those save. Counters per frame as in bench_render.cpp:
 //   cpu_ms      CPU time of the game's thread for logic and GL commands (Step + Render);
 //   logic_ms    the logic frame alone;
 //   frame_ms    wall time until the frame is finished (glFinish);
@@ -97,6 +98,7 @@ void RenderRace(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const bool scenery = state.range(1) != 0;
     gfx->renderer->SetInstancing(state.range(2) != 0);
+    gfx->renderer->SetLevelsOfDetail(state.range(3) != 0);
     GameServices services;
     game::ScopedServices bind(services);
     eng::ResetEngine();
@@ -159,20 +161,25 @@ void RenderRace(benchmark::State& state) {
     state.counters["triangles"] = triangles;
     state.counters["instances_uploaded"] = uploaded / n;
     gfx->renderer->SetInstancing(true);
+    gfx->renderer->SetLevelsOfDetail(true);
     eng::ResetEngine();
     ResetGameState();
 }
 
-// {level, with scenery, instanced}
+// {level, with scenery, instanced, levels of detail}
 BENCHMARK(RenderRace)
-    ->Args({55, 1, 1})
-    ->Args({55, 1, 0})
-    ->Args({55, 0, 1})
-    ->Args({55, 0, 0})
-    ->Args({58, 1, 1})
-    ->Args({58, 1, 0})
-    ->Args({58, 0, 1})
-    ->Args({58, 0, 0})
+    ->Args({55, 1, 1, 1})
+    ->Args({55, 1, 1, 0})
+    ->Args({55, 1, 0, 1})
+    ->Args({55, 0, 1, 1})
+    ->Args({55, 0, 1, 0})
+    ->Args({55, 0, 0, 1})
+    ->Args({58, 1, 1, 1})
+    ->Args({58, 1, 1, 0})
+    ->Args({58, 1, 0, 1})
+    ->Args({58, 0, 1, 1})
+    ->Args({58, 0, 1, 0})
+    ->Args({58, 0, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);

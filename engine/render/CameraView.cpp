@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.hpp"
 
+#include <limits>
+
 namespace eng {
 namespace {
 
@@ -24,6 +26,8 @@ CameraView CameraView::From(const Camera& camera) {
     v.view = camera.worldToCameraMatrix();
     v.projection = camera.projectionMatrix();
     v.cullingMask = camera.cullingMask;
+    v.pixelsPerUnit = v.projection[1][1] * static_cast<float>(camera.pixelRect().height) * 0.5f;
+    v.m_near = camera.nearClipPlane;
     Matrix4 vp = v.projection * v.view;
     v.m_sides = {RowPlane(vp, 0, 1.0f), RowPlane(vp, 0, -1.0f), RowPlane(vp, 1, 1.0f), RowPlane(vp, 1, -1.0f),
                  RowPlane(vp, 2, 1.0f)};
@@ -40,8 +44,17 @@ bool CameraView::Sees(const Bounds& b, int layer) const {
         if (p.Distance(b.center) + reach < 0.0f) return false;
     }
     // The far plane for this layer: the box's nearest extent along the view must be within reach.
-    float ahead = glm::dot(forward, b.center - position) - glm::dot(b.extents, glm::abs(forward));
-    return ahead <= m_layerFar[static_cast<size_t>(layer)];
+    return NearestDepth(b) <= m_layerFar[static_cast<size_t>(layer)];
+}
+
+float CameraView::NearestDepth(const Bounds& b) const {
+    return glm::dot(forward, b.center - position) - glm::dot(b.extents, glm::abs(forward));
+}
+
+float CameraView::ScreenRadius(float worldRadius, const Bounds& b) const {
+    const float depth = NearestDepth(b);
+    if (depth <= m_near) return std::numeric_limits<float>::infinity();
+    return worldRadius * pixelsPerUnit / depth;
 }
 
 bool CameraView::SeesPoint(const Vector3& p, int layer) const {

@@ -23,16 +23,23 @@ public:
     // layer is in the camera's culling mask.
     bool Sees(const Bounds& b, int layer) const;
     bool SeesPoint(const Vector3& p, int layer) const;
+    // How far along the view the box's nearest corner lies (negative when it reaches behind the camera).
+    float NearestDepth(const Bounds& b) const;
+    // Pixels across the viewport's height that `worldRadius` spans at the box's nearest depth: an upper
+    // bound for anything of that radius inside the box. Unbounded when the box reaches the near plane.
+    float ScreenRadius(float worldRadius, const Bounds& b) const;
 
     Vector3 position{0.0f};
     Vector3 forward{0.0f, 0.0f, 1.0f};
     Matrix4 view{1.0f};
     Matrix4 projection{1.0f};
     uint32_t cullingMask = 0xffffffffu;
+    float pixelsPerUnit = 0.0f; // on screen, of a length across the view at depth 1
 
 private:
     std::array<Plane, 5> m_sides{}; // left, right, bottom, top, near
     std::array<float, Camera::kLayerCount> m_layerFar{};
+    float m_near = 0.0f;
 };
 
 } // namespace eng

@@ -16,10 +16,12 @@ MeshRenderer::MeshRenderer(const PrimitiveDesc& primitive, MaterialPtr material)
 void MeshRenderer::SetMesh(MeshPtr mesh) {
     m_mesh = std::move(mesh);
     m_primitive.reset();
+    m_lod.reset();
 }
 
 void MeshRenderer::SetPrimitive(const PrimitiveDesc& desc) {
     m_mesh = Primitives::Get(desc);
+    m_lod = Primitives::Levels(desc);
     m_primitive = desc;
 }
 
@@ -41,7 +43,10 @@ const WorldPlacement& MeshRenderer::placement() const {
     const glm::mat3 linear(p.model);
     p.normalMatrix = glm::transpose(glm::inverse(linear));
     p.mirrored = glm::determinant(linear) < 0.0f;
-    p.bounds = m_mesh ? m_mesh->bounds().Transformed(p.model) : Bounds::Empty();
+    // A coarser level may reach where the full mesh does not; the bounds hold whichever is drawn.
+    const Bounds* local = m_lod ? &m_lod->bounds() : m_mesh ? &m_mesh->bounds() : nullptr;
+    p.bounds = local ? local->Transformed(p.model) : Bounds::Empty();
+    p.roundRadius = m_lod ? m_lod->WorldRadius(p.model) : 0.0f;
     static uint64_t s_lastSerial = 0;
     p.serial = ++s_lastSerial;
     return p;

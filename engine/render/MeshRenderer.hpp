@@ -1,5 +1,6 @@
 #pragma once
 // Draws a mesh with a material at its object's transform.
+#include "engine/render/PrimitiveLod.hpp"
 #include "engine/render/Primitives.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -14,7 +15,8 @@ struct WorldPlacement {
     Matrix4 model{1.0f};
     glm::mat3 normalMatrix{1.0f}; // transpose of the inverse: keeps normals square to scaled faces
     Bounds bounds = Bounds::Empty();
-    bool mirrored = false; // a negative scale turns the winding round
+    bool mirrored = false;    // a negative scale turns the winding round
+    float roundRadius = 0.0f; // world radius of a round primitive's round part (0: no coarser levels)
     // Unique to each computation in the program: a copy of the values is current while it matches.
     uint64_t serial = 0;
 };
@@ -31,6 +33,8 @@ public:
     // The description when the mesh is a primitive.
     const std::optional<PrimitiveDesc>& primitive() const { return m_primitive; }
     void SetPrimitive(const PrimitiveDesc& desc);
+    // A round primitive's coarser meshes for when it is small on screen (null: the mesh is all there is).
+    const PrimitiveLod* lod() const { return m_lod.get(); }
 
     Bounds bounds() const override;
     // Recomputed only when a transform up the chain or the mesh has changed since the last call (the
@@ -47,6 +51,7 @@ private:
     friend class StaticBatch;
     MeshPtr m_mesh;
     std::optional<PrimitiveDesc> m_primitive;
+    std::shared_ptr<const PrimitiveLod> m_lod;
     StaticBatch* m_batch = nullptr;
     mutable WorldPlacement m_placement;
     mutable uint64_t m_placementStamp = 0; // latestChangeStamp() when m_placement was computed

@@ -1,5 +1,7 @@
 #include "engine/render/Primitives.hpp"
 
+#include "engine/render/PrimitiveLod.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -13,6 +15,8 @@ using math::kPi;
 struct CacheEntry {
     PrimitiveDesc desc;
     MeshPtr mesh;
+    std::shared_ptr<const PrimitiveLod> lod; // once asked for (null: none)
+    bool lodBuilt = false;
 };
 std::vector<CacheEntry>& Cache() {
     static std::vector<CacheEntry> cache;
@@ -96,30 +100,28 @@ void AddTube(Mesh& m, float r, float y0, float y1, int segs, float v0, float v1)
     }
 }
 
+// A flat cap: a fan from its first rim point, with no centre point. Position, normal and uv are all
+// linear across a flat face, so the centre would only add triangles.
 void AddDisc(Mesh& m, float r, float y, const Vector3& n, int segs) {
-    uint32_t centre = m.AddVertex({0, y, 0}, n, {0.5f, 0.5f});
-    uint32_t first = static_cast<uint32_t>(m.vertices.size());
-    for (int j = 0; j <= segs; ++j) {
+    const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+    for (int j = 0; j < segs; ++j) {
         float lon = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segs);
         Vector2 d(std::sin(lon), std::cos(lon));
         m.AddVertex({d.x * r, y, d.y * r}, n, {0.5f + d.x * 0.5f, 0.5f + d.y * 0.5f});
     }
-    for (int j = 0; j < segs; ++j)
-        m.AddTriangle(centre, first + static_cast<uint32_t>(j), first + static_cast<uint32_t>(j) + 1);
+    for (int j = 1; j + 1 < segs; ++j)
+        m.AddTriangle(first, first + static_cast<uint32_t>(j), first + static_cast<uint32_t>(j) + 1);
 }
 
+// One quad: the shaders light, fog and texture every pixel from values that are linear across a flat
+// face, so a grid of cells would draw the same picture with more vertices.
 void BuildPlane(Mesh& m) {
-    constexpr int kCells = 10;
-    for (int i = 0; i <= kCells; ++i)
-        for (int j = 0; j <= kCells; ++j) {
-            float u = static_cast<float>(j) / kCells, v = static_cast<float>(i) / kCells;
-            m.AddVertex({(u - 0.5f) * 10.0f, 0, (v - 0.5f) * 10.0f}, {0, 1, 0}, {u, v});
-        }
-    for (int i = 0; i < kCells; ++i)
-        for (int j = 0; j < kCells; ++j) {
-            uint32_t a = static_cast<uint32_t>(i * (kCells + 1) + j);
-            AddQuad(m, a, a + 1, a + kCells + 2, a + kCells + 1);
-        }
+    const Vector3 n(0, 1, 0);
+    m.AddVertex({-5, 0, -5}, n, {0, 0});
+    m.AddVertex({5, 0, -5}, n, {1, 0});
+    m.AddVertex({5, 0, 5}, n, {1, 1});
+    m.AddVertex({-5, 0, 5}, n, {0, 1});
+    AddQuad(m, 0, 1, 2, 3);
 }
 
 void BuildQuad(Mesh& m) {
@@ -197,7 +199,7 @@ int DefaultSegments(PrimitiveType t) {
 MeshPtr Primitives::Build(const PrimitiveDesc& d) {
     auto mesh = std::make_shared<Mesh>(Name(d.type));
     Mesh& m = *mesh;
-    const int segs = std::clamp(d.segments > 0 ? d.segments : DefaultSegments(d.type), 3, 512);
+    const int segs = Segments(d);
     switch (d.type) {
     case PrimitiveType::Box:
         BuildBox(m);
@@ -229,12 +231,31 @@ MeshPtr Primitives::Build(const PrimitiveDesc& d) {
     return mesh;
 }
 
+int Primitives::Segments(const PrimitiveDesc& d) {
+    return std::clamp(d.segments > 0 ? d.segments : DefaultSegments(d.type), 3, 512);
+}
+
 MeshPtr Primitives::Get(const PrimitiveDesc& desc) {
     for (const CacheEntry& e : Cache())
         if (e.desc == desc) return e.mesh;
     MeshPtr mesh = Build(desc);
-    Cache().push_back({desc, mesh});
+    Cache().push_back({desc, mesh, nullptr, false});
     return mesh;
+}
+
+std::shared_ptr<const PrimitiveLod> Primitives::Levels(const PrimitiveDesc& desc) {
+    Get(desc);
+    auto find = [&] {
+        return std::find_if(Cache().begin(), Cache().end(),
+                            [&](const CacheEntry& e) { return e.desc == desc; });
+    };
+    if (find()->lodBuilt) return find()->lod;
+    // Building the levels adds their meshes to the cache, so the entry is looked up again after.
+    std::shared_ptr<const PrimitiveLod> lod = PrimitiveLod::Build(desc);
+    auto it = find();
+    it->lod = lod;
+    it->lodBuilt = true;
+    return lod;
 }
 
 std::optional<PrimitiveType> Primitives::TypeFromName(const std::string& name) {
@@ -252,8 +273,14 @@ const char* Primitives::Name(PrimitiveType type) {
     return "?";
 }
 
+// A full mesh's levels hold the coarser meshes, so freeing it can free them on the next sweep.
 size_t Primitives::UnloadUnused() {
-    return std::erase_if(Cache(), [](const CacheEntry& e) { return e.mesh.use_count() == 1; });
+    size_t total = 0;
+    for (size_t gone = 1; gone > 0; total += gone)
+        gone = std::erase_if(Cache(), [](const CacheEntry& e) {
+            return e.mesh.use_count() == 1 && (!e.lod || e.lod.use_count() == 1);
+        });
+    return total;
 }
 
 size_t Primitives::cachedCount() {

@@ -15,10 +15,13 @@
 // Meshes are cached by description, so a thousand boxes share one mesh.
 #include "engine/render/Mesh.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace eng {
+
+class PrimitiveLod;
 
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Quad, Ring };
 
@@ -38,8 +41,12 @@ public:
     // The shared mesh for a description (created on first use).
     static MeshPtr Get(const PrimitiveDesc& desc);
     static MeshPtr Get(PrimitiveType type) { return Get(PrimitiveDesc{type}); }
+    // The coarser levels of a description's mesh, built on first ask and kept with it (null: none).
+    static std::shared_ptr<const PrimitiveLod> Levels(const PrimitiveDesc& desc);
     // A new mesh, not cached.
     static MeshPtr Build(const PrimitiveDesc& desc);
+    // The segments a description is built with (its own, else the type's default, within 3..512).
+    static int Segments(const PrimitiveDesc& desc);
 
     // "box", "sphere", "cylinder", "capsule", "plane", "quad", "ring" (case-insensitive).
     static std::optional<PrimitiveType> TypeFromName(const std::string& name);

@@ -2,6 +2,7 @@
 // What the scene pass draws: one entry per renderer and frame, and the key that says which entries
 // can share an instanced draw.
 #include "engine/render/Bounds.hpp"
+#include "engine/render/Mesh.hpp"
 
 #include <compare>
 #include <cstdint>
@@ -29,6 +30,8 @@ struct DrawItem {
     const Material* material = nullptr;
     const WorldPlacement* placement = nullptr; // meshes only
     Bounds bounds;
+    // Chosen per camera: the mesh drawn (the renderer's own or a coarser level) and the key with it.
+    const MeshPtr* drawMesh = nullptr;
     DrawKey key;
     int layer = 0;
 };

@@ -96,6 +96,9 @@ const RenderStats& GLRenderer::stats() const {
 void GLRenderer::SetInstancing(bool on) {
     m_impl->scenePass.SetInstancing(on);
 }
+void GLRenderer::SetLevelsOfDetail(bool on) {
+    m_impl->scenePass.SetLevelsOfDetail(on);
+}
 Font& GLRenderer::font() {
     return m_impl->font;
 }

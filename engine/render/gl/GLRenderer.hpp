@@ -37,6 +37,8 @@ public:
     const RenderStats& stats() const;
     // On by default: objects sharing a mesh and a look draw in one instanced call.
     void SetInstancing(bool on);
+    // On by default: a round primitive small on screen draws one of its coarser levels (PrimitiveLod).
+    void SetLevelsOfDetail(bool on);
     Font& font();
     // GL textures and meshes held now.
     size_t textureCount() const;

@@ -12,9 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace eng {
 namespace {
+int g_frame = 0;
 
 Vector4 FogUniform(bool on) {
     if (!on || !RenderSettings::fog) return Vector4(0.0f);
@@ -29,11 +34,20 @@ const Material& MaterialOf(const Renderer& r) {
 
 // Materials compare by what they look like, not by identity: pooled course parts each hold a private
 // copy of the same material once retextured, and they still draw together.
-DrawKey KeyOf(const MeshRenderer& r, const Material& m, bool mirrored) {
+DrawKey KeyOf(const Mesh& mesh, const Material& m, bool mirrored) {
     const uint32_t look = static_cast<uint32_t>(m.blend) | (m.lit ? 4u : 0u) | (m.fog ? 8u : 0u) |
                           (m.doubleSided ? 16u : 0u) | (mirrored ? 32u : 0u);
-    return {reinterpret_cast<uintptr_t>(r.mesh().get()), reinterpret_cast<uintptr_t>(m.mainTexture.get()),
-            look};
+    return {reinterpret_cast<uintptr_t>(&mesh), reinterpret_cast<uintptr_t>(m.mainTexture.get()), look};
+}
+
+// The renderer's own mesh, or the coarsest level that still draws its outline within a pixel here.
+const MeshPtr* MeshFor(const DrawItem& item, const CameraView& v, bool levelsOfDetail) {
+    const PrimitiveLod* lod = item.mesh->lod();
+    if (lod && levelsOfDetail) {
+        const float radius = v.ScreenRadius(item.placement->roundRadius, item.bounds);
+        if (const MeshPtr* coarse = lod->Choose(radius)) return coarse;
+    }
+    return &item.mesh->mesh();
 }
 
 } // namespace
@@ -64,7 +78,6 @@ void GLScenePass::Collect(VisibilitySystem& vis) {
             item.material = &MaterialOf(*r);
             item.placement = &mr->placement();
             item.bounds = item.placement->bounds;
-            item.key = KeyOf(*mr, *item.material, item.placement->mirrored);
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
             if (ps->particleCount() == 0) continue;
             item.particles = ps;
@@ -75,7 +88,22 @@ void GLScenePass::Collect(VisibilitySystem& vis) {
         }
         m_items.push_back(item);
     }
-    m_stats.instancesUploaded += static_cast<int>(m_groups.Sync(m_items));
+    // A camera that no longer draws gives up its groups.
+    if (m_groups.size() > m_camerasDrawn) m_groups.resize(m_camerasDrawn);
+    m_camerasDrawn = 0;
+}
+
+void GLScenePass::ChooseMeshes(const CameraView& v) {
+    for (DrawItem& item : m_items) {
+        if (!item.mesh) continue;
+        item.drawMesh = MeshFor(item, v, m_levelsOfDetail);
+        item.key = KeyOf(**item.drawMesh, *item.material, item.placement->mirrored);
+    }
+}
+
+GLInstanceGroups& GLScenePass::NextCameraGroups() {
+    if (m_camerasDrawn == m_groups.size()) m_groups.push_back(std::make_unique<GLInstanceGroups>());
+    return *m_groups[m_camerasDrawn++];
 }
 
 void GLScenePass::SetFrameUniforms(GLProgram& p, const CameraView& v) {
@@ -125,7 +153,7 @@ void GLScenePass::AddInstance(const DrawItem& item) {
 
 void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, size_t count) {
     const Material& m = *item.material;
-    const GLMeshCache::Buffers& buf = m_meshes.Get(item.mesh->mesh());
+    const GLMeshCache::Buffers& buf = m_meshes.Get(*item.drawMesh);
     m_mesh.Set("u_lit", m.lit ? 1 : 0);
     m_mesh.Set("u_fog", FogUniform(m.fog));
     // Additive light fades to nothing in fog, not to the fog colour.
@@ -146,6 +174,25 @@ void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, siz
     ++m_stats.drawCalls;
     m_stats.meshesDrawn += static_cast<int>(count);
     m_stats.triangles += buf.indexCount / 3 * static_cast<int>(count);
+    if (getenv("DIAG_MESH")) {
+        static std::map<std::string, std::pair<int, int>> acc;
+        static int frames = 0;
+        static bool printedDiag = false;
+        std::string k = (*item.drawMesh)->name + "/" + std::to_string(buf.indexCount / 3) + " " +
+                        item.renderer->gameObject().name();
+        acc[k].first += static_cast<int>(count);
+        acc[k].second += buf.indexCount / 3 * static_cast<int>(count);
+        static int last = -1;
+        if (g_frame != last) {
+            last = g_frame;
+            ++frames;
+        }
+        if (frames == 400 && !printedDiag) {
+            printedDiag = true;
+            for (auto& [n, v] : acc)
+                fprintf(stderr, "%8.1f tris %6.1f inst  %s\n", v.second / 400.0, v.first / 400.0, n.c_str());
+        }
+    }
 }
 
 void GLScenePass::SortTransparent(const CameraView& v) {
@@ -164,9 +211,9 @@ void GLScenePass::SortTransparent(const CameraView& v) {
 
 // Each run of consecutive visible slots of a group is one draw; the runs go front to back by their
 // nearest member, which saves shading hidden pixels about as well as sorting objects did.
-void GLScenePass::PlanOpaque(const CameraView& v) {
+void GLScenePass::PlanOpaque(const CameraView& v, const GLInstanceGroups& groups) {
     m_opaqueRuns.clear();
-    for (const auto& [key, g] : m_groups.groups()) {
+    for (const auto& [key, g] : groups.groups()) {
         bool open = false;
         for (size_t s = 0; s < g.items.size(); ++s) {
             const DrawItem& item = m_items[g.items[s]];
@@ -263,6 +310,7 @@ void GLScenePass::DrawParticles(size_t itemIndex) {
 
 void GLScenePass::Draw(const Camera& camera, const Light* sun) {
     m_sun = sun;
+    ++g_frame;
     m_boundTexture = 0;
     const CameraView v = CameraView::From(camera);
     const PixelRect pr = camera.pixelRect();
@@ -286,8 +334,11 @@ void GLScenePass::Draw(const Camera& camera, const Light* sun) {
         break;
     }
 
+    ChooseMeshes(v);
+    GLInstanceGroups& groups = NextCameraGroups();
+    m_stats.instancesUploaded += static_cast<int>(groups.Sync(m_items));
     m_instances.clear();
-    PlanOpaque(v);
+    PlanOpaque(v, groups);
     SortTransparent(v);
     PackTransparent();
     m_stream.Upload(m_instances);

@@ -2,6 +2,10 @@
 // Draws what one camera sees into its viewport: clear or sky, opaque meshes front to back, then
 // transparent meshes and particle billboards back to front.
 //
+// A round primitive small on screen draws one of its coarser levels, chosen per camera from how large
+// it appears (PrimitiveLod); instance groups are keyed by the mesh drawn, so the objects that look
+// alike at one level still draw together, and each camera keeps groups of its own.
+//
 // Objects that share a mesh and a look (texture, blending, lighting, fog, sides) are drawn together in
 // one instanced call whatever their colour and texture offset: opaque ones as runs of their group's
 // visible members, the runs ordered by their nearest member; transparent ones only where they follow
@@ -18,6 +22,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -34,18 +39,22 @@ class GLScenePass {
 public:
     GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshes, RenderStats& stats);
 
-    // Gathers the frame's drawables (refreshing static batches) once for all cameras, and brings the
-    // opaque groups' instance buffers up to date.
+    // Gathers the frame's drawables (refreshing static batches) once for all cameras.
     void Collect(VisibilitySystem& vis);
+    // Cameras draw in the same order each frame; each brings its own opaque groups up to date first.
     void Draw(const Camera& camera, const Light* sun);
     // Off: every object draws alone from values packed afresh each frame (to compare the cost, and to
     // rule instancing and the kept instance buffers out when chasing a fault).
     void SetInstancing(bool on) { m_instancing = on; }
+    // Off: every object draws its full mesh at any distance.
+    void SetLevelsOfDetail(bool on) { m_levelsOfDetail = on; }
 
 private:
     void SetFrameUniforms(GLProgram& p, const CameraView& v);
     void DrawSky(const CameraView& v);
-    void PlanOpaque(const CameraView& v);
+    void ChooseMeshes(const CameraView& v);
+    GLInstanceGroups& NextCameraGroups();
+    void PlanOpaque(const CameraView& v, const GLInstanceGroups& groups);
     void SortTransparent(const CameraView& v);
     void PackTransparent();
     void AddInstance(const DrawItem& item);
@@ -84,9 +93,11 @@ private:
     GLuint m_boundTexture = 0;
     const Light* m_sun = nullptr;
     bool m_instancing = true;
+    bool m_levelsOfDetail = true;
     std::vector<DrawItem> m_items;
     std::vector<Sorted> m_transparent;
-    GLInstanceGroups m_groups;
+    std::vector<std::unique_ptr<GLInstanceGroups>> m_groups; // per camera, in drawing order
+    size_t m_camerasDrawn = 0;                               // since the last Collect
     std::vector<Run> m_opaqueRuns, m_transparentRuns; // a transparent run of count 0 is a particle system
     std::vector<InstanceData> m_instances;
     std::vector<QuadVertex> m_quadVerts;
