@@ -1,5 +1,6 @@
 #include "scenes/MenuSceneBuilder.hpp"
 
+#include "audio/CUIScenceAudio.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameContext.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -175,6 +176,9 @@ void Build(eng::Scene& scene) {
     game::Services().fileData.EnsureLoaded();
     game::Services().levelInformation.EnsureLoaded();
     game::Services().playerHorseData.EnsureLoaded();
+
+    // The menu's sound player: its music, and the sounds the screens and the bridge ask for.
+    scene.CreateObject("UIScenceAudio").AddComponent<CUIScenceAudio>();
 
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});

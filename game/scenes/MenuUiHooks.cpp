@@ -1,5 +1,6 @@
 #include "scenes/MenuUiHooks.hpp"
 
+#include "audio/CUIScenceAudio.hpp"
 #include "engine/core/Screen.hpp"
 #include "ui/ChooseLevel.hpp"
 #include "ui/DynamicLoadUI.hpp"
@@ -16,6 +17,11 @@ void MenuUiHooks::OnFullScreenSmallClosed() {
 
 void MenuUiHooks::RefreshCoinShop() {
     if (ShopWithDollarUi::instance) ShopWithDollarUi::instance->Refresh();
+}
+
+void MenuUiHooks::PlayGainCoinSound() {
+    if (CUIScenceAudio* audio = CUIScenceAudio::instance.get())
+        audio->PlaySound(EuAudioType::enum_type_gain_coin);
 }
 
 void MenuUiHooks::RefreshVideoButtons() {

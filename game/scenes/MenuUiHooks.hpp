@@ -8,6 +8,7 @@ class MenuUiHooks : public IPlatformUiHooks, public IProgressUiHooks {
 public:
     // IPlatformUiHooks
     void RefreshCoinShop() override;
+    void PlayGainCoinSound() override;
     void OnFullScreenSmallClosed() override;
     void RefreshVideoButtons() override;
     void OpenVideoRewardDialog() override;

@@ -3,6 +3,7 @@
 // and reacts to a touch only once a second.
 #include "MenuRoadEnv.hpp"
 
+#include "audio/CUIScenceAudio.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/gui/GUIElement.hpp"
 #include "scenery/CloneHorseInStable.hpp"
@@ -20,6 +21,7 @@ TEST_F(MenuRoadTest, TheMenuSceneFillsEverySeamAndTheRaceSceneFindsThemCleared) 
         EXPECT_FALSE(s.null) << s.name << ": the menu's own implementation, not a stand-in";
     }
     EXPECT_TRUE(eng::Screen::keepAwake());
+    EXPECT_TRUE(CUIScenceAudio::instance) << "the menu plays its music and sounds through its own player";
     GameServices& g = services->get();
     const IPlatformUiHooks* menuPlatform = g.platform.uiHooks.TryGet();
     const IProgressUiHooks* menuProgress = g.fileData.uiHooks.TryGet();
