@@ -17,10 +17,12 @@
 
 #include "engine/gui/GUIText.hpp"
 #include "engine/gui/GUITexture.hpp"
+#include "progress/ControlSettings.hpp"
 #include "ui/RacePause.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 using eng::Input;
@@ -154,6 +156,7 @@ void UiPlayerGaming::OnApplicationFocus(bool focused) {
 
 void UiPlayerGaming::Start() {
     UI_Logic::Start();
+    game::Services().controls.Load(); // the player's own keys from the settings
     ShowSteerButtons();
     InvokeRepeating("RefreshDisplay", REFRESH_START, REFRESH_RATE);
 }
@@ -257,9 +260,20 @@ void UiPlayerGaming::SwipeJump() {
     if (Input::GetMouseButtonUp(0)) SwipeAt(at, eng::TouchPhase::Ended);
 }
 
+// The first five rows are the actions a player may give keys of their own in the settings (the arrows
+// stay as the second key); held push pushes again and again when the settings ask for it (the horse
+// takes at most one push a second).
 void UiPlayerGaming::KeyboardControls() {
-    for (const KeyRow& row : kKeys) {
-        if (row.down && KeyDown(row)) row.down(*this);
+    constexpr EuControlAction kRemappable[] = {EuControlAction::push, EuControlAction::brake,
+                                               EuControlAction::left, EuControlAction::right,
+                                               EuControlAction::jump};
+    const ControlSettings& settings = game::Services().controls;
+    size_t index = 0;
+    for (KeyRow row : kKeys) {
+        if (index < std::size(kRemappable)) row.key = settings.KeyOf(kRemappable[index]);
+        const bool holdPush = index == 0 && settings.bHoldPush;
+        ++index;
+        if (row.down && (KeyDown(row) || (holdPush && KeyHeld(row)))) row.down(*this);
         if (row.held && KeyHeld(row)) row.held(*this, KeyDown(row));
         if (row.up && KeyUp(row)) row.up(*this);
     }

@@ -11,6 +11,7 @@
 #include "player/CPlayer.hpp"
 #include "player/IPlayerControlSource.hpp"
 #include "progress/CFileData.hpp"
+#include "progress/ControlSettings.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
@@ -94,6 +95,28 @@ TEST_F(RaceControls, AHeldPushKeyIsOnePressAndARepeatWaitsASecond) {
     Step(60);
     feed->TapKey(KeyCode::UpArrow);
     EXPECT_EQ(PushFrames(*player, 4).size(), 1u);
+}
+
+// Keys of the player's own from the settings drive the race (the arrows stay), and held push pushes
+// on once a second for a player who cannot tap fast.
+TEST_F(RaceControls, ThePlayersOwnKeysAndHeldPushDriveTheRace) {
+    ControlSettings& keys = game::Services().controls;
+    ASSERT_TRUE(keys.Rebind(EuControlAction::push, KeyCode::K));
+    keys.SetHoldPush(true);
+    feed->PressKey(KeyCode::W); // no longer push: W is free now
+    EXPECT_TRUE(PushFrames(*player, 30).empty());
+    feed->ReleaseKey(KeyCode::W);
+    Step(60);
+    feed->PressKey(KeyCode::K);
+    const std::vector<int> held = PushFrames(*player, 150); // 2.5 s held
+    feed->ReleaseKey(KeyCode::K);
+    ASSERT_EQ(held.size(), 3u) << "held push pushes at the start and once a second after";
+    EXPECT_NEAR(held[1] - held[0], 61, 1);
+    keys.SetHoldPush(false);
+    Step(60);
+    feed->PressKey(KeyCode::K);
+    EXPECT_EQ(PushFrames(*player, 150).size(), 1u) << "without it a held key is one push";
+    feed->ReleaseKey(KeyCode::K);
 }
 
 TEST_F(RaceControls, SteeringKeysTurnAtThePressTimeRate) {
