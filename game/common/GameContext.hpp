@@ -5,10 +5,10 @@
 //   - the current race context (one race's horses, course, rank, clock, camera and overlay state),
 //     which the race scene creates and owns; leaving the scene ends it.
 //
-// Design: the spec's class-wide fields stay reachable by their names as members of these two objects,
-// so a rule still reads across from its description. Nothing here owns anything: the program (or a
-// test) owns the services and the race scene owns its context; they bind and unbind themselves here.
-// A test builds both directly and binds them with the scoped binders below.
+// Design: the game's class-wide fields (as the rules name them) stay reachable by those names as members of
+// these two objects, so a rule still reads across from its description. Nothing here owns anything: the
+// program (or a test) owns the services and the race scene owns its context; they bind and unbind themselves
+// here. A test builds both directly and binds them with the scoped binders below.
 class GameServices;
 class RaceContext;
 

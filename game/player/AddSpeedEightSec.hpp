@@ -4,11 +4,11 @@
 // booster's 8 s (the flame quad's texture reveals more of the flame, and its shadow on the ground
 // lengthens with it), then goes. A brake cuts it short (bManualDisable).
 //
-// Design: the spec's class-wide flags are members here, one flame per horse; the controller reaches the
-// component on its horse object.
+// Design: the flame's flags, class-wide in the rules, are members here, one flame per horse; the controller
+// reaches the component on its horse object.
+#include "common/CommonData.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
-#include "common/CommonData.hpp"
 
 #include <string>
 

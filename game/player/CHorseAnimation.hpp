@@ -56,7 +56,7 @@ public:
     std::string strRigPath = "Rig";
     std::string strBodyPath = "Rig/Horse/body";
 
-    // The spec's state, by its names.
+    // The state the rules name, by those names.
     bool bPlayer = true;
     EuHorseAnimationState m_euHorseState = EuHorseAnimationState::enum_state_default;
     EuHorseAnimationState m_euLastHorseState = EuHorseAnimationState::enum_state_default;
