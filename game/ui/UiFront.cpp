@@ -18,8 +18,10 @@ std::vector<eng::GUIElement*>& Drawn() {
 }
 
 std::vector<const UI_Logic*>& Screens() {
-    static std::vector<const UI_Logic*> screens;
-    return screens;
+    // Never destroyed: screens leave this list as their objects go, which at program exit may be after
+    // function statics are gone.
+    static auto* screens = new std::vector<const UI_Logic*>();
+    return *screens;
 }
 
 // More than one screen shown: only then can one cover another.
