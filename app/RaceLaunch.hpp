@@ -33,8 +33,8 @@ inline constexpr int kMaxRaceFrames = 60 * 60 * 30;
 // At most this many races in one --races run.
 inline constexpr int kMaxRaces = 1000000;
 
-// Removes --level N, --races N, --autoplay, --json, --record FILE and --replay FILE from `args`. Returns false (and the reason) on a bad
-// value.
+// Removes --level N, --races N, --autoplay, --json, --record FILE and --replay FILE from `args`. Returns
+// false (and the reason) on a bad value.
 bool TakeRaceOptions(std::vector<std::string>& args, RaceOptions& out, std::string* error);
 // False (and the reason) when the race options and the engine's options do not go together: each option
 // is either used by the run it is given to or refused.

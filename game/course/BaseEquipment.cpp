@@ -1,7 +1,6 @@
 #include "course/BaseEquipment.hpp"
 
 #include "common/CGameObjectLayer.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "common/GameLogicState.hpp"
 #include "course/CToolPool.hpp"
 #include "course/CourseHorses.hpp"
@@ -10,6 +9,7 @@
 #include "engine/render/Renderer.hpp"
 #include "horse/CHorseSkill.hpp"
 #include "horse/IRacePlayer.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 

@@ -1,13 +1,13 @@
 #include "course/CManagerPool.hpp"
 
 #include "common/CGameObjectLayer.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "course/CPosSet.hpp"
 #include "course/CourseComponents.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/resources/Resources.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 
@@ -28,7 +28,8 @@ constexpr std::array<int, 9> kCourseLayers = {
     L::GAME_LAYER_SAND_TRIGGER_RANGE};
 
 const Level* LevelAt(int levelNum) {
-    if (levelNum < 0 || levelNum >= static_cast<int>(game::Services().levelInformation.arrLevel.size())) return nullptr;
+    if (levelNum < 0 || levelNum >= static_cast<int>(game::Services().levelInformation.arrLevel.size()))
+        return nullptr;
     return &game::Services().levelInformation.arrLevel[static_cast<size_t>(levelNum)];
 }
 

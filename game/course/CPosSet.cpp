@@ -1,7 +1,7 @@
 #include "course/CPosSet.hpp"
 
-#include "progress/ChooseLevelState.hpp"
 #include "engine/resources/Resources.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 
