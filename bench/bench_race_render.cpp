@@ -34,6 +34,8 @@
 #include "scenes/Scenes.hpp"
 #include "services/GameServices.hpp"
 
+#include "BenchGfx.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,35 +49,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 800, kHeight = 480;
 constexpr float kRunBeforeMeasuring = 8.0f; // seconds past the gate
 
-double ThreadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-}
-
-struct Gfx {
-    std::unique_ptr<eng::GLWindow> window;
-    std::unique_ptr<eng::GLRenderer> renderer;
-};
-
-Gfx* Context() {
-    static Gfx gfx;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        try {
-            eng::WindowOptions o;
-            o.hidden = true;
-            o.vsync = false;
-            gfx.window = std::make_unique<eng::GLWindow>(o);
-            gfx.renderer = std::make_unique<eng::GLRenderer>(false);
-        } catch (const std::exception&) {
-            gfx.window.reset();
-        }
-    }
-    return gfx.renderer ? &gfx : nullptr;
-}
+using bench_gfx::Context;
+using bench_gfx::Gfx;
+using bench_gfx::ThreadCpuMs;
 
 // Behind and above the player's horse, looking a little ahead of it.
 class ChaseView : public eng::Behaviour {

@@ -1,5 +1,6 @@
 #include "tools/uiart/Art.hpp"
 
+#include "game/ui/LevelPictures.hpp"
 #include "tools/uiart/Svg.hpp"
 
 #include <cmath>
@@ -631,30 +632,12 @@ void AddBackdrops(Catalogue& cat) {
 
 // Level pictures: one per group of levels, named by the levels it shows.
 void AddLevelPictures(Catalogue& cat) {
-    static const char* kGroups[20] = {"1_27_31_39_50",
-                                      "2_4_22",
-                                      "3_16_19_21_49_51",
-                                      "5",
-                                      "6",
-                                      "7_9_33_37_53_55_57_60",
-                                      "8_35_38_40_56_58_59",
-                                      "10_11",
-                                      "12_42_48_54",
-                                      "13_25",
-                                      "14",
-                                      "15_20",
-                                      "17_23_32",
-                                      "18_24_30_36",
-                                      "26",
-                                      "28",
-                                      "29_34_43",
-                                      "41_46",
-                                      "44_45",
-                                      "47_52"};
-    for (int i = 0; i < 20; ++i) {
+    const auto& groups = level_pictures::Groups();
+    for (int i = 0; i < level_pictures::kGroupCount; ++i) {
         const uint32_t seed = 977u * uint32_t(i + 3);
-        cat.Add(std::string("Texture/SmallIcon/") + kGroups[i], 160, 96, Landscape(160, 96, seed, false));
-        cat.Add(std::string("Texture/BigIcon/") + kGroups[i], 300, 180, Landscape(300, 180, seed, true));
+        const std::string group = groups[static_cast<size_t>(i)];
+        cat.Add(level_pictures::kSmallIconFolder + group, 160, 96, Landscape(160, 96, seed, false));
+        cat.Add(level_pictures::kBigIconFolder + group, 300, 180, Landscape(300, 180, seed, true));
     }
 }
 

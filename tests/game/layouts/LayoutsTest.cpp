@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/LevelPictures.hpp"
 #include "ui/UiComponents.hpp"
 #include <filesystem>
 #include <fstream>
@@ -383,27 +384,6 @@ const std::vector<std::string> kCodeTextures = {
     "Texture/FREE02",          "Texture/redEnergy",        "Texture/blueEnergy",
 };
 
-const char* const kLevelPictures[20] = {"1_27_31_39_50",
-                                        "2_4_22",
-                                        "3_16_19_21_49_51",
-                                        "5",
-                                        "6",
-                                        "7_9_33_37_53_55_57_60",
-                                        "8_35_38_40_56_58_59",
-                                        "10_11",
-                                        "12_42_48_54",
-                                        "13_25",
-                                        "14",
-                                        "15_20",
-                                        "17_23_32",
-                                        "18_24_30_36",
-                                        "26",
-                                        "28",
-                                        "29_34_43",
-                                        "41_46",
-                                        "44_45",
-                                        "47_52"};
-
 eng::Transform* FindAnywhere(eng::Transform& t, const std::string& name) {
     if (t.gameObject().name() == name) return &t;
     for (eng::Transform* c : t.children())
@@ -501,9 +481,9 @@ TEST_F(LayoutsTest, ShippedLayoutsAreWhatTheGeneratorWrites) {
 
 TEST_F(LayoutsTest, TexturesTheScreensLoadByPathExist) {
     std::vector<std::string> paths = kCodeTextures;
-    for (const char* group : kLevelPictures) {
-        paths.push_back(std::string("Texture/SmallIcon/") + group);
-        paths.push_back(std::string("Texture/BigIcon/") + group);
+    for (const char* group : level_pictures::Groups()) {
+        paths.push_back(std::string(level_pictures::kSmallIconFolder) + group);
+        paths.push_back(std::string(level_pictures::kBigIconFolder) + group);
     }
     for (const std::string& p : paths)
         EXPECT_TRUE(eng::Textures::TryLoad(p)) << p;
