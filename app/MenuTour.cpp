@@ -66,10 +66,8 @@ constexpr TourStep Back(const char* opens) {
 }
 
 // Level selection -> information -> horse selection -> the race scene of the level's track, running.
-std::vector<TourStep> IntoRace(const std::string& tile, const char* scene) {
-    static std::vector<std::string> paths; // the steps keep pointers to these
-    paths.push_back("transLevelNumParent/" + tile);
-    return {Tap("LevelUI", paths.back().c_str(), "LevelInfomationUI"),
+std::vector<TourStep> IntoRace(const char* tile, const char* scene) {
+    return {Tap("LevelUI", tile, "LevelInfomationUI"),
             Tap("LevelInfomationUI", "objLevelInfoOp/next", "HorseSelectUI"),
             TapToScene("HorseSelectUI", "objOperateUiParent/start", scene),
             {Act::Racing, nullptr, nullptr, "GamingUI"}};
@@ -125,7 +123,7 @@ std::vector<TourStep> Tour() {
         tour.insert(tour.end(), steps.begin(), steps.end());
     };
     // Level 1: a shield with none in stock opens the race's own shop, paused.
-    add(IntoRace("levelnum0", "GameScence")); // the ring
+    add(IntoRace("transLevelNumParent/levelnum0", "GameScence")); // the ring
     add({Tap("GamingUI", "UigamingOp/shield", "StoreInGamingUI"),
          Tap("StoreInGamingUI", "objOpParent/toolShield", "BuyToolConfirmUI"),
          Tap("BuyToolConfirmUI", "OK", "StoreInGamingUI", "BuyToolConfirmUI"),
@@ -133,7 +131,7 @@ std::vector<TourStep> Tour() {
     add(RideToLevels());
     // The first win of a booster level; then level 2, whose first win also asks for a rating.
     add({Wait("FirstWonRewardUI"), Tap("FirstWonRewardUI", "objClaimReward", "LevelUI", "FirstWonRewardUI")});
-    add(IntoRace("levelnum1", "DirectFarmScence")); // the straight track
+    add(IntoRace("transLevelNumParent/levelnum1", "DirectFarmScence")); // the straight track
     add(RideToLevels());
     add({Wait("RateUI"), Tap("RateUI", "cancel", "LevelUI", "RateUI"), Wait("FirstWonRewardUI"),
          Tap("FirstWonRewardUI", "objClaimReward", "LevelUI", "FirstWonRewardUI")});
@@ -212,8 +210,9 @@ bool TakeTourOption(std::vector<std::string>& args, bool& tour) {
 }
 
 const char* TourOptionHelp() {
-    return "  --headless --tour [--seed S]  tap through every menu screen, print each as it opens with\n"
-           "                                its scene; fails when a screen does not open\n";
+    return "  --headless --tour [--seed S]  on a new save, tap through every menu and shop screen and two\n"
+           "                                races with their own dialogs, print each screen as it opens with\n"
+           "                                its scene; fails when one does not open or a tap finds no button\n";
 }
 
 int RunMenuTour(const eng::AppOptions& o) {
