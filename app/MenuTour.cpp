@@ -211,8 +211,10 @@ bool TakeTourOption(std::vector<std::string>& args, bool& tour) {
 
 const char* TourOptionHelp() {
     return "  --headless --tour [--seed S]  on a new save, tap through every menu and shop screen and two\n"
-           "                                races with their own dialogs, print each screen as it opens with\n"
-           "                                its scene; fails when one does not open or a tap finds no button\n";
+           "                                races with their own dialogs, print each screen as it opens "
+           "with\n"
+           "                                its scene; fails when one does not open or a tap finds no "
+           "button\n";
 }
 
 int RunMenuTour(const eng::AppOptions& o) {
