@@ -17,10 +17,11 @@ constexpr std::array<eng::Vector4, CloneHorseInStable::STALL_COUNT> kCoats{{{0.4
                                                                             {0.62f, 0.33f, 0.15f, 1},
                                                                             {0.6f, 0.6f, 0.6f, 1},
                                                                             {0.86f, 0.7f, 0.42f, 1}}};
-// The parts of the prefab that carry the coat, and those a horse at rest in its stall does not have.
-constexpr std::array<const char*, 9> kCoatParts{"body",  "neck",  "head",  "tail", "legFL",
-                                                "legFR", "legBL", "legBR", "mane"};
-constexpr std::array<const char*, 2> kRiderParts{"rider", "riderHead"};
+// The prefab's parts a horse at rest in its stall does not have: its rider and the rider's tack.
+constexpr std::array<const char*, 4> kRiderParts{"Rig/Horse/Rider", "Rig/Horse/bootL", "Rig/Horse/bootR",
+                                                 "Rig/Horse/saddleCloth"};
+// The part whose material every coat-coloured part shares (the prefab's look shares it at creation).
+constexpr const char* kBodyPart = "Rig/Horse/body";
 } // namespace
 
 void CloneHorseInStable::Awake() {
@@ -39,6 +40,7 @@ void CloneHorseInStable::Awake() {
         h.transform().SetEulerAngles({horseEuagle.x, yaw, horseEuagle.z});
         h.AddComponent<horseAnimationInStable>().Init(k);
         arrHorseInStable[static_cast<size_t>(k)] = &h;
+        m_coatParts[static_cast<size_t>(k)] = CoatParts(h);
     }
 }
 
@@ -91,11 +93,24 @@ void CloneHorseInStable::MoveUnlockHorseDataToTop() {
         Skin(k, ShiftHorseOp::g_arrHorseRealityID[static_cast<size_t>(k)]);
 }
 
+std::vector<eng::Handle<eng::MeshRenderer>> CloneHorseInStable::CoatParts(eng::GameObject& horse) {
+    std::vector<eng::Handle<eng::MeshRenderer>> parts;
+    eng::Transform* body = horse.transform().Find(kBodyPart);
+    auto* main = body ? body->gameObject().GetComponent<eng::MeshRenderer>() : nullptr;
+    if (!main) return parts;
+    const eng::MaterialPtr coat = main->sharedMaterial();
+    for (eng::MeshRenderer* r : horse.GetComponentsInChildren<eng::MeshRenderer>(true))
+        if (r->sharedMaterial() == coat) parts.emplace_back(r);
+    return parts;
+}
+
 void CloneHorseInStable::Skin(int stall, int horseId) {
-    eng::GameObject* h = arrHorseInStable[static_cast<size_t>(stall)].get();
-    if (!h) return;
-    for (const char* part : kCoatParts)
-        if (eng::Transform* t = h->transform().Find(part))
-            if (auto* r = t->gameObject().GetComponent<eng::MeshRenderer>())
-                r->SetSharedMaterial(textureOfHorse[static_cast<size_t>(horseId)]);
+    for (const auto& r : m_coatParts[static_cast<size_t>(stall)])
+        if (r) r->SetSharedMaterial(textureOfHorse[static_cast<size_t>(horseId)]);
+}
+
+const eng::MaterialPtr& CloneHorseInStable::SkinOf(int stall) const {
+    static const eng::MaterialPtr none;
+    const auto& parts = m_coatParts[static_cast<size_t>(stall)];
+    return !parts.empty() && parts.front() ? parts.front()->sharedMaterial() : none;
 }

@@ -9,6 +9,11 @@
 #include "ui/IStableView.hpp"
 
 #include <array>
+#include <vector>
+
+namespace eng {
+class MeshRenderer;
+}
 
 class CloneHorseInStable : public eng::Behaviour, public IStableView {
 public:
@@ -34,7 +39,12 @@ public:
     // The one place a stall's horse model is made: the prefab, without its race parts.
     static eng::GameObject& CreateStallHorse(eng::Transform& parent, int stall);
     static eng::Vector3 StallPosition(const eng::Vector3& first, int stall);
+    // The skin the model in `stall` wears now (none before the stable has dressed it).
+    const eng::MaterialPtr& SkinOf(int stall) const;
 
 private:
+    // Every part of a stall's model drawn in the horse's coat.
+    static std::vector<eng::Handle<eng::MeshRenderer>> CoatParts(eng::GameObject& horse);
     void Skin(int stall, int horseId);
+    std::array<std::vector<eng::Handle<eng::MeshRenderer>>, STALL_COUNT> m_coatParts;
 };

@@ -61,18 +61,19 @@ ClickButton* MenuDriver::FindButton(const std::string& screen, const std::string
 }
 
 bool MenuDriver::Tap(const std::string& screen, const std::string& path, std::string* why) {
-    ClickButton* b = FindButton(screen, path, why);
-    if (!b) return false;
-    const eng::Vector2 c{b->rect.x + b->rect.width * 0.5f, b->rect.y + b->rect.height * 0.5f};
-    if (!b->Reaches(c)) {
-        if (why) *why = screen + "/" + path + ": something in front takes the tap";
-        return false;
-    }
     // A screen that is still locked (a fade, a loading wait) refuses the press: lift, wait and tap
-    // again, as a player would, for a while.
+    // again, as a player would, for a while. The button is looked for afresh each time: one still
+    // flying into place is aimed at where it is now, one its screen has built again is found again.
     const float end = eng::Time::time() + kRetrySeconds;
-    eng::Handle<ClickButton> button(b);
     while (true) {
+        ClickButton* b = FindButton(screen, path, why);
+        if (!b) return false;
+        const eng::Vector2 c{b->rect.x + b->rect.width * 0.5f, b->rect.y + b->rect.height * 0.5f};
+        if (!b->Reaches(c)) {
+            if (why) *why = screen + "/" + path + ": something in front takes the tap";
+            return false;
+        }
+        eng::Handle<ClickButton> button(b);
         m_feed->QueueFrame(eng::RawInputFrame{}.Finger(1, c));
         Step();
         const bool accepted = button && button->m_euNewOpState != BaseButton::ENUM_WAIT;

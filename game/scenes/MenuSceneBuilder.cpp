@@ -173,6 +173,9 @@ void Build(eng::Scene& scene) {
     CommonData::euCurScence = EuScence::enum_scence_ui;
     TakeRaceRequest();
     scene.CreateObject("MenuSeams").AddComponent<MenuSeams>();
+    // The object the host's messages reach (a purchase, a closed video, a ready video); it stays for
+    // the rest of the program, so a race entered from here has it too.
+    game::Services().platform.CreateBridgeObject();
     game::Services().fileData.EnsureLoaded();
     game::Services().levelInformation.EnsureLoaded();
     game::Services().playerHorseData.EnsureLoaded();

@@ -6,7 +6,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/gui/GUIElement.hpp"
-#include "engine/resources/ComponentRegistry.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
 #include "ui/ClickButton.hpp"
@@ -23,7 +22,7 @@
 #include <utility>
 
 namespace {
-constexpr const char* kRateUI = "RateUI"; // the rating prompt: layout, object and screen class
+constexpr const char* kRateUI = "RateUI"; // the rating prompt's object
 CFileData& File() {
     return game::Services().fileData;
 }
@@ -218,15 +217,20 @@ void ChooseLevel::Start() {
 }
 
 // What a race result asked to show when the level selection next starts, in this order. The rating
-// prompt is the shops' screen; until it exists the request is dropped rather than lock this screen.
+// prompt's layout gets its class by its path; a prompt without one could not be answered and would
+// lock this screen, so it is dropped.
 void ChooseLevel::StartPrompts() {
     if (bShowRateUI && !game::Services().platform.IsConnectNetwork()) bShowRateUI = false;
-    if (bShowRateUI && !eng::ComponentRegistry::IsRegistered(kRateUI)) bShowRateUI = false;
     if (bShowRateUI) {
         if (eng::GameObject* rate = eng::GameObject::Find(kRateUI))
             rate->SetActive(true);
-        else if (DynamicLoadUI* l = menu_nav::Loader())
-            CommonLoadUI::LoadScreen("UI/RateUI", kRateUI, &l->transform(), kRateUI);
+        else if (DynamicLoadUI* l = menu_nav::Loader()) {
+            eng::GameObject& prompt = CommonLoadUI::LoadScreen("UI/RateUI", kRateUI, &l->transform());
+            if (!prompt.GetComponentInChildren<UI_Logic>(true)) {
+                eng::GameObject::Destroy(&prompt);
+                bShowRateUI = false;
+            }
+        }
     }
     if (bShowLevelOffertime) {
         menu_nav::OpenLevelOffer();

@@ -10,6 +10,7 @@
 #include "ui/CommonLoadUI.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
+#include "ui/UIFirstPage.hpp"
 #include "ui/UI_Sign.hpp"
 
 namespace {
@@ -19,6 +20,13 @@ std::string TextureOf(const UI_Logic& s, const char* path) {
 void SetTexture(eng::GameObject* o, const std::string& texture) {
     if (!o) return;
     if (auto* t = o->GetComponent<eng::GUITexture>()) t->SetTexture(texture);
+}
+} // namespace
+
+namespace {
+// The first page is still in its loading step (no page: nothing is loading).
+bool PageLoading() {
+    return UIFirstPage::instance && UIFirstPage::bWaitLoadEnd;
 }
 } // namespace
 
@@ -102,7 +110,7 @@ void DailyLoginUI::ShowTodayClaimed() {
 }
 
 bool DailyLoginUI::commonTouchButton(BaseButton& button) {
-    if (ShiftUiWithBackground::g_bLockUI || FirstPageAnswers::bWaitLoadEnd) return false;
+    if (ShiftUiWithBackground::g_bLockUI || PageLoading()) return false;
     return button.m_iSign != UI_Sign::DAILY_LOGIN_UI_CLAIM || FirstPageAnswers::bToClaim;
 }
 
@@ -129,7 +137,7 @@ void DailyLoginUI::Claim() {
 }
 
 void DailyLoginUI::Update() {
-    if (FirstPageAnswers::bWaitLoadEnd || !InputAndroidEscape()) return;
+    if (PageLoading() || !InputAndroidEscape()) return;
     Platform& platform = game::Services().platform;
     if (platform.isFullScreenSmallShowing()) {
         platform.hideFullScreenSmall();
@@ -140,4 +148,5 @@ void DailyLoginUI::Update() {
 
 void DailyLoginUI::Close() {
     if (DynamicLoadUI::instance) DynamicLoadUI::instance->InactiveDailyLoginUI();
+    if (UIFirstPage::instance) UIFirstPage::instance->OnChildClosed();
 }

@@ -10,18 +10,17 @@
 
 class Platform;
 
-// The host's answers the first page keeps (UIFirstPage.signTimes, .bToClaim, .bWaitLoadEnd).
+// The host's answers the first page keeps (its signTimes and bToClaim), class-wide so that the dialog
+// reads them also when it is opened without the page (the screen preview).
 struct FirstPageAnswers {
     // Today's day of the cycle 1..5; -1 without a host.
     static inline int signTimes = -1;
     // Today's bonus not yet taken.
     static inline bool bToClaim = false;
-    // The first page is still in its loading step.
-    static inline bool bWaitLoadEnd = false;
     static void AskHost(Platform& platform);
     static void Reset() {
         signTimes = -1;
-        bToClaim = bWaitLoadEnd = false;
+        bToClaim = false;
     }
 };
 

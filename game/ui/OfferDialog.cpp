@@ -6,6 +6,7 @@
 #include "ui/ButtonUpDownState.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/DynamicLoadUI.hpp"
+#include "ui/IStableView.hpp"
 #include "ui/ShopWithDollarUi.hpp"
 #include "ui/ShopWithToolUI.hpp"
 #include "ui/UI_Sign.hpp"
@@ -121,6 +122,8 @@ void OfferDialog::Buy() {
     // The horse first, then the end of the offer: stopped in between, the player keeps the horse.
     s.gameData.unlockHorseComplete(kOfferHorse, HalfPricePaid());
     s.fileData.SetUnlockThirdHorse();
+    // The bought horse joins the owned ones at the front of the stable, in its own skin.
+    if (IStableView::instance) IStableView::instance->MoveUnlockHorseDataToTop();
     SetWrapHorseData();
     UiMain::bResetData = true;
     switch (DynamicLoadUI::euCurShowOffTimeUI) {

@@ -22,11 +22,13 @@ bool ShopTools::Buy(CFileData& fileData, int index) {
     const int price = kTools[index].price;
     // Checked again here: the dialog may have waited while the balance changed.
     if (fileData.coinCount < price) return false;
-    fileData.SetCoinCount(-price);
     using Add = void (CFileData::*)(int);
     static constexpr std::array<Add, COUNT> add = {&CFileData::SetAddSpeedCount, &CFileData::SetShieldCount,
                                                    &CFileData::SetAutoJumpCount};
+    // The booster is saved before its price is taken: a game ended between the two saves keeps both
+    // rather than losing the coins.
     (fileData.*add[index])(1);
+    fileData.SetCoinCount(-price);
     game::Services().platform.flurryEvent_BuyTool(index + 1);
     return true;
 }

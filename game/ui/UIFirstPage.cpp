@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
+#include "ui/DailyLoginUI.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/MenuNav.hpp"
@@ -82,27 +83,36 @@ void UIFirstPage::Start() {
     Invoke("ShowRedFlag", kRedFlagDelay);
     File().g_euHorseSound = EuPlaySoundInStable::enum_horse_play_sound_no;
     SetNotification();
-    if (File().bShowDailyBonus && bToClaim && Host().IsConnectNetwork() && Host().canShowDailyBonus()) {
+    if (File().bShowDailyBonus && FirstPageAnswers::bToClaim && Host().IsConnectNetwork() &&
+        Host().canShowDailyBonus()) {
         bDisplayChildUI = menu_nav::OpenDailyLogin();
     }
 }
 
 void UIFirstPage::CheckSignData() {
-    signTimes = Host().getDailyBonusDay();
-    bToClaim = !Host().hasGetTodayBonus();
+    FirstPageAnswers::AskHost(Host());
+}
+
+void UIFirstPage::ShowOrHideNetworkFlag() {
+    DynamicLoadUI* l = menu_nav::Loader();
+    if (!l || !File().bFirstAwakeMoreGame || File().bCompleteMoreGameClick) return;
+    if (Host().IsConnectNetwork())
+        l->ActiveMoreGameAwakeUI();
+    else
+        l->InactiveMoreGameAwakeUI();
 }
 
 void UIFirstPage::ShowRedFlag() {
     DynamicLoadUI* l = menu_nav::Loader();
     if (!l) return;
-    if (File().bFirstAwakeMoreGame && !File().bCompleteMoreGameClick) {
-        if (Host().IsConnectNetwork())
-            l->ActiveMoreGameAwakeUI();
-        else
-            l->InactiveMoreGameAwakeUI();
-    }
+    ShowOrHideNetworkFlag();
     CheckSignData();
-    if (bToClaim) l->ActiveDailyBonusAwakeUI();
+    if (FirstPageAnswers::bToClaim) l->ActiveDailyBonusAwakeUI();
+}
+
+void UIFirstPage::OnChildClosed() {
+    bDisplayChildUI = false;
+    ShowOrHideNetworkFlag();
 }
 
 void UIFirstPage::SetNotification() {
@@ -112,7 +122,7 @@ void UIFirstPage::SetNotification() {
         return;
     }
     CheckSignData();
-    Host().setNotification(1, !bToClaim, 0, kTitle, Platform::notification[1]);
+    Host().setNotification(1, !FirstPageAnswers::bToClaim, 0, kTitle, Platform::notification[1]);
     Host().setNotification(2, false, kSecondNotificationDelayMs, kTitle, Platform::notification[2]);
 }
 

@@ -21,8 +21,6 @@ public:
 
     eng::Handle<eng::GameObject> objBlackUI;
     eng::Handle<eng::GameObject> oDlayShowUIParent;
-    int signTimes = 1;
-    bool bToClaim = true;
 
     UIFirstPage();
     void Awake() override;
@@ -34,7 +32,12 @@ public:
     void commonClickButton(BaseButton& button) override;
 
     void ShowRedFlag();
+    // The more-games badge, the one that follows the network: shown while it is reachable.
+    void ShowOrHideNetworkFlag();
+    // Asks the host for the login bonus state (kept in FirstPageAnswers for the login dialog).
     void CheckSignData();
+    // A dialog opened over the page has closed: the page takes input again.
+    void OnChildClosed();
     // Plans or cancels the two notifications as the settings say.
     void SetNotification();
     // Straight into the first race (the basic tutorial is not done).

@@ -6,6 +6,7 @@
 #include "common/RaceContextHolder.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/store/Prefs.hpp"
+#include "support/ScriptedActivity.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
 #include "ui/RewardConfirmUI.hpp"
 #include "ui/ShiftHorseOp.hpp"
@@ -102,6 +103,32 @@ TEST_F(ToolShopTest, CancelAndSlidingOffOkBuyNothingAndTheShopReactsAgainAtOnce)
     EXPECT_FALSE(DialogOpen());
     EXPECT_NE(loader->Object(EuMenuScreen::kShopWithToolUI), nullptr);
     EXPECT_EQ(S().fileData.iToolAddSpeedCount, 0);
+}
+
+// A host keeping the balance, which notes the saved shield stock at the moment the coins change.
+class BalanceHost : public ScriptedActivity {
+public:
+    std::vector<int> shieldsAtCoinChange;
+    void CallVoid(std::string_view method, const ActivityArgs& args) override {
+        if (method == "internalSaveGoldAmounts")
+            shieldsAtCoinChange.push_back(eng::Prefs::GetInt(kStockKeys[1], -1));
+        ScriptedActivity::CallVoid(method, args);
+    }
+};
+
+TEST_F(ToolShopTest, TheBoosterIsSavedBeforeItsPriceIsTaken) {
+    auto host = std::make_shared<BalanceHost>();
+    S().platform.SetActivityLocator([host] { return host; });
+    Build();
+    S().fileData.SetCoinCount(1250);
+    host->shieldsAtCoinChange.clear();
+    ShopWithToolUI& shop = OpenToolShop();
+    Tap(shop.gameObject(), "objShopWithToolUiOpParent/toolShield");
+    ASSERT_TRUE(DialogOpen());
+    Tap(*Dialog(), "OK");
+    EXPECT_EQ(S().fileData.coinCount, 0);
+    // Ended between the two saves, the game would keep the shield and its price, never lose both.
+    EXPECT_EQ(host->shieldsAtCoinChange, std::vector<int>{1});
 }
 
 class InRaceShopTest : public ShopTest {
