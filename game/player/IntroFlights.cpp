@@ -18,8 +18,8 @@ struct Flight {
     Vector3 fromPos, fromLook, toPos, toLook;
 };
 const std::array<Flight, FLIGHT_COUNT> kFlights{{
-    // High over the track ahead, sweeping down and back toward the waiting horses.
-    {{32.0f, 24.0f, 48.0f}, {0.0f, 0.0f, -6.0f}, {14.0f, 11.0f, 14.0f}, {0.0f, 1.0f, -10.0f}},
+    // High over the infield ahead, sweeping down and back toward the waiting horses.
+    {{-26.0f, 24.0f, 48.0f}, {0.0f, 0.0f, -6.0f}, {-14.0f, 11.0f, 14.0f}, {0.0f, 1.0f, -10.0f}},
     // Low along the outer side of the line-up, from its back to its front.
     {{13.0f, 2.2f, -22.0f}, {0.0f, 1.2f, -13.0f}, {12.0f, 2.6f, -3.0f}, {0.0f, 1.2f, -8.0f}},
     // From high behind the line-up down to just behind the player's horse, looking over the gate.

@@ -1,8 +1,8 @@
 // The chase camera on a shipped race scene: the opening flights one after another with a darkening
 // between two while the horses walk in to their places, the count-down on the last flight and the gate
-// 1.3 s after "1"; a tap on the skip overlay goes straight to the count-down and puts every horse at its
-// place; the end of the intro is said once, and a race made to wait there holds the count-down; in the
-// race the camera slides toward the side steered to.
+// 1.3 s after "1"; a tap on the skip overlay (or Space, Enter) goes straight to the count-down and puts
+// every horse at its place; the end of the intro is said once, and a race made to wait there holds the
+// count-down; in the race the camera slides toward the side steered to.
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/RaceContext.hpp"
@@ -151,6 +151,26 @@ TEST_F(ChaseCamera, ATapOnTheSkipOverlayGoesToTheCountDownAndPutsTheHorsesInPlac
                 4.0f / 60.0f);
     // Still in place when the race starts: the places of a race with no intro at all.
     EXPECT_EQ(Zs(walkers), places);
+}
+
+// On the keyboard (a gamepad's A is Space) the skip is a key; the steering keys and the pause key do
+// not skip.
+TEST_F(ChaseCamera, SpaceOrEnterSkipsTheIntro) {
+    const std::pair<eng::KeyCode, bool> cases[] = {
+        {eng::KeyCode::Space, true}, {eng::KeyCode::Return, true}, {eng::KeyCode::W, false}};
+    for (auto [key, skips] : cases) {
+        SCOPED_TRACE(static_cast<int>(key));
+        TearDown();
+        SetUp();
+        Step(30);
+        feed->TapKey(key);
+        Step(3);
+        EXPECT_EQ(game::Race().bJumpToStarAnimation, skips);
+        EXPECT_EQ(camera->sCurPlayAnimationNum == CTPCamera::LAST_FLIGHT, skips);
+        EXPECT_EQ(CPlayer::Instance()->transform().parent()->position().z ==
+                      CInstantiateHorses::PLAYER_PARENT_Z,
+                  skips);
+    }
 }
 
 // What happens at the intro's end: it is said once, as the last flight begins; an answer that makes the
