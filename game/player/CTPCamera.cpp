@@ -24,7 +24,7 @@ using eng::Vector3;
 namespace {
 
 // The markers, in the player's horse's own axes (x right, y up, z forward).
-enum Marker { kTpFrame, kLeftFrame, kRightFrame, kTpJump, kLookAt, kJumpLookAt, kRaceBefore, kMarkerCount };
+enum Marker { kTpFrame, kLeftFrame, kRightFrame, kTpJump, kLookAt, kJumpLookAt, kMarkerCount };
 const Vector3 kMarkers[kMarkerCount] = {
     {0.0f, 3.6f, -8.0f},  // "tpframeTarget": the follow position
     {-2.6f, 3.4f, -7.5f}, // "leftframeTarget"
@@ -32,7 +32,6 @@ const Vector3 kMarkers[kMarkerCount] = {
     {0.0f, 5.2f, -8.5f},  // "tpJumpTarget": raised during a jump
     {0.0f, 1.6f, 6.0f},   // "lookAtTarget"
     {0.0f, 3.4f, 8.0f},   // "jumplookAtTarget"
-    {-5.0f, 7.0f, -16.0f} // "RaceBeforeCameraPos": over the line-up
 };
 
 const char* const kPromptPaths[3] = {"UI/Data3", "UI/Data2", "UI/Data1"};

@@ -1,6 +1,7 @@
 // The jump key in a shipped race scene, pressed through the engine's input feed: the race controls put
 // the press into the player's control record, the player's controller starts the jump, and the real
-// animation and contacts decide. A press in the window clears a real bar; a late one knocks it down.
+// animation and contacts decide. A press early in the window clears a real bar with a perfect jump and
+// shows the perfect-jump display, one later in it clears the bar plainly, a late one knocks it down.
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/RaceContext.hpp"
@@ -51,20 +52,28 @@ protected:
         horse = player->m_objHorse.get();
     }
     float Front() const { return player->transform().position().z + kHalfLength; }
+    static bool ExcellentShown() {
+        for (const auto& o : eng::SceneManager::Active().objects())
+            if (o->name() == "ExcellentJump" && o->activeSelf()) return true;
+        return false;
+    }
 
     std::shared_ptr<eng::ScriptedInputFeed> feed;
     CPlayer* player = nullptr;
     CHorse* horse = nullptr;
 };
 
-TEST_F(JumpByKey, APressInTheWindowClearsTheBarAndALateOneKnocksItDown) {
+TEST_F(JumpByKey, APressInTheWindowClearsTheBarEarlyOnePerfectlyAndALateOneKnocksItDown) {
     struct Case {
         const char* what;
         float pressAt; // the horse's front when Space goes down, relative to the bar
         bool hit;
+        bool perfect;
     };
     // The take-off follows the press by a frame or two (input, then the record, then the horse).
-    const Case cases[] = {{"in the window", -4.4f, false}, {"late", -1.5f, true}};
+    const Case cases[] = {{"early in the window", -4.4f, false, true},
+                          {"late in the window", -3.2f, false, false},
+                          {"late", -1.5f, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Race();
@@ -74,9 +83,11 @@ TEST_F(JumpByKey, APressInTheWindowClearsTheBarAndALateOneKnocksItDown) {
         ASSERT_TRUE(StepUntil([&] { return Front() >= barZ + c.pressAt; }, 600));
         feed->TapKey(eng::KeyCode::Space);
         float takeoff = NAN;
+        bool excellentShown = false;
         for (int f = 0; f < 240 && Front() < barZ + 8.0f; ++f) {
             Step();
             if (std::isnan(takeoff) && horse->m_bJump) takeoff = Front() - barZ;
+            excellentShown = excellentShown || ExcellentShown();
         }
         ASSERT_FALSE(std::isnan(takeoff)); // the key started a jump
         ASSERT_GT(Front(), barZ + 5.0f);   // and the horse ran past the bar
@@ -85,6 +96,8 @@ TEST_F(JumpByKey, APressInTheWindowClearsTheBarAndALateOneKnocksItDown) {
         EXPECT_EQ(horse->m_iHitCount > 0, c.hit) << "take-off at " << takeoff;
         EXPECT_EQ(!rail->bPlayAnim, c.hit); // knocked down
         EXPECT_EQ(horse->m_iJumpTimesSuccess, c.hit ? 0 : 1);
+        EXPECT_EQ(horse->m_iPerfectJumpCount, c.perfect ? 1 : 0);
+        EXPECT_EQ(excellentShown, c.perfect); // the perfect-jump display
         TearDown();
     }
 }
