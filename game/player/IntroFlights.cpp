@@ -23,7 +23,7 @@ const std::array<Flight, FLIGHT_COUNT> kFlights{{
     // Low along the outer side of the line-up, from its back to its front.
     {{13.0f, 2.2f, -22.0f}, {0.0f, 1.2f, -13.0f}, {12.0f, 2.6f, -3.0f}, {0.0f, 1.2f, -8.0f}},
     // From high behind the line-up down to just behind the player's horse, looking over the gate.
-    {{7.0f, 9.0f, -34.0f}, {0.0f, 1.0f, -8.0f}, {0.0f, 4.5f, -20.5f}, {0.0f, 1.6f, 3.0f}},
+    {{7.0f, 9.0f, -34.0f}, {0.0f, 1.0f, -8.0f}, {0.0f, 6.0f, -19.5f}, {0.0f, 1.6f, 4.0f}},
 }};
 
 // Keys per flight: enough for the look to turn smoothly between them.
