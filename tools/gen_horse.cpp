@@ -457,6 +457,14 @@ json HorsePrefab(const Build& b) {
         glow["components"] = json::array({glowMesh});
         root["children"].push_back(flame);
         root["children"].push_back(glow);
+        // The shield booster's bubble round horse and rider, hidden until a shield runs.
+        json shield = Node("ShieldBubble", L, {0, 1.25f, 0}, {0, 0, 0}, {1.9f, 2.5f, 3.1f});
+        json shieldMesh = Mesh("sphere", "ShieldBubble", {0.1f, 0.45f, 1, 0.4f}, "Particle/Default");
+        shieldMesh["blend"] = "additive";
+        shieldMesh["lit"] = false;
+        shield["components"] = json::array({shieldMesh});
+        shield["active"] = false;
+        root["children"].push_back(shield);
         root["components"].push_back(
             {{"type", "AddSpeedEightSec"}, {"flame", "Flame"}, {"shadow", "FlameShadow"}});
     }

@@ -150,6 +150,7 @@ void SdlInputFeed::CloseGamepad(SDL_JoystickID id) {
     for (const PadMapping& m : kPad)
         SetKey(m.key, kGamepad, false);
     m_stickX = 0.0f;
+    m_rawStick = {0.0f, 0.0f};
 }
 
 bool SdlInputFeed::HandleEvent(const SDL_Event& e) {
@@ -207,8 +208,11 @@ bool SdlInputFeed::HandleEvent(const SDL_Event& e) {
         HandleGamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
         return true;
     case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+            m_rawStick.y = -std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
             float x = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+            m_rawStick.x = x;
             // Outside the dead zone the stick scales from 0, so small pushes steer gently.
             float mag = std::max(0.0f, (std::fabs(x) - kStickDeadZone) / (1.0f - kStickDeadZone));
             m_stickX = std::copysign(mag, x);
@@ -227,6 +231,7 @@ void SdlInputFeed::ReleaseAll() {
     m_fingers.clear();
     m_q = m_e = false;
     m_stickX = 0.0f;
+    m_rawStick = {0.0f, 0.0f};
 }
 
 RawInputFrame SdlInputFeed::Poll() {
@@ -235,6 +240,7 @@ RawInputFrame SdlInputFeed::Poll() {
     if (target == 0.0f && std::fabs(m_keyTilt) < 1e-3f) m_keyTilt = 0.0f;
     const float sideways = std::clamp(m_keyTilt * kKeyTilt + m_stickX * kStickTilt, -1.0f, 1.0f);
     m_builder.SetAcceleration({sideways, 0.0f, -1.0f});
+    m_builder.SetLeftStick(m_rawStick);
     return m_builder.TakeFrame();
 }
 

@@ -7,7 +7,8 @@
 // - The mouse is reported as the mouse; Input makes it finger 0 when touch emulation is on.
 // - Real touch fingers get small ids, the lowest free one first (from 1 while touch emulation is on,
 //   so they never collide with the mouse finger).
-// - Gamepad: left stick x is sideways acceleration; d-pad up / Y is W, d-pad down / X is S, d-pad left
+// - Gamepad: left stick x is sideways acceleration (and the stick itself is reported as it is, for a
+//   game that steers by it); d-pad up / Y is W, d-pad down / X is S, d-pad left
 //   and right are the left and right arrows, A is Space, B and Start are Escape; the left and right
 //   shoulder buttons and Back are the keys 1, 2 and 3; the right and left triggers are W and S.
 // - Q and E tilt left and right: the tilt eases towards the held direction and back to 0 when released.
@@ -64,6 +65,8 @@ private:
     std::map<SDL_JoystickID, SDL_GameController*> m_pads;
     Vector2 m_scale{1.0f, 1.0f};
     float m_stickX = 0.0f;
+    Vector2 m_rawStick{0.0f, 0.0f}; // the left stick as the pad reports it
+
     float m_keyTilt = 0.0f;
     bool m_q = false, m_e = false;
 };

@@ -96,6 +96,10 @@ Vector3 Input::acceleration() {
     return S().tracker.acceleration();
 }
 
+Vector2 Input::leftStick() {
+    return S().tracker.leftStick();
+}
+
 void Input::SetFeed(std::shared_ptr<IInputFeed> feed) {
     S().feed = std::move(feed);
 }

@@ -49,6 +49,8 @@ public:
 
     // In g; x is sideways, positive when the device tilts to the right.
     static Vector3 acceleration();
+    // A gamepad's left stick, each axis -1 .. 1, with no dead zone (the reader applies its own).
+    static Vector2 leftStick();
 
     // The feed polled each frame; none means nothing is pressed.
     static void SetFeed(std::shared_ptr<IInputFeed> feed);

@@ -40,6 +40,10 @@ void InputFrameBuilder::SetAcceleration(Vector3 a) {
     m_events.push_back({Kind::Accel, 0, a});
 }
 
+void InputFrameBuilder::SetLeftStick(Vector2 s) {
+    m_events.push_back({Kind::Stick, 0, Vector3(s, 0.0f)});
+}
+
 void InputFrameBuilder::ReleaseAll() {
     // Judged against the state once everything queued so far has been applied.
     std::bitset<kKeyCodeCount> keys = m_keys;
@@ -149,6 +153,9 @@ bool InputFrameBuilder::TryApply(const Event& e, FrameMarks& marks, std::vector<
     case Kind::Accel:
         m_accel = e.value;
         return true;
+    case Kind::Stick:
+        m_stick = Vector2(e.value);
+        return true;
     }
     return true;
 }
@@ -164,6 +171,7 @@ RawInputFrame InputFrameBuilder::TakeFrame() {
     frame.mouse = m_buttons;
     frame.mousePosition = m_mousePos;
     frame.acceleration = m_accel;
+    frame.leftStick = m_stick;
     frame.keySource = m_keySource;
     for (const Finger& f : m_fingers)
         frame.touches.push_back({f.id, f.pos, true, false});

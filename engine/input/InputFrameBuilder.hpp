@@ -27,6 +27,7 @@ public:
     void FingerUp(int id); // where it was last
     void FingerCancel(int id);
     void SetAcceleration(Vector3 a);
+    void SetLeftStick(Vector2 s);
     void SetKeySource(KeySource s) { m_keySource = s; }
     // Releases every key and button and cancels every finger (focus lost, device gone).
     void ReleaseAll();
@@ -51,7 +52,8 @@ private:
         FingerDown,
         FingerMove,
         FingerUp,
-        Accel
+        Accel,
+        Stick
     };
     struct Event {
         Kind kind;
@@ -86,6 +88,7 @@ private:
     Vector2 m_mousePos{0.0f, 0.0f};
     std::vector<Finger> m_fingers; // in touch-down order
     Vector3 m_accel{0.0f, 0.0f, -1.0f};
+    Vector2 m_stick{0.0f, 0.0f};
     KeySource m_keySource = KeySource::Keyboard;
 };
 

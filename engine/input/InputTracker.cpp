@@ -28,6 +28,8 @@ void InputTracker::Apply(const RawInputFrame& raw, const Options& options) {
     ApplyMouse(raw);
     const Vector3& a = raw.acceleration;
     m_accel = {FiniteOr(a.x, 0.0f), FiniteOr(a.y, 0.0f), FiniteOr(a.z, 0.0f)};
+    m_stick = {std::clamp(FiniteOr(raw.leftStick.x, 0.0f), -1.0f, 1.0f),
+               std::clamp(FiniteOr(raw.leftStick.y, 0.0f), -1.0f, 1.0f)};
     GatherTouches(raw, options.touchEmulation);
     TrackFingers(m_gathered);
     ApplyVisibility(options.multiTouch);

@@ -37,6 +37,7 @@ public:
     bool buttonUp(int b) const { return m_buttonsUp[b]; }
     Vector2 mousePosition() const { return m_mousePos; }
     Vector3 acceleration() const { return m_accel; }
+    Vector2 leftStick() const { return m_stick; }
     KeySource keySource() const { return m_keySource; }
     const std::vector<Touch>& touches() const { return m_touches; }
 
@@ -67,6 +68,7 @@ private:
     std::array<bool, kMouseButtonCount> m_buttons{}, m_buttonsDown{}, m_buttonsUp{};
     Vector2 m_mousePos{0.0f, 0.0f};
     Vector3 m_accel{0.0f, 0.0f, -1.0f};
+    Vector2 m_stick{0.0f, 0.0f};
     KeySource m_keySource = KeySource::Keyboard;
     std::vector<Finger> m_fingers; // in touch-down order
     std::vector<Touch> m_touches;

@@ -35,6 +35,8 @@ struct RawInputFrame {
     // Device acceleration in g; x is sideways (positive: tilted to the right). Lying flat, screen up,
     // a phone reads (0, 0, -1).
     Vector3 acceleration{0.0f, 0.0f, -1.0f};
+    // A gamepad's left stick, each axis -1 .. 1 (x positive: right), as the pad reports it: no dead zone.
+    Vector2 leftStick{0.0f, 0.0f};
     // Who pressed the latest key so far (it stays until another device presses one).
     KeySource keySource = KeySource::Keyboard;
 

@@ -46,6 +46,7 @@ public:
     // The device the next key presses come from.
     void SetKeySource(KeySource s) { m_builder.SetKeySource(s); }
     void SetTilt(float sideways) { m_builder.SetAcceleration({sideways, 0.0f, -1.0f}); }
+    void SetLeftStick(Vector2 s) { m_builder.SetLeftStick(s); }
     void ReleaseAll() { m_builder.ReleaseAll(); }
 
     InputFrameBuilder& builder() { return m_builder; }

@@ -30,8 +30,8 @@ bool CDisableAiParent::SnowShown(const std::string& name) {
 }
 
 void CDisableAiParent::Start() {
+    // Its place in the line-up: where its walk-in ends, and where a skipped intro puts it at once.
     vtOriPos = transform().position();
-    vtOriPos.z = START_LINE_Z;
     if (eng::Transform* snow = transform().Find(strSnow)) {
         objSnow = eng::Handle<eng::GameObject>(&snow->gameObject());
         snow->gameObject().SetActive(SnowShown(gameObject().name()));

@@ -34,9 +34,13 @@ public:
         m_iHorseCount = aiCount + 1;
     }
 
-    // The chase camera: it asks the gate to open (cleared by the gate), and the player skipped the intro.
+    // The chase camera: it asks the gate to open (cleared by the gate). The player skipped the intro
+    // (set by the skip overlay; it stays set, so every horse's walk-in object sees it on its next frame).
     bool m_bOpenDoor = false;
     bool bJumpToStarAnimation = false;
+    // The opening flights are over and the count-down flight has begun (set once by the camera, as it
+    // calls IRaceOverlays::IntroOver).
+    bool bIntroOver = false;
 
     // GameRank: the player's place, 1 = leading.
     int m_iPlayerRank = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "horse/CHorseInLineSite.hpp"
 #include "horse/CHorseInRingSite.hpp"
+#include "player/AddSpeedEightSec.hpp"
 #include "player/IControlRecorder.hpp"
 #include "player/IPlayerControlSource.hpp"
 #include "progress/CFileData.hpp"
@@ -61,6 +62,7 @@ void CPlayer::SetCollisionForbidAddSpeed() {
 void CPlayer::ActiveSkillUI(ENUM_SKILL skill) {
     if (skill != ENUM_SKILL::enum_Speed || !m_objHorse) return;
     m_objHorse->fAddSpeedTime = CommonData::ADDSPEED_TIME;
+    if (AddSpeedEightSec* flame = oFlame.get()) flame->StartUp();
     if (m_objHorse->m_bJump)
         Invoke("AddSpeedSkill", BOOSTER_PULSE_TIME);
     else if (m_oHorseSkill)
@@ -111,6 +113,9 @@ void CPlayer::Start() {
     // The display is built hidden, so it is looked for among every object of the scene.
     for (const auto& o : eng::SceneManager::Active().objects())
         if (o->name() == "ExcellentJump") oExcellentJump = eng::Handle<eng::GameObject>(o.get());
+    if (eng::Transform* shield = transform().Find(SHIELD_PATH))
+        oShieldGameObject = eng::Handle<eng::GameObject>(&shield->gameObject());
+    oFlame = gameObject().GetComponent<AddSpeedEightSec>();
     InvokeRepeating("CheckHorsePos", FIRST_CHECK_CALL, CHECK_POS_RATE);
     InvokeRepeating("CalculateData", FIRST_DATA_CALL, DATA_RATE);
 }
@@ -164,6 +169,7 @@ void CPlayer::RunFinished(CHorse& h) {
     if (bFirst) {
         bFirst = false;
         m_enum_direc = ENUM_OP_DIREC::enum_op_forward;
+        ShowShield(false);
         if (IPlayerControlSource* src = IPlayerControlSource::Current()) src->ReleaseAll();
         if (IRaceOverlays* ui = Overlays()) {
             ui->ActiveEndUI();
@@ -207,6 +213,9 @@ void CPlayer::ApplyControls(CHorse& h) {
     CountDownTimers(h);
     if (c.push) h.IncreaseSpeed();
     if (c.brake && h.m_fCurSpeed > 0.0f) h.DecreaseSpeed();
+    // A brake puts the speed-up's flame out (the booster itself runs on).
+    if (AddSpeedEightSec* flame = oFlame.get(); flame && c.brake && flame->bStayData)
+        flame->bManualDisable = true;
     Steer(h, c.steer);
     StartBooster(h, c.booster);
     DataArise(h);
@@ -243,6 +252,7 @@ void CPlayer::CountDownTimers(CHorse& h) {
     const float dt = eng::Time::deltaTime();
     h.fAutoJumpTime -= dt;
     h.fShieldTime -= dt;
+    ShowShield(h.fShieldTime > 0.0f);
     fMagnetTime -= dt;
     if (fMagnetTime > 0.0f) {
         const eng::Vector3 p = transform().position();
@@ -283,7 +293,9 @@ void CPlayer::StartBooster(CHorse& h, EuBooster booster) {
         if (booster == EuBooster::speed) {
             if (m_oHorseSkill) m_oHorseSkill->Add(ENUM_SKILL::enum_Speed);
             pushTimeInUseAddTool = 0.0f;
+            if (AddSpeedEightSec* flame = oFlame.get()) flame->StartUp();
         }
+        if (booster == EuBooster::shield) ShowShield(true);
         if (IRaceSounds* sounds = IRaceSounds::Slot().TryGet()) sounds->PlaySkillSound();
         return;
     }
@@ -299,6 +311,13 @@ void CPlayer::ShowPerfectJump(CHorse& h) {
     if (IRaceSounds* sounds = IRaceSounds::Slot().TryGet()) sounds->PlayPerfectJumpSound();
     fShowExcellentTime = now;
     h.AddStaminaByPerfectJump();
+}
+
+// The bubble round horse and rider shows while a shield runs (each change once).
+void CPlayer::ShowShield(bool show) {
+    if (show == bActiveShieldGameobject) return;
+    bActiveShieldGameobject = show;
+    if (eng::GameObject* shield = oShieldGameObject.get()) shield->SetActive(show);
 }
 
 bool CPlayer::ShieldDrops(const eng::Contact& contact) const {

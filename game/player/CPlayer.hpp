@@ -12,6 +12,7 @@
 // may start and when a jump was perfect.
 #include "horse/IRacePlayer.hpp"
 #include "horse/RacerControls.hpp"
+#include "player/AddSpeedEightSec.hpp"
 #include "player/CAfterFinishDriver.hpp"
 #include "player/IJumpRider.hpp"
 #include "race/CRaceRider.hpp"
@@ -61,6 +62,9 @@ public:
     bool bPlayExcellectAnimation = false;
     float fShowExcellentTime = 0.0f;
     float fShowLineEffectSpeed = 0.0f;
+    // The shield's bubble (a child of the horse, from the prefab) is showing.
+    bool bActiveShieldGameobject = false;
+    static constexpr const char* SHIELD_PATH = "ShieldBubble";
     // The end-of-race hand-over has not happened yet.
     bool bFirst = true;
     // Where every frame's record goes while a race is being recorded (none: not recording).
@@ -109,7 +113,10 @@ private:
     // A pause press toggles racing and paused; true when the press was taken.
     bool TakePause();
     bool ShieldDrops(const eng::Contact& contact) const;
+    void ShowShield(bool show);
 
     std::unique_ptr<IAfterFinishDriver> m_pAfterFinish;
     eng::Handle<eng::GameObject> oExcellentJump;
+    eng::Handle<eng::GameObject> oShieldGameObject;
+    eng::Handle<AddSpeedEightSec> oFlame;
 };

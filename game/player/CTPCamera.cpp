@@ -2,11 +2,18 @@
 
 #include "common/CommonData.hpp"
 #include "common/RaceContext.hpp"
+#include "common/TrackGeometry.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorse.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "player/CHorseAnimation.hpp"
 #include "player/CPlayer.hpp"
+#include "player/IntroFlights.hpp"
+#include "player/WalkIn.hpp"
+#include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"
 
 #include <algorithm>
@@ -17,7 +24,7 @@ using eng::Vector3;
 namespace {
 
 // The markers, in the player's horse's own axes (x right, y up, z forward).
-enum Marker { kTpFrame, kLeftFrame, kRightFrame, kTpJump, kLookAt, kJumpLookAt, kRaceBefore, kMarkerCount };
+enum Marker { kTpFrame, kLeftFrame, kRightFrame, kTpJump, kLookAt, kJumpLookAt, kMarkerCount };
 const Vector3 kMarkers[kMarkerCount] = {
     {0.0f, 3.6f, -8.0f},  // "tpframeTarget": the follow position
     {-2.6f, 3.4f, -7.5f}, // "leftframeTarget"
@@ -25,7 +32,6 @@ const Vector3 kMarkers[kMarkerCount] = {
     {0.0f, 5.2f, -8.5f},  // "tpJumpTarget": raised during a jump
     {0.0f, 1.6f, 6.0f},   // "lookAtTarget"
     {0.0f, 3.4f, 8.0f},   // "jumplookAtTarget"
-    {-5.0f, 7.0f, -16.0f} // "RaceBeforeCameraPos": over the line-up
 };
 
 const char* const kPromptPaths[3] = {"UI/Data3", "UI/Data2", "UI/Data1"};
@@ -38,6 +44,13 @@ float Blend(float a, float b, float rate) {
 IRaceSounds* Sounds() {
     return IRaceSounds::Slot().TryGet();
 }
+
+IRaceOverlays* Overlays() {
+    return IRaceOverlays::Slot().TryGet();
+}
+
+// The gate's middle lane on the ground: both tracks start there.
+const Vector3 kGate{track::GATE_X, 0.0f, track::START_LINE_Z};
 
 } // namespace
 
@@ -52,6 +65,9 @@ void CTPCamera::Awake() {
         digit.SetActive(false);
         arrPromptData[static_cast<size_t>(i)] = &digit;
     }
+    eng::Animation& flights = gameObject().AddComponent<eng::Animation>();
+    flights.playAutomatically = false;
+    intro_flights::AddTo(flights, kGate);
 }
 
 void CTPCamera::OnDestroy() {
@@ -61,7 +77,37 @@ void CTPCamera::OnDestroy() {
 void CTPCamera::Start() {
     m_euCurState = EuCameraState::enum_raceBefore;
     tmpX = tmpY = 0.0f;
+    fOffTmp = 0.0f;
+    if (IRaceOverlays* ui = Overlays()) {
+        ui->ActiveJumpOtherAnimationUI();
+        ui->SetIntroFade(0.0f);
+    }
+    StartWalkIns();
     IntroStep();
+}
+
+eng::Animation* CTPCamera::Flights() const {
+    return gameObject().GetComponent<eng::Animation>();
+}
+
+// Every horse of the line-up walks in to its place during the first two flights.
+void CTPCamera::StartWalkIns() {
+    if (CPlayer* p = CPlayer::Instance())
+        if (eng::Transform* parent = p->transform().parent())
+            walk_in::Start(parent->gameObject(), CHorseAnimation::kPlayerWalkIn);
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+    if (!lineUp) return;
+    const int ai = std::min<int>(game::Race().m_AiCount, CHorseAnimation::kAiWalkInNumber.size());
+    for (int id = 0; id < ai; ++id)
+        if (eng::Transform* horse = lineUp->HorsePos(id); horse && horse->parent())
+            walk_in::Start(horse->parent()->gameObject(),
+                           CHorseAnimation::kAiWalkIn +
+                               std::to_string(CHorseAnimation::kAiWalkInNumber[static_cast<size_t>(id)]));
+}
+
+Vector3 CTPCamera::Marker(int which) const {
+    const eng::Transform* h = m_oHorse.get();
+    return h ? h->TransformPoint(kMarkers[which]) : transform().position();
 }
 
 eng::Transform* CTPCamera::Horse() {
@@ -70,9 +116,11 @@ eng::Transform* CTPCamera::Horse() {
     return m_oHorse.get();
 }
 
-Vector3 CTPCamera::Marker(int which) const {
-    const eng::Transform* h = m_oHorse.get();
-    return h ? h->TransformPoint(kMarkers[which]) : transform().position();
+float CTPCamera::CountDownProgress() const {
+    const eng::Animation* a = Flights();
+    const eng::AnimationState* s = a ? a->GetState(intro_flights::kNames[LAST_FLIGHT]) : nullptr;
+    if (!bPlayCountDownAnim || !s || s->length() <= 0.0f) return -1.0f;
+    return s->time / s->length();
 }
 
 void CTPCamera::LateUpdate() {
@@ -100,16 +148,102 @@ void CTPCamera::LateUpdate() {
     Look();
 }
 
-// The line-up from above; the count-down runs as the last flight of the intro, which a skip reaches at
-// once.
+void CTPCamera::PlayFlight(int i, bool fromTheTop) {
+    eng::Animation* a = Flights();
+    if (!a) return;
+    const char* name = intro_flights::kNames[static_cast<size_t>(i)];
+    if (fromTheTop) a->Stop(name);
+    a->Play(name);
+}
+
+// The flights one after another with a darkening between two; the count-down on the last.
 void CTPCamera::IntroStep() {
-    if (bJumpToStarAnimation) {
-        fIntroTime = std::max(fIntroTime, INTRO_LENGTH);
-        bJumpToStarAnimation = false;
+    Skip();
+    if (!bShiftPos && bPlayerAnimation) {
+        PlayFlight(sCurPlayAnimationNum, false);
+        if (sCurPlayAnimationNum == LAST_FLIGHT) bPlayCountDownAnim = true;
+        bPlayerAnimation = false;
     }
-    fIntroTime += eng::Time::deltaTime();
-    transform().SetPosition(Marker(kRaceBefore));
-    transform().LookAt(Marker(kLookAt));
+    const eng::Animation* a = Flights();
+    const eng::AnimationState* cur = a ? a->GetState(intro_flights::kNames[sCurPlayAnimationNum]) : nullptr;
+    if (!bEndShift && cur && cur->normalizedTime() > FADE_FROM) bShiftPos = true;
+    if (bShiftPos && !bEndShift) Fade();
+    if (sCurPlayAnimationNum == LAST_FLIGHT) LastFlight();
+}
+
+// A skip goes straight to the last flight, with no darkening and without the skip overlay; the horses
+// take their places themselves (CSetPlayerPos, CDisableAiParent), as the race's flag stays set.
+void CTPCamera::Skip() {
+    if (!game::Race().bJumpToStarAnimation || m_bSkipTaken) return;
+    m_bSkipTaken = true;
+    if (sCurPlayAnimationNum != LAST_FLIGHT) {
+        if (eng::Animation* a = Flights()) a->Stop();
+        sCurPlayAnimationNum = LAST_FLIGHT;
+        if (!bPlayCountDownAnim) PlayFlight(LAST_FLIGHT, true);
+        bPlayCountDownAnim = true;
+    }
+    bPlayerAnimation = false;
+    bShiftPos = bToGloomy = false;
+    bEndShift = true;
+    fOffTmp = 0.0f;
+    if (IRaceOverlays* ui = Overlays()) {
+        ui->SetIntroFade(0.0f);
+        ui->InactiveJumpOtherAnimationUI();
+    }
+}
+
+// Darken, move on to the next flight once the current one has ended, brighten again. After the fade
+// into the last flight the skip overlay goes (there is nothing left to skip).
+void CTPCamera::Fade() {
+    const float dt = eng::Time::deltaTime();
+    if (bToGloomy) {
+        fOffTmp = Blend(fOffTmp, 0.0f, 10.0f * dt);
+        if (fOffTmp < 0.1f) {
+            fOffTmp = 0.0f;
+            bToGloomy = bShiftPos = false;
+            if (sCurPlayAnimationNum == LAST_FLIGHT) {
+                bEndShift = true;
+                if (IRaceOverlays* ui = Overlays()) ui->InactiveJumpOtherAnimationUI();
+            }
+        }
+    } else {
+        fOffTmp = Blend(fOffTmp, DARK, 6.0f * dt);
+        const eng::Animation* a = Flights();
+        const bool ended = !a || !a->IsPlaying(intro_flights::kNames[sCurPlayAnimationNum]);
+        // Dark, and held dark until the flight has ended: the next one starts unseen.
+        if (fOffTmp > 0.58f) {
+            fOffTmp = DARK;
+            if (ended) {
+                bToGloomy = true;
+                sCurPlayAnimationNum = std::min(sCurPlayAnimationNum + 1, LAST_FLIGHT);
+                if (!bPlayCountDownAnim) PlayFlight(sCurPlayAnimationNum, true);
+                if (sCurPlayAnimationNum == LAST_FLIGHT) bPlayCountDownAnim = true;
+            }
+        }
+    }
+    if (IRaceOverlays* ui = Overlays()) ui->SetIntroFade(fOffTmp);
+}
+
+// The intro is over as the last flight begins: said once, before the count-down. An answer that makes
+// the race wait (the first race's steering choice) holds the camera; when the race is back at
+// raceBefore the last flight starts again from the top and counts down.
+void CTPCamera::LastFlight() {
+    if (!m_bIntroOverSaid) {
+        m_bIntroOverSaid = true;
+        game::Race().bIntroOver = true;
+        if (IRaceOverlays* ui = Overlays()) ui->IntroOver();
+        if (game::Race().m_euRaceState == EuRaceState::raceWaitControlTypeSelect) {
+            m_bHeld = true;
+            if (eng::Animation* a = Flights()) a->Stop();
+            if (IRaceOverlays* ui = Overlays()) ui->InactiveJumpOtherAnimationUI();
+            return;
+        }
+    }
+    if (m_bHeld) {
+        m_bHeld = false;
+        PlayFlight(LAST_FLIGHT, true);
+        return;
+    }
     const float p = CountDownProgress();
     if (p >= 0.0f) CountDown(p);
 }
@@ -124,6 +258,7 @@ void CTPCamera::CountDown(float p) {
     } else if (p >= 0.66f && bShowOne) {
         bShowOne = false;
         ShowDigit(2);
+        bClear = true;
         if (!m_bDoorScheduled) Invoke("SetOpenDoorFlag", OPEN_DOOR_DELAY);
         m_bDoorScheduled = true;
     }
@@ -135,9 +270,12 @@ void CTPCamera::ShowDigit(int i) {
     if (IRaceSounds* s = Sounds()) s->PlayReadySound();
 }
 
+// The gate opens and the follow view takes over from where the last flight left the camera.
 void CTPCamera::SetOpenDoorFlag() {
     for (auto& d : arrPromptData)
         if (eng::GameObject* o = d.get()) eng::GameObject::Destroy(o);
+    if (eng::Animation* a = Flights()) a->Stop();
+    if (IRaceOverlays* ui = Overlays()) ui->InactiveJumpOtherAnimationUI();
     game::Race().m_bOpenDoor = true;
     m_vtAfterAnimation = transform().position();
     fOffTmp = 0.0f;

@@ -1,14 +1,21 @@
 #pragma once
-// The race's main camera. Before the race it looks at the line-up and counts down "3", "2", "1"
-// ("UI/Data3", "UI/Data2", "UI/Data1"), then opens the start gate 1.3 s after "1" (m_bOpenDoor). In
-// the race it follows the player's horse from behind in the late step: it slides toward the side the
-// player steers to (tmpX), rises and looks up during a jump (tmpY, tmpLook). Once the player has
-// finished and the camera has settled behind the horse, it rides on the horse and stops.
+// The race's main camera. Before the race it flies the three opening flights (intro_flights), darkening
+// between two of them, while the horses walk in to their places; the last flight carries the count-down
+// "3", "2", "1" ("UI/Data3", "UI/Data2", "UI/Data1"), and 1.3 s after "1" it asks the start gate to open
+// (m_bOpenDoor). Skipping the intro (the race's bJumpToStarAnimation, set by the skip overlay) jumps to
+// the last flight and puts the horses at their places. In the race it follows the player's horse from
+// behind in the late step: it slides toward the side the player steers to (tmpX), rises and looks up
+// during a jump (tmpY, tmpLook). Once the player has finished and the camera has settled behind the
+// horse, it rides on the horse and stops.
 //
 // Design: the markers the camera moves between are points fixed to the player's horse (kMarkers, in
-// the horse's own axes), so the camera needs nothing from the scene but the horse. The count-down runs
-// on a clock of its own (kCountDownLength), as the last of the intro's camera flights; skipping the
-// intro (bJumpToStarAnimation) goes straight to it.
+// the horse's own axes), so the camera needs nothing from the scene but the horse and the gate.
+//
+// The end of the intro is one point, for whatever must happen before the count-down (the first race's
+// steering choice): in the frame the last flight begins, before "3" shows, the camera sets the race's
+// bIntroOver and calls IRaceOverlays::IntroOver() once. An answer that needs the player first sets the
+// race to raceWaitControlTypeSelect; the camera then holds (its flight stopped, nothing counted), and
+// once the race is back at raceBefore the last flight and its count-down start again from the top.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/math/Math.hpp"
@@ -16,8 +23,9 @@
 #include <array>
 
 namespace eng {
+class Animation;
 class GameObject;
-}
+} // namespace eng
 
 enum class EuCameraState {
     enum_raceBefore = 0,
@@ -34,20 +42,26 @@ class CTPCamera : public eng::Behaviour {
 public:
     static inline eng::Handle<CTPCamera> m_oInstance;
 
-    // The intro's flights before the count-down, and the count-down flight itself.
-    static constexpr float INTRO_LENGTH = 3.0f;
-    static constexpr float COUNT_DOWN_LENGTH = 3.0f;
     static constexpr float OPEN_DOOR_DELAY = 1.3f;
     static constexpr float ROTATION_DAMPING = 6.0f;
+    // A flight fades out from this share of its length on.
+    static constexpr float FADE_FROM = 0.9f;
+    // The fade: darkening toward DARK at 6 per second, brightening toward 0 at 10 per second.
+    static constexpr float DARK = 0.6f;
+    static constexpr int LAST_FLIGHT = 2;
 
     EuCameraState m_euCurState = EuCameraState::enum_raceBefore;
     EuCameraState m_euLastCurState = EuCameraState::enum_raceBefore;
-    bool bJumpToStarAnimation = false;
+    // The intro: the current flight, and the fade between flights (fOffTmp is the darkening's alpha).
+    int sCurPlayAnimationNum = 0;
+    bool bPlayerAnimation = true;
+    bool bShiftPos = false, bToGloomy = false, bEndShift = false;
+    bool bPlayCountDownAnim = false;
     bool bShowThree = true, bShowTwo = true, bShowOne = true;
+    // The count-down objects and the intro's sounds may go (the count-down has shown "1").
+    bool bClear = false;
     float tmpX = 0.0f, tmpY = 0.0f, tmpLook = 0.0f, tmpMoveBar = 0.0f, fOffTmp = 0.0f;
     bool bRiseY = false;
-    // Seconds into the intro; the count-down is its last COUNT_DOWN_LENGTH seconds.
-    float fIntroTime = 0.0f;
 
     CTPCamera();
     void Awake() override;
@@ -56,11 +70,16 @@ public:
     void OnDestroy() override;
     void SetOpenDoorFlag();
 
-    // The count-down's progress 0..1 (negative before it starts).
-    float CountDownProgress() const { return (fIntroTime - INTRO_LENGTH) / COUNT_DOWN_LENGTH; }
+    // The count-down's progress 0..1 on the last flight's clock (negative before it starts).
+    float CountDownProgress() const;
 
 private:
+    void StartWalkIns();
     void IntroStep();
+    void Skip();
+    void Fade();
+    void PlayFlight(int i, bool fromTheTop);
+    void LastFlight();
     void CountDown(float p);
     void ShowDigit(int i);
     void NextState();
@@ -68,9 +87,13 @@ private:
     void Look();
     eng::Vector3 Marker(int which) const;
     eng::Transform* Horse();
+    eng::Animation* Flights() const;
 
     std::array<eng::Handle<eng::GameObject>, 3> arrPromptData;
     eng::Handle<eng::Transform> m_oHorse;
     eng::Vector3 m_vtAfterAnimation{0.0f, 0.0f, 0.0f};
     bool m_bDoorScheduled = false;
+    bool m_bSkipTaken = false;
+    bool m_bIntroOverSaid = false;
+    bool m_bHeld = false;
 };

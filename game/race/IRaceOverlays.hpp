@@ -19,6 +19,15 @@ public:
     virtual void InactiveSmallMapUI() {}
     virtual void InactiveOtherGamingUI() {}
     virtual void ActivePauseUI() {}
+    // The chase camera's intro: the skip overlay over the opening flights, and its darkening between
+    // two flights (alpha 0 .. 1).
+    virtual void ActiveJumpOtherAnimationUI() {}
+    virtual void InactiveJumpOtherAnimationUI() {}
+    virtual void SetIntroFade(float) {}
+    // Called once by the camera as its last flight (the count-down) begins: the race display comes up.
+    // An answer that needs the player before the count-down (the first race's steering choice) sets the
+    // race to raceWaitControlTypeSelect here; the camera holds until the race is back at raceBefore.
+    virtual void IntroOver() {}
 
     static Seam<IRaceOverlays>& Slot();
     static IRaceOverlays& GetInstance() { return Slot().Get(); }

@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/resources/Assets.hpp"
+#include "player/CSetPlayerPos.hpp"
 #include "race/CInstantiateHorses.hpp"
 #include "race/GameLogic.hpp"
 #include "race/GameRank.hpp"
@@ -149,6 +150,8 @@ void BuildPlayer(Scene& scene) {
     GameObject& parent = scene.CreateObject("PlayerHorseParent");
     parent.transform().SetPosition({kGateX, 0.0f, CInstantiateHorses::PLAYER_PARENT_Z});
     eng::Assets::Instantiate("SceneHorsePlayer", &parent.transform());
+    // The player's walk-in object: a skipped intro puts it at its place at once.
+    parent.AddComponent<CSetPlayerPos>();
 }
 
 void BuildExcellentDisplay(Scene& scene) {

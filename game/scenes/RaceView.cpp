@@ -1,23 +1,13 @@
 #include "scenes/RaceView.hpp"
 
-#include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "player/CTPCamera.hpp"
-#include "ui/GamingScenceUIMgr.hpp"
 
 namespace race_scene {
 namespace {
-
-// The race controls open once every overlay of the scene exists.
-class ShowRaceControls : public eng::Behaviour {
-public:
-    void Start() override {
-        if (GamingScenceUIMgr* ui = GamingScenceUIMgr::instance.get()) ui->ActiveGamingUI();
-    }
-};
 
 constexpr float kFieldOfView = 55.0f;
 constexpr float kFarClip = 600.0f;
@@ -32,8 +22,8 @@ void AddRaceView(eng::Scene& scene) {
     auto& camera = cam.AddComponent<eng::Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.farClipPlane = kFarClip;
+    // The camera brings the race controls up with the count-down, once the opening flights are over.
     cam.AddComponent<CTPCamera>();
-    cam.AddComponent<ShowRaceControls>();
     eng::GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles(kSunAngles);
     sun.AddComponent<eng::Light>();

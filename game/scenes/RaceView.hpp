@@ -1,7 +1,7 @@
 #pragma once
 // What a race needs to be seen and played by a person: the chase camera (intro, count-down, gate,
-// follow view), the sun, and the race controls shown once the scene has started. A headless race has
-// none of it (no camera means no visibility work); a race watched in the window or entered from the
+// follow view), the sun, and the race controls, which the camera brings up with the count-down. A headless
+// race has none of it (no camera means no visibility work); a race watched in the window or entered from the
 // menus adds it right after building the race.
 namespace eng {
 class Scene;

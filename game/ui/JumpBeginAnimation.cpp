@@ -2,6 +2,7 @@
 
 #include "common/RaceContext.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/input/Input.hpp"
 #include "ui/BaseButton.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UI_Sign.hpp"
@@ -10,9 +11,15 @@ void JumpBeginAnimation::findTransform() {
     MakeButton(gameObject(), UI_Sign::JUMP_OTHER_UI);
 }
 
-// The camera's own clip counter (past its second clip) hides it too; that check is the camera's.
+// The camera hides the overlay once its last flight runs (there is nothing left to skip); a running
+// race hides it too. Space or Enter (a gamepad's A) skips as a tap does, for a player on the keyboard.
 void JumpBeginAnimation::Update() {
-    if (game::Race().m_euRaceState == EuRaceState::racing) gameObject().SetActive(false);
+    if (game::Race().m_euRaceState == EuRaceState::racing) return gameObject().SetActive(false);
+    using eng::Input;
+    using eng::KeyCode;
+    if (!ShiftUiWithBackground::g_bLockUI &&
+        (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)))
+        Skip();
 }
 
 bool JumpBeginAnimation::commonTouchButton(BaseButton&) {
@@ -20,7 +27,10 @@ bool JumpBeginAnimation::commonTouchButton(BaseButton&) {
 }
 
 void JumpBeginAnimation::commonClickButton(BaseButton& b) {
-    if (b.m_iSign != UI_Sign::JUMP_OTHER_UI) return;
+    if (b.m_iSign == UI_Sign::JUMP_OTHER_UI) Skip();
+}
+
+void JumpBeginAnimation::Skip() {
     game::Race().bJumpToStarAnimation = true;
     gameObject().SetActive(false);
 }

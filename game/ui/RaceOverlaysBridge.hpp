@@ -18,6 +18,10 @@ public:
     void InactiveSmallMapUI() override;
     void InactiveOtherGamingUI() override;
     void ActivePauseUI() override;
+    void ActiveJumpOtherAnimationUI() override;
+    void InactiveJumpOtherAnimationUI() override;
+    void SetIntroFade(float alpha) override;
+    void IntroOver() override;
     GamingScenceUIMgr* manager() const { return m_mgr.get(); }
 
     static void Register(GamingScenceUIMgr& mgr);

@@ -61,14 +61,14 @@ const KeyRow kKeys[] = {
     {KeyCode::A, KeyCode::LeftArrow, nullptr,
      [](UiPlayerGaming& u, bool newPress) {
          if (newPress) u.fManualLeftTime = eng::Time::time();
-         u.SetRotateFactor(eng::Time::time() - u.fManualLeftTime);
+         u.SetPressRate(eng::Time::time() - u.fManualLeftTime);
          u.LeftButtonDown();
      },
      [](UiPlayerGaming& u) { u.LeftButtonUp(); }},
     {KeyCode::D, KeyCode::RightArrow, nullptr,
      [](UiPlayerGaming& u, bool newPress) {
          if (newPress) u.fManualRightTime = eng::Time::time();
-         u.SetRotateFactor(eng::Time::time() - u.fManualRightTime);
+         u.SetPressRate(eng::Time::time() - u.fManualRightTime);
          u.RightButtonDown();
      },
      [](UiPlayerGaming& u) { u.RightButtonUp(); }},
@@ -201,6 +201,7 @@ void UiPlayerGaming::Update() {
         return;
     }
     if (game::Services().fileData.bGravity) TiltSteering();
+    StickSteering();
     KeyboardControls();
     SwipeJump();
 }
@@ -294,8 +295,24 @@ void UiPlayerGaming::TiltSteering() {
     }
 }
 
+// A gamepad's stick steers in either steering mode: past the dead zone its push, scaled by the
+// sensitivity and measured from the dead zone's edge, is the share of the fastest turn asked for.
+void UiPlayerGaming::StickSteering() {
+    const float x = eng::Input::leftStick().x * fTiltSensitivity;
+    const float dead = std::max(fTiltDeadZone, STICK_REST_ZONE);
+    const float beyond = (std::fabs(x) - dead) / (1.0f - dead);
+    fStickShare = beyond > 0.0f ? std::copysign(std::min(beyond, 1.0f), x) : 0.0f;
+}
+
+// The steering rate of a button or key press, from how long it has lasted (2.5 at its start, 6.5
+// after 2 s, 5.5 from 3 s on), whichever steering mode is chosen.
+void UiPlayerGaming::SetPressRate(float seconds) {
+    const float b = std::min(seconds, 3.0f);
+    m_fRotate_factor = 2.5f + 4.0f * b - b * b;
+}
+
 // The steering rate: with tilt, from the (filtered) tilt; with buttons and keys, from how long the
-// press has lasted (2.5 at its start, 6.5 after 2 s, 5.5 from 3 s on).
+// press has lasted.
 void UiPlayerGaming::SetRotateFactor(float f) {
     if (game::Services().fileData.bGravity) {
         if (f > -0.6f && f < 0.6f)
@@ -306,8 +323,7 @@ void UiPlayerGaming::SetRotateFactor(float f) {
         const float b = 3.0f * std::fabs(f);
         m_fRotate_factor = b < 1.8f ? -0.3f + 4.0f * b - b * b : -1.9f + 5.0f * b - b * b;
     } else {
-        const float b = std::min(f, 3.0f);
-        m_fRotate_factor = 2.5f + 4.0f * b - b * b;
+        SetPressRate(f);
     }
 }
 
@@ -373,12 +389,17 @@ void UiPlayerGaming::DealStoreInGaming() {
 void UiPlayerGaming::ReleaseAll() {
     bLeft = bRight = bIsEasy = bTouchEasy = false;
     bFirstLeft = bFirstRight = true;
+    fStickShare = 0.0f;
 }
 
 void UiPlayerGaming::Fill(RacerControls& c) {
+    // Buttons, keys and tilt press a side; the stick asks for a share of its own. The stronger of the
+    // two steers, so a stick at rest never dulls a key and a key never cancels a harder stick.
     const float share = std::min(m_fRotate_factor / RacerControls::MAX_ROTATE_FACTOR, 1.0f);
-    if (bLeft) c.steer = -share;
-    if (bRight) c.steer = share;
+    float pressed = 0.0f;
+    if (bLeft) pressed = -share;
+    if (bRight) pressed = share;
+    c.steer = std::fabs(fStickShare) > std::fabs(pressed) ? fStickShare : pressed;
     c.brake = bIsEasy;
     c.push = std::exchange(bPendingPush, false);
     c.jump = std::exchange(bPendingJump, false);
@@ -412,7 +433,7 @@ bool UiPlayerGaming::commonTouchButton(BaseButton& b) {
 void UiPlayerGaming::PressSide(bool left, bool newPress) {
     float& since = left ? fManualLeftTime : fManualRightTime;
     if (newPress) since = eng::Time::time();
-    SetRotateFactor(eng::Time::time() - since);
+    SetPressRate(eng::Time::time() - since);
     bLeft = left;
     bRight = !left;
 }

@@ -39,6 +39,10 @@ public:
     static constexpr float MIN_SENSITIVITY = 0.25f, MAX_SENSITIVITY = 4.0f, MAX_DEAD_ZONE = 0.5f;
     float fTiltSensitivity = 1.0f;
     float fTiltDeadZone = TILT_DEAD_ZONE;
+    // A gamepad stick rests a little off centre: its dead zone is never below this, whatever is saved.
+    static constexpr float STICK_REST_ZONE = 0.1f;
+    // The stick's steer this frame, a share of the fastest turn (-1 left .. 1 right; 0 in its dead zone).
+    float fStickShare = 0.0f;
     // Releasing a steering button on the button leaves this rate.
     static constexpr float RELEASE_RATE = 6.0f;
     static constexpr float REFRESH_START = 0.1f;
@@ -87,6 +91,7 @@ public:
     void RightButtonDown() { bRight = true; }
     void RightButtonUp();
     void SetRotateFactor(float factor);
+    void SetPressRate(float seconds);
     void StartJump();
     void UseBooster(EuBooster booster);
     void OnDealPause();
@@ -99,12 +104,23 @@ public:
     // The display refresh (every 0.05 s).
     void RefreshDisplay();
 
+    // The bars' looks: the normal one, and the warning one of a tiring horse (stamina under a quarter)
+    // or a horse near its top speed (over three quarters), which blinks just past the threshold.
+    static constexpr const char* textureDefaultFlag = "Texture/blueEnergy";
+    static constexpr const char* textureRedFlag = "Texture/redEnergy";
+    static constexpr float STAMINA_WARN = 0.25f, STAMINA_BLINK = 0.245f;
+    static constexpr float SPEED_WARN = 0.75f, SPEED_BLINK = 0.76f;
+    static constexpr float BLINK_HIGH = 0.7f, BLINK_LOW = 0.2f, NORMAL_ALPHA = 0.5f;
+    bool bShowDefaultTextureSpeed = true, bShowDefaultTextureStamina = true;
+    bool bUp = true, bStaminaUp = true;
+
 private:
     // What the scene's control source holds: a weak way back to this screen.
     class Controls;
     std::shared_ptr<Controls> m_pControls;
 
     void TiltSteering();
+    void StickSteering();
     void SwipeJump();
     void SwipeAt(const eng::Vector2& p, eng::TouchPhase phase);
     bool InJumpArea(const eng::Vector2& p) const;
@@ -113,6 +129,7 @@ private:
     void PressSide(bool left, bool newPress);
     bool RaceIsRacing() const;
     void ShowSteerButtons();
+    void ShowBoosters(const CHorse& h, const CPlayer& p);
 
     eng::Handle<eng::GameObject> m_oLeft, m_oRight;
     eng::Handle<eng::GUIText> m_oSpeedText, m_oTaskText, m_oSpeedCount, m_oShieldCount, m_oAutoJumpCount;

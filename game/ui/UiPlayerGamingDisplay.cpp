@@ -3,6 +3,7 @@
 #include "ui/UiPlayerGaming.hpp"
 
 #include "common/CommonData.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/gui/GUIText.hpp"
@@ -13,6 +14,8 @@
 #include "progress/Level.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
+#include "ui/GamingScenceUIMgr.hpp"
+#include "ui/OtherGamingUI.hpp"
 
 #include <algorithm>
 #include <string>
@@ -65,7 +68,59 @@ void BlendBar(eng::GUITexture* bar, float share, float length) {
     bar->SetPixelRect(r);
 }
 
+// The warning look past the threshold, the normal look (at half alpha) back below it; just past it the
+// alpha blinks between BLINK_LOW and BLINK_HIGH.
+void ShowWarning(eng::GUITexture* bar, bool warn, bool blink, bool& normal, bool& up) {
+    if (!bar) return;
+    eng::Vector4 c = bar->color();
+    if (warn && normal) {
+        bar->SetTexture(UiPlayerGaming::textureRedFlag);
+        normal = false;
+    } else if (!warn && !normal) {
+        bar->SetTexture(UiPlayerGaming::textureDefaultFlag);
+        c.w = UiPlayerGaming::NORMAL_ALPHA;
+        normal = true;
+    }
+    if (blink) {
+        c.w += (up ? 2.0f : -2.0f) * eng::Time::deltaTime();
+        if (c.w > UiPlayerGaming::BLINK_HIGH) up = false;
+        if (c.w < UiPlayerGaming::BLINK_LOW) up = true;
+    }
+    bar->SetColor(c);
+}
+
 } // namespace
+
+// The running boosters' shells with their whole seconds left (a last second shows no new number), and
+// the magnet's icon; the holder shows while any of them does. After the finish the holder stays closed.
+void UiPlayerGaming::ShowBoosters(const CHorse& h, const CPlayer& p) {
+    OtherGamingUI* o = OtherGamingUI::instance.get();
+    GamingScenceUIMgr* mgr = GamingScenceUIMgr::instance.get();
+    if (!o || !mgr || game::Race().m_euRaceState == EuRaceState::raceEnd) return;
+    struct Row {
+        eng::GameObject* shell;
+        eng::GUIText* text;
+        float left;
+    };
+    const Row rows[] = {{o->oToolAddSpeedShellUI.get(), o->textAddSpeedLifeTime.get(), h.fAddSpeedTime},
+                        {o->oToolAutoJumpShellUI.get(), o->textAutoJumpLifeTime.get(), h.fAutoJumpTime},
+                        {o->oToolShieldShellUI.get(), o->textShieldLifeTime.get(), h.fShieldTime}};
+    bool any = p.fMagnetTime > 0.0f;
+    for (const Row& r : rows) {
+        const bool running = r.left > 0.0f;
+        any = any || running;
+        if (r.shell && r.shell->activeSelf() != running) r.shell->SetActive(running);
+        if (r.text && static_cast<int>(r.left) > 0) r.text->SetText(std::to_string(static_cast<int>(r.left)));
+    }
+    if (eng::GameObject* magnet = o->oMagnetIconUI.get())
+        if (magnet->activeSelf() != (p.fMagnetTime > 0.0f)) magnet->SetActive(p.fMagnetTime > 0.0f);
+    if (any != o->gameObject().activeSelf()) {
+        if (any)
+            mgr->ActiveOtherGamingUI();
+        else
+            mgr->InactiveOtherGamingUI();
+    }
+}
 
 void UiPlayerGaming::RefreshDisplay() {
     const CFileData& save = game::Services().fileData;
@@ -79,9 +134,14 @@ void UiPlayerGaming::RefreshDisplay() {
         speed->SetText(std::to_string(static_cast<int>(h->m_fCurSpeed * CommonData::speed_factor)) + "\n" +
                        std::to_string(static_cast<int>(h->m_fCurStamina)));
     const CHorseEntity& e = h->m_oHorseEntity;
-    BlendBar(m_oStaminaBar.get(), e.m_fMaxStamina > 0.0f ? h->m_fCurStamina / e.m_fMaxStamina : 0.0f,
-             m_fBarLength);
-    BlendBar(m_oSpeedBar.get(), e.m_fMaxSpeed > 0.0f ? h->m_fCurSpeed / e.m_fMaxSpeed : 0.0f, m_fBarLength);
+    const float stamina = e.m_fMaxStamina > 0.0f ? h->m_fCurStamina / e.m_fMaxStamina : 0.0f;
+    const float speed = e.m_fMaxSpeed > 0.0f ? h->m_fCurSpeed / e.m_fMaxSpeed : 0.0f;
+    BlendBar(m_oStaminaBar.get(), stamina, m_fBarLength);
+    ShowWarning(m_oStaminaBar.get(), stamina < STAMINA_WARN, stamina < STAMINA_BLINK,
+                bShowDefaultTextureStamina, bStaminaUp);
+    BlendBar(m_oSpeedBar.get(), speed, m_fBarLength);
+    ShowWarning(m_oSpeedBar.get(), speed > SPEED_WARN, speed > SPEED_BLINK, bShowDefaultTextureSpeed, bUp);
+    ShowBoosters(*h, *p);
     LevelInformation& levels = game::Services().levelInformation;
     const int n = game::Services().chooseLevel.m_iLevelNum;
     if (!m_oTaskText || n < 0 || n >= static_cast<int>(levels.arrLevel.size())) return;

@@ -4,6 +4,8 @@
 
 #include "common/RaceContext.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/gui/GUIText.hpp"
+#include "engine/gui/GUITexture.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInputFeed.hpp"
 #include "engine/store/Prefs.hpp"
@@ -17,6 +19,7 @@
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
+#include "ui/OtherGamingUI.hpp"
 #include "ui/UiPlayerGaming.hpp"
 
 using eng::KeyCode;
@@ -301,6 +304,118 @@ TEST_F(RaceControls, LeavingTheSceneWithKeysHeldLeavesNothingBehind) {
     Step(2);
     EXPECT_EQ(IPlayerControlSource::Slot().TryGet(), nullptr);
     EXPECT_FALSE(UiPlayerGaming::instance);
+}
+
+// The gamepad's stick steers beside the buttons and keys, in either steering mode: past its dead zone
+// (the saved one, never under the stick's rest zone) it asks for its share, and the stronger of stick
+// and key steers.
+TEST_F(RaceControls, TheStickAndTheKeysSteerTogether) {
+    struct Case {
+        bool tilt;
+        float sensitivity, deadZone, stick;
+        KeyCode key; // None: no key
+        float steer; // the record's steer in the frame after
+    };
+    const float press = 2.5f / RacerControls::MAX_ROTATE_FACTOR; // a fresh key press's share
+    const Case cases[] = {
+        {false, 1.0f, 0.05f, 0.08f, KeyCode::None, 0.0f},        // at rest
+        {false, 1.0f, 0.05f, 0.6f, KeyCode::None, 0.5f / 0.9f},  // from the rest zone's edge
+        {true, 1.0f, 0.05f, -0.6f, KeyCode::None, -0.5f / 0.9f}, // tilt steering too
+        {false, 2.0f, 0.2f, 0.3f, KeyCode::None, 0.4f / 0.8f},   // scaled, the saved dead zone
+        {false, 1.0f, 0.05f, -1.0f, KeyCode::D, -1.0f},          // a harder stick wins
+        {false, 1.0f, 0.05f, 0.2f, KeyCode::A, -press},          // a harder key wins
+        {true, 1.0f, 0.05f, 0.0f, KeyCode::D, press},            // a key keeps its rate under tilt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stick);
+        game::Services().fileData.bGravity = c.tilt;
+        eng::Prefs::SetFloat(UiPlayerGaming::TILT_SENSITIVITY_KEY, c.sensitivity);
+        eng::Prefs::SetFloat(UiPlayerGaming::TILT_DEAD_ZONE_KEY, c.deadZone);
+        ui->Awake();
+        feed->SetLeftStick({c.stick, 0.0f});
+        if (c.key != KeyCode::None) feed->PressKey(c.key);
+        Step(2);
+        EXPECT_NEAR(player->m_oControls.steer, c.steer, 0.02f);
+        if (c.key != KeyCode::None) feed->ReleaseKey(c.key);
+        feed->SetLeftStick({0.0f, 0.0f});
+        Step(2);
+        EXPECT_EQ(player->m_oControls.steer, 0.0f);
+    }
+}
+
+TEST_F(RaceControls, AStickHeldIntoAPauseLetsGo) {
+    feed->SetLeftStick({1.0f, 0.0f});
+    Step(3);
+    ASSERT_GT(ui->fStickShare, 0.9f);
+    feed->TapKey(KeyCode::Escape);
+    Step(3);
+    EXPECT_EQ(game::Race().m_euRaceState, EuRaceState::racePause);
+    EXPECT_EQ(ui->fStickShare, 0.0f);
+    feed->ReleaseAll(); // focus lost during the pause
+    game::Race().m_euRaceState = EuRaceState::racing;
+    Step(2);
+    EXPECT_EQ(player->m_oControls.steer, 0.0f);
+}
+
+// A running booster shows its shell with the whole seconds left, the shield its bubble round the horse;
+// both go when it runs out.
+TEST_F(RaceControls, ARunningBoosterShowsItsShellAndSecondsLeft) {
+    CFileData& save = game::Services().fileData;
+    save.SetShieldCount(1 - save.iToolShieldCount);
+    save.SetAddSpeedCount(1 - save.iToolAddSpeedCount);
+    GamingScenceUIMgr::instance->ActiveOtherGamingUI(); // as the end of the intro does
+    GamingScenceUIMgr::instance->InactiveOtherGamingUI();
+    OtherGamingUI* o = OtherGamingUI::instance.get();
+    ASSERT_NE(o, nullptr);
+    eng::GameObject* bubble = &player->transform().Find(CPlayer::SHIELD_PATH)->gameObject();
+    ASSERT_FALSE(bubble->activeSelf());
+    feed->TapKey(KeyCode::Alpha2);
+    Step(4);
+    feed->TapKey(KeyCode::Alpha1);
+    Step(60);
+    EXPECT_TRUE(o->gameObject().activeInHierarchy());
+    EXPECT_TRUE(o->oToolShieldShellUI->activeSelf());
+    EXPECT_TRUE(o->oToolAddSpeedShellUI->activeSelf());
+    EXPECT_FALSE(o->oToolAutoJumpShellUI->activeSelf());
+    EXPECT_EQ(o->textShieldLifeTime->text(), "6"); // 8 s less about 1.1 s
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_TRUE(player->gameObject().GetComponent<AddSpeedEightSec>()->bStayData); // the flame
+    Step(60 * 6);
+    EXPECT_EQ(o->textShieldLifeTime->text(), "1"); // under a second left: the last number stays
+    Step(60);
+    EXPECT_FALSE(o->oToolShieldShellUI->activeSelf());
+    EXPECT_FALSE(bubble->activeSelf());
+    Step(30); // the speed-up, started a little later, has run out too
+    EXPECT_FALSE(o->oToolAddSpeedShellUI->activeSelf());
+    EXPECT_FALSE(o->gameObject().activeSelf()); // nothing left to show
+}
+
+// The stamina bar turns to its warning look under a quarter and blinks just below that; the speed bar
+// the same over three quarters of the top speed.
+TEST_F(RaceControls, TheBarsWarnAndBlinkPastTheirThresholds) {
+    struct Case {
+        bool stamina;
+        float share;
+        bool warn, blink;
+    };
+    const Case cases[] = {{true, 0.25f, false, false},  {true, 0.246f, true, false},
+                          {true, 0.244f, true, true},   {false, 0.75f, false, false},
+                          {false, 0.755f, true, false}, {false, 0.77f, true, true}};
+    const std::string bars[2] = {"UigamingShow/speedvalue", "UigamingShow/staminavalue"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        const CHorseEntity& e = horse->m_oHorseEntity;
+        horse->m_fCurStamina = (c.stamina ? c.share : 0.6f) * e.m_fMaxStamina;
+        horse->m_fCurSpeed = (c.stamina ? 0.5f : c.share) * e.m_fMaxSpeed;
+        ui->RefreshDisplay();
+        auto* bar =
+            ui->transform().Find(bars[c.stamina ? 1 : 0])->gameObject().GetComponent<eng::GUITexture>();
+        EXPECT_EQ(bar->texture(),
+                  c.warn ? UiPlayerGaming::textureRedFlag : UiPlayerGaming::textureDefaultFlag);
+        const float alpha = bar->color().w;
+        ui->RefreshDisplay();
+        EXPECT_EQ(bar->color().w != alpha, c.blink);
+    }
 }
 
 } // namespace

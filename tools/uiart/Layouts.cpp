@@ -802,7 +802,8 @@ J SkipOverlay(const std::string& name) {
     J c = J::array();
     c.push_back(Tex("skipBack", 0.38, -0.42, 0.5, 150, 44, "Texture/UI/frame_dark"));
     c.push_back(Text("skipText", 0.38, -0.42, 1, "Tap to skip", 16, 140, 30, kWhite));
-    J root = Rect(name, 0.5, 0.5, 8, 1600, 960, J::array({1, 1, 1, 0}));
+    // The full-screen rectangle is also the darkening between two camera flights (its alpha).
+    J root = Rect(name, 0.5, 0.5, 8, 1600, 960, J::array({0, 0, 0, 0}));
     root["children"] = c;
     return root;
 }

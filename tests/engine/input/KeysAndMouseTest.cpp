@@ -211,6 +211,19 @@ TEST_F(AccelerationTest, TiltIsReadFromTheNextFrameAndBadValuesReadZero) {
     EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -0.5f));
 }
 
+// The stick reads as the pad gives it, from the next frame on; a value past full travel reads as full
+// travel and one that is not a number as the centre.
+TEST_F(AccelerationTest, TheLeftStickIsReadFromTheNextFrameClampedAndBadValuesReadZero) {
+    EXPECT_EQ(Input::leftStick(), Vector2(0, 0));
+    feed->SetLeftStick({0.04f, -0.5f});
+    EXPECT_EQ(Input::leftStick(), Vector2(0, 0));
+    Step();
+    EXPECT_EQ(Input::leftStick(), Vector2(0.04f, -0.5f)); // no dead zone: the reader applies its own
+    feed->SetLeftStick({3.0f, NAN});
+    Step();
+    EXPECT_EQ(Input::leftStick(), Vector2(1.0f, 0.0f));
+}
+
 TEST(InputFrameBuilderTest, WindowCoordinatesFlipToBottomLeft) {
     ResetEngine();
     Screen::SetSize(1280, 720);

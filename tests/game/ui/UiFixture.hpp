@@ -76,6 +76,7 @@ private:
     }
 };
 
+// From the source tree the build knows (a compiler cache may make __FILE__ relative to the build).
 inline std::string FixtureRoot() {
     return (std::filesystem::path(TROTVALE_TEST_SOURCE_DIR) / "game" / "ui" / "fixtures").string();
 }
