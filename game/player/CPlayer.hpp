@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class IControlRecorder;
 
@@ -73,7 +74,9 @@ public:
     void SetCollisionForbidAddSpeed() override;
     void ReSetTouchJump() override { bTouchJump = true; }
     void OnPerfectJump() override { bPlayExcellectAnimation = true; }
-    bool TakeTutorialJump() override { return false; }
+    bool TakeTutorialJump() override { return std::exchange(bTuritoalJump, false); }
+    // The jump step of the tutorial took the last jump trigger: that jump is judged perfect.
+    bool bTuritoalJump = false;
 
     CPlayer();
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/resources/Assets.hpp"
 #include "horse/CHorse.hpp"
 #include "player/CPlayer.hpp"
+#include "player/IRaceTutorial.hpp"
 #include "race/IRaceSounds.hpp"
 
 #include <algorithm>
@@ -111,6 +112,8 @@ void CTPCamera::IntroStep() {
     transform().SetPosition(Marker(kRaceBefore));
     transform().LookAt(Marker(kLookAt));
     const float p = CountDownProgress();
+    // A first race asks for the steering choice before the count-down.
+    if (p >= 0.0f && IRaceTutorial::CountDownWaits()) return;
     if (p >= 0.0f) CountDown(p);
 }
 
@@ -142,6 +145,7 @@ void CTPCamera::SetOpenDoorFlag() {
     m_vtAfterAnimation = transform().position();
     fOffTmp = 0.0f;
     m_euCurState = EuCameraState::enum_transition;
+    IRaceTutorial::OnGateOpened();
 }
 
 void CTPCamera::NextState() {

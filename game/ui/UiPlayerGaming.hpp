@@ -45,7 +45,6 @@ public:
     static constexpr float REFRESH_RATE = 0.05f;
 
     static inline eng::Handle<UiPlayerGaming> instance;
-    static inline bool bRefreshControl = true;
 
     float fLeavePush = 0.0f, fLeaveEasy = 0.0f;
     float fManualLeftTime = 0.0f, fManualRightTime = 0.0f;
@@ -56,6 +55,10 @@ public:
     float m_fRotate_factor = 0.0f;
     bool bPendingPush = false, bPendingJump = false, bPendingPause = false;
     EuBooster euPendingBooster = EuBooster::none;
+    // The tilt step ends this long after the first tilt past the dead zone.
+    static constexpr float GRAVITY_ROTATE_DELAY = 0.5f;
+    // Beyond this |z| the horse is in a curve of the ring, where the turn step opens.
+    static constexpr float ROTATE_TUTORIAL_Z = 130.0f;
     // Swipe state: enum_ready (a swipe began in a jump area), enum_jump, enum_default (no swipe).
     enum class EuJump { enum_ready, enum_jump, enum_default };
     EuJump m_EuCurJumpState = EuJump::enum_default;
@@ -110,6 +113,13 @@ private:
     bool InJumpArea(const eng::Vector2& p) const;
     bool SwipeLongEnough(const eng::Vector2& from, const eng::Vector2& to) const;
     void KeyboardControls();
+    // The basic tutorial: a step on screen pauses the race until its own control is used; the turn
+    // step opens in a curve.
+    void TutorialControls();
+    void RotateTutorialCheck();
+    bool TutorialTakes(int sign) const;
+    void EndTutorialStep();
+    void TutorialBooster();
     void PressSide(bool left, bool newPress);
     bool RaceIsRacing() const;
     void ShowSteerButtons();

@@ -76,8 +76,10 @@ private:
     }
 };
 
+// From the source folder CMake names: a compiler cache may write __FILE__ relative to the build
+// folder, which is not where ctest runs the tests.
 inline std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(TROTVALE_TEST_SOURCE_DIR) / "game" / "ui" / "fixtures").string();
 }
 
 inline eng::Vector2 Centre(const BaseButton& b) {
