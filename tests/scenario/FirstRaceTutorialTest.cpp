@@ -21,6 +21,7 @@
 #include "ui/CTutorialBaseOperation.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
+#include "ui/RaceTutorialSteps.hpp"
 #include "ui/ShiftToNextScence.hpp"
 #include "ui/UI_Sign.hpp"
 #include "ui/UiEnd.hpp"
@@ -40,13 +41,17 @@ protected:
     void SetUp() override {
         RaceTest::SetUp();
         game::Services().levelInformation.Init();
-        game::Services().chooseLevel.m_iLevelNum = 0;
         ClickButton::g_euInputPath = ClickButton::InputPath::Touch;
-        // As the first page starts the first race: through the loading scene, so with its view.
-        ShiftToNextScence::g_euShiftNextScence = enum_next_scence_game_ring;
         RegisterScenes();
-        eng::SceneManager::LoadScene(
-            headless_race::SceneNameOf(game::Services().levelInformation.arrLevel[0].euSite));
+    }
+    // As the menus start a race: through the loading scene, so with its view.
+    void LoadRace(int level) {
+        game::Services().chooseLevel.m_iLevelNum = level;
+        const EuSiteType site = game::Services().levelInformation.arrLevel[static_cast<size_t>(level)].euSite;
+        ShiftToNextScence::g_euShiftNextScence = site == EuSiteType::enum_sitetype_ring
+                                                     ? enum_next_scence_game_ring
+                                                     : enum_next_scence_game_linear;
+        eng::SceneManager::LoadScene(headless_race::SceneNameOf(site));
         eng::Input::Install(eng::SceneManager::Active());
         feed = eng::ScriptedInputFeed::Use();
     }
@@ -121,6 +126,7 @@ protected:
 };
 
 TEST_F(FirstRaceTutorial, TheChoiceAndEveryStepOpenFromTheRaceAndEndByInput) {
+    LoadRace(0);
     ASSERT_FALSE(game::Services().fileData.bCompleteBaseOperationOfTutorial);
     const CTPCamera& camera = *CTPCamera::m_oInstance;
 
@@ -229,6 +235,42 @@ TEST_F(FirstRaceTutorial, TheChoiceAndEveryStepOpenFromTheRaceAndEndByInput) {
     EXPECT_TRUE(UiEnd::instance->bTutorialLevel);
     EXPECT_EQ(eng::Prefs::GetInt(CFileData::STUTORIAL, 0), 1);
     EXPECT_EQ(eng::Prefs::GetInt(CFileData::ISGRAVITY, -1), 0);
+}
+
+// The booster level, the basic tutorial done: 3 s after the gate the speed-up step gives one free
+// speed-up and waits for it to be used; used, the step is saved as done and never shown again.
+TEST_F(FirstRaceTutorial, TheBoosterLevelTeachesTheSpeedUpOnceWithAFreeOne) {
+    CFileData& data = game::Services().fileData;
+    data.SaveCompleteBaseOperationTutorial();
+    const int stock = data.iToolAddSpeedCount;
+    LoadRace(RaceTutorialSteps::kBoosterLevel);
+    ASSERT_TRUE(StepUntil([] { return State() == EuRaceState::racing; }, 10 * kSecond))
+        << "no steering choice holds the count-down";
+    Step(RaceTutorialSteps::BOOSTER_STEP_DELAY * kSecond - 10);
+    EXPECT_FALSE(Shown(Tut::enum_cur_active_ui_use_addspeedtool)) << "not before 3 s";
+    ASSERT_TRUE(StepUntil([] { return Shown(Tut::enum_cur_active_ui_use_addspeedtool); }, kSecond));
+    EXPECT_EQ(data.iToolAddSpeedCount, stock + 1) << "one free speed-up";
+    EXPECT_TRUE(Tutorial().bUseAddSpeedToolTutorial);
+    EXPECT_EQ(Remark(), CTutorialBaseOperation::KeyHint(Tut::enum_cur_active_ui_use_addspeedtool,
+                                                        eng::KeySource::Keyboard));
+    ExpectRingOver("UigamingOp/addSpeed");
+    ExpectPausedStill();
+    Key(eng::KeyCode::W); // not what the step asks
+    EXPECT_TRUE(Shown(Tut::enum_cur_active_ui_use_addspeedtool));
+    Key(eng::KeyCode::Alpha1);
+    EXPECT_EQ(State(), EuRaceState::racing);
+    EXPECT_FALSE(Tutorial().bUseAddSpeedToolTutorial);
+    Step();
+    EXPECT_GT(Player().fAddSpeedTime, 0.0f) << "the speed-up runs";
+    EXPECT_EQ(data.iToolAddSpeedCount, stock);
+    EXPECT_EQ(eng::Prefs::GetInt(CFileData::USE_ADDSPEEDTOOL_TUTORIAL, 0), 1);
+
+    // The same level again: no step, no free booster.
+    LoadRace(RaceTutorialSteps::kBoosterLevel);
+    ASSERT_TRUE(StepUntil([] { return State() == EuRaceState::racing; }, 10 * kSecond));
+    Step(5 * kSecond);
+    EXPECT_FALSE(Shown(Tut::enum_cur_active_ui_use_addspeedtool));
+    EXPECT_EQ(data.iToolAddSpeedCount, stock);
 }
 
 } // namespace
