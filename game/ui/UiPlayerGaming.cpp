@@ -6,6 +6,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/resources/Assets.hpp"
 #include "engine/store/Prefs.hpp"
 #include "horse/CHorse.hpp"
 #include "player/CPlayer.hpp"
@@ -286,8 +287,13 @@ void UiPlayerGaming::TutorialControls() {
     }
 }
 
+// A step done is praised ("Great!"), each time with a fresh prompt (a prompt hides for good).
 void UiPlayerGaming::EndTutorialStep() {
-    if (CTutorialBaseOperation* t = ShownStep()) t->DisableCurUI();
+    CTutorialBaseOperation* t = ShownStep();
+    if (!t) return;
+    t->DisableCurUI();
+    if (eng::GameObject* old = m_oPraise.get()) eng::GameObject::Destroy(old);
+    m_oPraise = &eng::Assets::Instantiate(kPraisePrompt);
 }
 
 // The step's free booster is spent as any other; the step is then done for good.

@@ -57,6 +57,7 @@ public:
     EuBooster euPendingBooster = EuBooster::none;
     // The tilt step ends this long after the first tilt past the dead zone.
     static constexpr float GRAVITY_ROTATE_DELAY = 0.5f;
+    static constexpr const char* kPraisePrompt = "UI/GreatPrompt";
     // Beyond this |z| the horse is in a curve of the ring, where the turn step opens.
     static constexpr float ROTATE_TUTORIAL_Z = 130.0f;
     // Swipe state: enum_ready (a swipe began in a jump area), enum_jump, enum_default (no swipe).
@@ -124,7 +125,7 @@ private:
     bool RaceIsRacing() const;
     void ShowSteerButtons();
 
-    eng::Handle<eng::GameObject> m_oLeft, m_oRight;
+    eng::Handle<eng::GameObject> m_oLeft, m_oRight, m_oPraise;
     eng::Handle<eng::GUIText> m_oSpeedText, m_oTaskText, m_oSpeedCount, m_oShieldCount, m_oAutoJumpCount;
     eng::Handle<eng::GUITexture> m_oSpeedBar, m_oStaminaBar;
     float m_fBarLength = 0.0f;

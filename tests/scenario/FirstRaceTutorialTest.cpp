@@ -176,6 +176,12 @@ TEST_F(FirstRaceTutorial, TheChoiceAndEveryStepOpenFromTheRaceAndEndByInput) {
     EXPECT_EQ(State(), EuRaceState::racing);
     EXPECT_FALSE(Mgr().Object(EuRaceOverlay::kPushChapterUI)->activeSelf());
     EXPECT_GT(Player().m_fCurSpeed, before) << "the push that ended the step pushed";
+    // The step done is praised for a second.
+    eng::GameObject* praise = eng::GameObject::Find("GreatPrompt");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_TRUE(praise->activeSelf());
+    Step(kSecond + 2);
+    EXPECT_FALSE(praise->activeSelf());
     ASSERT_TRUE(Tutorial().IsDealCurUI(Tut::enum_cur_active_ui_jump));
 
     // Three jump steps, each opened by a jump trigger of the course and ended by Space.
