@@ -138,6 +138,8 @@ TEST_F(FirstRaceTutorial, TheChoiceAndEveryStepOpenFromTheRaceAndEndByInput) {
     ASSERT_TRUE(CTutorialBaseOperation::instance) << "the choice builds the tutorial object";
     Step(3 * kSecond);
     EXPECT_TRUE(camera.bShowThree) << "no count-down while the player chooses";
+    Key(eng::KeyCode::Escape);
+    EXPECT_EQ(State(), EuRaceState::raceWaitControlTypeSelect) << "no pause before the race";
     EXPECT_FALSE(game::Race().m_bOpenDoor);
     TapObject(*choice, "gravityIcon");
     TapObject(*choice, "manualIcon"); // tilt, then buttons: buttons it is
