@@ -281,4 +281,56 @@ TEST_F(FirstRaceTutorial, TheBoosterLevelTeachesTheSpeedUpOnceWithAFreeOne) {
     EXPECT_EQ(data.iToolAddSpeedCount, stock);
 }
 
+// The same first race by touch and tilt: tilt is chosen, the push step ends with a tap on the push
+// button under the pointer ring, each jump step with an upward swipe, and the turn step (tilt) with a
+// tilt of the device half a second long.
+TEST_F(FirstRaceTutorial, TiltChosenTheStepsEndByTapSwipeAndTilt) {
+    LoadRace(0);
+    ASSERT_TRUE(StepUntil([] { return State() == EuRaceState::raceWaitControlTypeSelect; }, 10 * kSecond));
+    Step(5);
+    eng::GameObject& choice = *Mgr().Object(EuRaceOverlay::kControlSelectChapterUI);
+    TapObject(choice, "gravityIcon");
+    TapObject(choice, "ok");
+    Step();
+    EXPECT_EQ(eng::Prefs::GetInt(CFileData::ISGRAVITY, -1), 1);
+    eng::GameObject& controls = *Mgr().Object(EuRaceOverlay::kGamingUI);
+    EXPECT_FALSE(controls.transform().Find("UigamingOp/left")->gameObject().activeSelf())
+        << "tilt steering hides the steering buttons";
+
+    ASSERT_TRUE(RunUntilShown(Tut::enum_cur_active_ui_push, 10 * kSecond));
+    TapObject(controls, "UigamingOp/push");
+    EXPECT_EQ(State(), EuRaceState::racing) << "the tap under the ring reached the push button";
+
+    for (int jump = 1; jump <= CTutorialBaseOperation::JUMP_STEPS; ++jump) {
+        SCOPED_TRACE(jump);
+        ASSERT_TRUE(RunUntilShown(Tut::enum_cur_active_ui_jump, 60 * kSecond));
+        // A short sideways touch is not a swipe; an upward one is.
+        feed->TouchBegin(0, {300.0f, 200.0f});
+        Step();
+        feed->TouchEnd(0, {301.0f, 201.0f});
+        Step(2);
+        EXPECT_TRUE(Shown(Tut::enum_cur_active_ui_jump)) << "a tap does not jump";
+        feed->TouchBegin(0, {300.0f, 200.0f});
+        Step();
+        feed->TouchMove(0, {300.0f, 330.0f});
+        Step();
+        feed->TouchEnd(0, {300.0f, 330.0f});
+        Step(2);
+        EXPECT_EQ(State(), EuRaceState::racing);
+        EXPECT_TRUE(Player().m_bJump) << "the swipe jumped";
+        ASSERT_TRUE(StepUntil([] { return !Player().m_bJump; }, 5 * kSecond));
+    }
+
+    ASSERT_TRUE(RunUntilShown(Tut::enum_cur_active_gravity_rotate, 60 * kSecond)) << "tilt was chosen";
+    EXPECT_TRUE(Mgr().Object(EuRaceOverlay::kRotateGravityChapterUI)->activeSelf());
+    EXPECT_FALSE(Tutorial().oParticleRing->activeSelf()) << "no button to point at";
+    feed->SetTilt(0.3f);
+    Step(UiPlayerGaming::GRAVITY_ROTATE_DELAY * kSecond - 5);
+    EXPECT_EQ(State(), EuRaceState::racePause) << "the step waits half a second of tilt";
+    Step(10);
+    EXPECT_EQ(State(), EuRaceState::racing);
+    EXPECT_TRUE(Tutorial().IsDealCurUI(Tut::enum_cur_active_ui_game_presentation));
+    feed->SetTilt(0.0f);
+}
+
 } // namespace
