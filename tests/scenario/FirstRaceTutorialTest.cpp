@@ -333,4 +333,56 @@ TEST_F(FirstRaceTutorial, TiltChosenTheStepsEndByTapSwipeAndTilt) {
     feed->SetTilt(0.0f);
 }
 
+// While a step is up, every input but the one it teaches changes nothing: no pause screen, no other
+// command, the step stays and the race stays held.
+TEST_F(FirstRaceTutorial, InputsTheStepDoesNotAskForChangeNothing) {
+    LoadRace(0);
+    ASSERT_TRUE(StepUntil([] { return State() == EuRaceState::raceWaitControlTypeSelect; }, 10 * kSecond));
+    Step(5);
+    TapObject(*Mgr().Object(EuRaceOverlay::kControlSelectChapterUI), "ok");
+    ASSERT_TRUE(RunUntilShown(Tut::enum_cur_active_ui_push, 10 * kSecond));
+    eng::GameObject& controls = *Mgr().Object(EuRaceOverlay::kGamingUI);
+    const int boosters = game::Services().fileData.iToolAddSpeedCount;
+    struct Row {
+        const char* what;
+        std::function<void()> input;
+    };
+    const Row rows[] = {
+        {"Escape", [&] { Key(eng::KeyCode::Escape); }},
+        {"focus lost and back",
+         [&] {
+             eng::SceneManager::Active().SendApplicationFocus(false);
+             eng::SceneManager::Active().SendApplicationFocus(true);
+             Step(2);
+         }},
+        {"pause button", [&] { TapObject(controls, "UigamingOp/pause"); }},
+        {"brake button", [&] { TapObject(controls, "UigamingOp/easy"); }},
+        {"left button", [&] { TapObject(controls, "UigamingOp/left"); }},
+        {"speed-up key", [&] { Key(eng::KeyCode::Alpha1); }},
+        {"Space", [&] { Key(eng::KeyCode::Space); }},
+        {"a swipe",
+         [&] {
+             feed->TouchBegin(0, {300.0f, 200.0f});
+             Step();
+             feed->TouchMove(0, {300.0f, 330.0f});
+             Step();
+             feed->TouchEnd(0, {300.0f, 330.0f});
+             Step(2);
+         }},
+    };
+    const eng::Vector3 at = PlayerAt();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.input();
+        EXPECT_TRUE(Shown(Tut::enum_cur_active_ui_push));
+        EXPECT_EQ(State(), EuRaceState::racePause);
+        EXPECT_FALSE(UiPause::instance && UiPause::instance->gameObject().activeInHierarchy());
+    }
+    EXPECT_EQ(PlayerAt(), at);
+    EXPECT_FALSE(Player().m_bJump);
+    EXPECT_EQ(game::Services().fileData.iToolAddSpeedCount, boosters);
+    Key(eng::KeyCode::W);
+    EXPECT_EQ(State(), EuRaceState::racing);
+}
+
 } // namespace
