@@ -1,8 +1,5 @@
 #include "GameState.hpp"
-#include "ui/ControlSelectUI.hpp"
 #include "ui/MenuEntryRequest.hpp"
-#include "ui/UiEnd.hpp"
-#include "ui/UiPause.hpp"
 
 #include "ai/CAutoplayBot.hpp"
 #include "audio/CGameScenceAudio.hpp"
@@ -39,9 +36,6 @@ void ResetGameState() {
     CGameScenceAudio::m_oInstance.reset();
     CUIScenceAudio::instance.reset();
     CRacingHorseAudioClip::UnloadRaceHorseAudioClip();
-    // What the race screens ask of the next menu scene, and the advert weight summed over races.
+    // What the race screens ask of the next menu scene.
     MenuEntryRequest::Reset();
-    UiEnd::fGameRunTime = 0.0f;
-    UiPause::bShowText = true;
-    ControlSelectUI::bCompleteControlSelect = false;
 }

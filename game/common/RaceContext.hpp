@@ -48,4 +48,15 @@ public:
     bool arrActor[7] = {};
     // PerfectJump: the excellent-jump display should fade out.
     bool bPlayDisappearAnimation = false;
+
+    // The race screens. UiPlayerGaming: the steering buttons must be shown or hidden for the current
+    // steering at its next frame. UiPause: the pause screen must refresh its display at its next frame.
+    bool bRefreshControl = true;
+    bool bShowText = true;
+    // The steering choice of a first race: still to be offered when the intro ends (the chase camera
+    // sets it as the race starts), and made (ControlSelectUI's "ok"; the count-down goes on).
+    bool bControlTypeSelect = false;
+    bool bCompleteControlSelect = false;
+    // CTutorialBaseOperation: the jump steps shown so far in this race.
+    int iJumpTutorialCount = 0;
 };

@@ -14,6 +14,7 @@
 #include "player/AddSpeedEightSec.hpp"
 #include "player/IControlRecorder.hpp"
 #include "player/IPlayerControlSource.hpp"
+#include "player/IRaceTutorial.hpp"
 #include "progress/CFileData.hpp"
 #include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
@@ -328,6 +329,11 @@ bool CPlayer::ShieldDrops(const eng::Contact& contact) const {
 }
 
 void CPlayer::OnContactBegin(const eng::Contact& contact) {
+    // In the tutorial the trigger before a jump opens the jump step; the player jumps from there.
+    if (contact.otherLayer() == CGameObjectLayer::GAME_LAYER_SET_JUMP && IRaceTutorial::JumpTriggerTaken()) {
+        bTuritoalJump = true;
+        return;
+    }
     if (ShieldDrops(contact)) return;
     pushTimeInUseAddTool = eng::Time::time();
     if (m_objHorse) m_objHorse->OnCollisionEnter(transform(), contact);

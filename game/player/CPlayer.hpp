@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class IControlRecorder;
 
@@ -77,7 +78,9 @@ public:
     void SetCollisionForbidAddSpeed() override;
     void ReSetTouchJump() override { bTouchJump = true; }
     void OnPerfectJump() override { bPlayExcellectAnimation = true; }
-    bool TakeTutorialJump() override { return false; }
+    bool TakeTutorialJump() override { return std::exchange(bTuritoalJump, false); }
+    // The jump step of the tutorial took the last jump trigger: that jump is judged perfect.
+    bool bTuritoalJump = false;
 
     CPlayer();
     void Awake() override;

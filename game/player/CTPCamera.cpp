@@ -14,6 +14,7 @@
 #include "player/IntroFlights.hpp"
 #include "player/WalkIn.hpp"
 #include "race/IRaceOverlays.hpp"
+#include "player/IRaceTutorial.hpp"
 #include "race/IRaceSounds.hpp"
 
 #include <algorithm>
@@ -245,6 +246,8 @@ void CTPCamera::LastFlight() {
         return;
     }
     const float p = CountDownProgress();
+    // A first race asks for the steering choice before the count-down.
+    if (p >= 0.0f && IRaceTutorial::CountDownWaits()) return;
     if (p >= 0.0f) CountDown(p);
 }
 
@@ -280,6 +283,7 @@ void CTPCamera::SetOpenDoorFlag() {
     m_vtAfterAnimation = transform().position();
     fOffTmp = 0.0f;
     m_euCurState = EuCameraState::enum_transition;
+    IRaceTutorial::OnGateOpened();
 }
 
 void CTPCamera::NextState() {

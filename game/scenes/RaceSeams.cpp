@@ -13,6 +13,7 @@
 #include "horse/CHorseHooks.hpp"
 #include "horse/IRacePlayer.hpp"
 #include "player/IHoofSounds.hpp"
+#include "player/IRaceTutorial.hpp"
 #include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"
 #include "scenery/ISceneryWind.hpp"
@@ -20,6 +21,7 @@
 #include "ui/GamingScenceUIMgr.hpp"
 #include "ui/RacePause.hpp"
 #include "ui/RaceProgressHooks.hpp"
+#include "ui/RaceTutorialSteps.hpp"
 
 #include <functional>
 #include <memory>
@@ -103,6 +105,7 @@ void RegisterRaceOverlays(eng::Scene& scene) {
     scene.CreateObject("RacePauseKeys").AddComponent<RacePauseKeys>();
     race_pause::RegisterPlatformHooks(scene);
     race_progress_hooks::Register(scene);
+    scene.CreateObject("RaceTutorial").AddComponent<RaceTutorialSteps>();
 }
 
 void RegisterHorseHooks(eng::Scene& scene) {
@@ -136,6 +139,7 @@ std::vector<SeamState> RaceSeamStates() {
     add(IHoofSounds::Instance());
     add(IAiPaceMakers::Slot());
     add(IRacerBot::Slot());
+    add(IRaceTutorial::Slot());
     return out;
 }
 

@@ -41,6 +41,9 @@ public:
     CGameData gameData;
     ChooseLevelState chooseLevel;
     ControlSettings controls;
+    // The result screen's advert weight, summed over the races of a run: a small full-screen advert
+    // shows each time it reaches 1.
+    float fGameRunTime = 0.0f;
 
     // Every upward seam the services own, for the check that a shipped scene filled them.
     struct SeamState {

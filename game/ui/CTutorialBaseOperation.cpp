@@ -80,7 +80,7 @@ CTutorialBaseOperation::CTutorialBaseOperation() {
 
 void CTutorialBaseOperation::Awake() {
     instance = this;
-    iJumpTutorialCount = 0;
+    game::Race().iJumpTutorialCount = 0;
 }
 
 void CTutorialBaseOperation::OnDestroy() {
@@ -122,7 +122,7 @@ void CTutorialBaseOperation::ActiveCurUI() {
     mgr->ActiveTutorialUI();
     const StepRow& row = RowOf(euActiveUI);
     if (row.flag) this->*row.flag = true;
-    if (euActiveUI == Step::enum_cur_active_ui_jump) ++iJumpTutorialCount;
+    if (euActiveUI == Step::enum_cur_active_ui_jump) ++game::Race().iJumpTutorialCount;
     mgr->Active(row.chapter);
     if (euActiveUI == Step::enum_cur_active_ui_jump)
         if (eng::GameObject* chapter = mgr->Object(row.chapter))
@@ -154,7 +154,7 @@ void CTutorialBaseOperation::DisableCurUI() {
         euActiveUI = Step::enum_cur_active_ui_jump;
         break;
     case Step::enum_cur_active_ui_jump:
-        if (iJumpTutorialCount >= JUMP_STEPS)
+        if (game::Race().iJumpTutorialCount >= JUMP_STEPS)
             euActiveUI = game::Services().fileData.bGravity ? Step::enum_cur_active_gravity_rotate
                                                             : Step::enum_cur_active_ui_rotate;
         break;

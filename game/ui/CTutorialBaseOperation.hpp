@@ -30,7 +30,6 @@ public:
     static constexpr float PRESENTATION_DELAY = 5.0f;
     static constexpr float RING_DEPTH = 3.0f;
     static inline eng::Handle<CTutorialBaseOperation> instance;
-    static inline int iJumpTutorialCount = 0;
 
     bool bActiveUI = true;
     EuCurActiveUI euActiveUI = EuCurActiveUI::enum_cur_active_ui_push;

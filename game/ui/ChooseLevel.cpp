@@ -12,6 +12,7 @@
 #include "ui/CommonLoadUI.hpp"
 #include "ui/LevelPictures.hpp"
 #include "ui/MenuNav.hpp"
+#include "ui/SetRewardFlagPos.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UI_Sign.hpp"
@@ -93,6 +94,18 @@ void ChooseLevel::Awake() {
 
 void ChooseLevel::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
+    // The step glows belong to this screen; they go with it.
+    if (DynamicLoadUI* l = menu_nav::Loader())
+        if (l->Object(EuMenuScreen::kStepRewardUI)) l->InactiveStepRewardUI();
+}
+
+// The step glows' overlay, opened with this screen (a small phone has none).
+SetRewardFlagPos* ChooseLevel::StepGlows() {
+    DynamicLoadUI* l = menu_nav::Loader();
+    if (!l) return nullptr;
+    l->ActiveStepRewardUI();
+    eng::GameObject* glows = l->Object(EuMenuScreen::kStepRewardUI);
+    return glows ? glows->GetComponent<SetRewardFlagPos>() : nullptr;
 }
 
 void ChooseLevel::findTransform() {
@@ -302,6 +315,13 @@ void ChooseLevel::EvaluateSteps() {
         m_stepFlags[i]->SetActive(claimed);
         m_stepButtons[i]->GetComponent<eng::GUITexture>()->SetTexture(ready ? m_enableFlag : m_disableFlag);
         if (s > 0) m_stepBackgrounds[i]->SetActive(!claimed);
+        if (SetRewardFlagPos* glows = StepGlows()) {
+            if (ready)
+                glows->SetStepPos(s,
+                                  m_stepButtons[i]->transform().position() - eng::Vector3(0.0f, 0.0f, 0.3f));
+            else
+                glows->DisableFlag(s);
+        }
     }
     if (File().arrChapterStepRewardFlag[static_cast<size_t>(p)][1]) Show(m_stepMarks[0].get(), false);
     if (File().arrChapterStepRewardFlag[static_cast<size_t>(p)][2]) {

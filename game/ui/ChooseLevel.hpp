@@ -13,6 +13,8 @@
 #include <array>
 #include <vector>
 
+class SetRewardFlagPos;
+
 class ChooseLevel : public UI_Logic, public IRewardCallBack {
 public:
     static constexpr int page = 10;
@@ -60,6 +62,7 @@ private:
     std::array<eng::Handle<eng::GameObject>, page> m_unlockPanels;
     std::array<eng::Handle<eng::GameObject>, page * count> m_tiles;
     std::array<eng::Handle<eng::GameObject>, 3> m_stepButtons, m_stepFlags, m_stepBackgrounds;
+    SetRewardFlagPos* StepGlows();
     std::array<eng::Handle<eng::GameObject>, 3> m_stepMarks; // oStepStar11, 16, 17
     std::array<int, page> m_chapterStars{};
     eng::Handle<eng::Transform> transPageParent;

@@ -76,11 +76,15 @@ void ControlSelectUI::commonClickButton(BaseButton& b) {
 
 void ControlSelectUI::Confirm() {
     m_bChosen = true;
-    if (GamingScenceUIMgr* mgr = GamingScenceUIMgr::instance.get())
+    if (GamingScenceUIMgr* mgr = GamingScenceUIMgr::instance.get()) {
         mgr->InactiveControlSelectChapterUI();
-    else
+        // The race controls, built now if the race has none yet, show the chosen steering.
+        if (!mgr->Object(EuRaceOverlay::kGamingUI)) mgr->ActiveGamingUI();
+    } else {
         gameObject().SetActive(false);
-    bCompleteControlSelect = true;
+    }
+    game::Race().bRefreshControl = true;
+    game::Race().bCompleteControlSelect = true;
     game::Services().fileData.SaveControlSelect();
     game::Race().m_euRaceState = EuRaceState::raceBefore;
     if (!game::Services().fileData.bCompleteBaseOperationOfTutorial) Invoke("ShowPushStep", PUSH_STEP_DELAY);

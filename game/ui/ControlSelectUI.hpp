@@ -3,9 +3,8 @@
 // "ok" only; the start sequence then goes on (raceBefore) and, while the basic tutorial is not
 // completed, its push step follows 4.1 s later.
 //
-// Design: the chase camera opens this chapter and waits for bCompleteControlSelect; creating the race
-// controls on "ok" is the camera's too (CTPCamera.IninGamingUI), so the camera reads the flag and
-// does it.
+// Design: the race's tutorial steps (RaceTutorialSteps) open this chapter when the chase camera's
+// intro ends and hold the count-down until the race's bCompleteControlSelect is set here.
 #include "engine/core/GameObject.hpp"
 #include "ui/UI_Logic.hpp"
 
@@ -13,8 +12,6 @@ class ControlSelectUI : public UI_Logic {
 public:
     static constexpr float PUSH_STEP_DELAY = 4.1f;
     static inline eng::Handle<ControlSelectUI> instance;
-    // Read by the chase camera: the player chose, the count-down may go on.
-    static inline bool bCompleteControlSelect = false;
 
     eng::Handle<eng::GameObject> oGravityFlag, oManualFlag;
 

@@ -24,7 +24,7 @@ const std::array<ScreenRow, DynamicLoadUI::kScreenCount> DynamicLoadUI::kScreens
     {"UI/VideoRewardUI", "VideoRewardUI", EuClosePolicy::DestroyKeepAssets},
     {"UI/TutorialEquiUp", "TutorialEquiUp", EuClosePolicy::DestroySmallPhone},
     {"UI/StepReward", "StepReward", EuClosePolicy::Hide},
-    {"UI/JumpLookAtStable", "JumpLookAtStable", EuClosePolicy::Destroy, "JumpLookAtStable"},
+    {"UI/JumpLookAtStable", "JumpLookAtStable", EuClosePolicy::Destroy, "JumpLookStableAnim"},
     {"UI/moregamesFirstAwake", "moregamesFirstAwake", EuClosePolicy::Hide},
     {"UI/moregamesFirstAwake", "DailyTaskWakeUI", EuClosePolicy::Destroy},
     {"UI/DailyBonusConnectInternet", "DailyBonusConnectInternet", EuClosePolicy::Hide},

@@ -1,4 +1,5 @@
 #include "ui/HorseSelectUI.hpp"
+#include "ui/CTutorialEquipUp.hpp"
 
 #include "common/CommonData.hpp"
 #include "common/GameContext.hpp"
@@ -89,6 +90,18 @@ void HorseSelectUI::CloseTutorial() {
     if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveTutorialEquipUpUI();
 }
 
+// The equipment tutorial's pointer: on the saddle, and once it was clicked on the pay button.
+void HorseSelectUI::PlaceTutorialPointer() {
+    DynamicLoadUI* l = menu_nav::Loader();
+    if (!l) return;
+    l->ActiveTutorialEquipUpUI();
+    eng::GameObject* overlay = l->Object(EuMenuScreen::kTutorialEquipUpUI);
+    CTutorialEquipUp* pointer = overlay ? overlay->GetComponent<CTutorialEquipUp>() : nullptr;
+    if (!pointer) return;
+    const char* target = bClickEquip ? "objOperateUiParent/pay" : "objOperateUiParent/saddle";
+    pointer->SetParticlePos(FindObject(target).transform().position());
+}
+
 void HorseSelectUI::Awake() {
     if (!TutorialCondition()) return;
     if (DynamicLoadUI* l = menu_nav::Loader()) {
@@ -113,8 +126,7 @@ void HorseSelectUI::Start() {
 }
 
 void HorseSelectUI::SetHorseInformation() {
-    if (TutorialCondition())
-        if (DynamicLoadUI* l = menu_nav::Loader()) l->ActiveTutorialEquipUpUI();
+    if (TutorialCondition()) PlaceTutorialPointer();
     m_panel.Show(Op());
     m_equip.ShowOwned(Op());
     m_left->SetActive(Op().IsShowLeftBtn());

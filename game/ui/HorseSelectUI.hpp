@@ -35,4 +35,5 @@ private:
     eng::Handle<eng::GameObject> m_left, m_right;
     void Upgrade();
     void CloseTutorial();
+    void PlaceTutorialPointer();
 };

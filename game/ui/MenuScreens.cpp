@@ -1,11 +1,13 @@
 #include "ui/MenuScreens.hpp"
 
+#include "ui/CTutorialEquipUp.hpp"
 #include "ui/ChooseLevel.hpp"
 #include "ui/CurLevelInfo.hpp"
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/HorseSelectUI.hpp"
-#include "ui/JumpLookAtStable.hpp"
+#include "ui/JumpLookStableAnim.hpp"
 #include "ui/MenuNav.hpp"
+#include "ui/SetRewardFlagPos.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/UIExit.hpp"
 #include "ui/UIFirstPage.hpp"
@@ -26,7 +28,9 @@ void RegisterMenuScreens() {
     RegisterScreen<UpdateHorse>("UpdateHorse");
     RegisterScreen<UiCenter>("UiCenter");
     RegisterScreen<CreditUI>("CreditUI");
-    RegisterScreen<JumpLookAtStable>("JumpLookAtStable");
+    RegisterScreen<JumpLookStableAnim>("JumpLookStableAnim");
+    RegisterScreen<SetRewardFlagPos>("SetRewardFlagPos");
+    RegisterScreen<CTutorialEquipUp>("CTutorialEquipUp");
 }
 
 void ResetMenuScreensClassState() {

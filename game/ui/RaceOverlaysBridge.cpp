@@ -1,5 +1,7 @@
 #include "ui/RaceOverlaysBridge.hpp"
 
+#include "common/GameContext.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/gui/GUITexture.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
@@ -51,7 +53,7 @@ void RaceOverlaysBridge::SetIntroFade(float alpha) {
 void RaceOverlaysBridge::IntroOver() {
     GamingScenceUIMgr* m = m_mgr.get();
     if (!m) return;
-    UiPlayerGaming::bRefreshControl = true;
+    game::Race().bRefreshControl = true;
     m->ActiveGamingUI();
     m->ActiveSmallMapUI();
     if (!m->objOtherGamingUI) {

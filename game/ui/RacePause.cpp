@@ -23,7 +23,7 @@ bool OnDealPause() {
     game::Race().m_euRaceState = EuRaceState::racePause;
     mgr->InactiveGamingUI();
     mgr->InactiveSmallMapUI();
-    UiPause::bShowText = true;
+    game::Race().bShowText = true;
     mgr->ActivePauseUI();
     return true;
 }

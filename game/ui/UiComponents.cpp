@@ -18,6 +18,7 @@
 #include "ui/UI_Logic.hpp"
 #include "ui/UI_Scale.hpp"
 #include "ui/UiFocus.hpp"
+#include "ui/promptGeneralGreast.hpp"
 
 void RegisterUiComponents() {
     eng::RegisterGuiComponents();
@@ -32,6 +33,7 @@ void RegisterUiComponents() {
     RegisterShopScreens();
     RegisterMenuScreens();
     RegisterScreen<UiPlayerGaming>("UiPlayerGaming");
+    RegisterScreen<promptGeneralGreast>("promptGeneralGreast");
     eng::ComponentRegistry::Register("UITurning", [](eng::GameObject& o, const nlohmann::json& fields) {
         o.AddComponent<UITurning>().ReadFields(fields);
     });

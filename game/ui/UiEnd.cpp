@@ -254,10 +254,11 @@ void UiEnd::ScheduleReveal() {
 void UiEnd::ShowAdverts(const Level& level) {
     Platform& platform = game::Services().platform;
     platform.showFeatureView(FeatureViewPosType::MIDDLE);
-    fGameRunTime += level.fADTime;
-    if (fGameRunTime >= 1.0f) {
+    float& weight = game::Services().fGameRunTime;
+    weight += level.fADTime;
+    if (weight >= 1.0f) {
         platform.showFullScreenSmall();
-        fGameRunTime = 0.0f;
+        weight = 0.0f;
     }
 }
 

@@ -28,7 +28,6 @@ public:
 
     static inline eng::Handle<UiEnd> instance;
     // Advert weight summed over races; a small full-screen advert shows each time it reaches 1.
-    static inline float fGameRunTime = 0.0f;
 
     eng::Handle<eng::GameObject> uiEndOp, uiEndShow;
     eng::Handle<ClickButton> clickbtnQuit, clickbtnRestart, clickbtnNext, clickbtnGo;

@@ -52,8 +52,10 @@ bool UiFront::Covers(const ClickButton& button, const eng::Vector2& point) {
     if (!SeveralShown()) return false;
     const eng::GUIElement* top = eng::GUILayer::HitTest(eng::SceneManager::Active(), point);
     if (!top || top == button.element()) return false;
+    // A screen that only shows something (the tutorial's pointer ring over the very button to press)
+    // shields nothing.
     UI_Logic* screen = OwnerOf(*top);
-    return screen && screen != button.owner();
+    return screen && screen != button.owner() && screen->m_bTakesFront;
 }
 
 void UiFront::Add(const UI_Logic& screen) {

@@ -1,7 +1,8 @@
 #pragma once
 // Which screen is in front, from what is drawn: the screen that owns the topmost visible interface
 // element (screens that only show something, m_bTakesFront off, are passed over). The back key and the
-// keyboard focus go to that screen only, and a tap reaches a button only where no other screen draws over it.
+// keyboard focus go to that screen only, and a tap reaches a button only where no other screen draws over it
+// (a screen that only shows something shields nothing).
 //
 // Design: the front is read off the drawing order rather than kept in a stack of opened screens, so it
 // can never disagree with what the player sees: a dialog shown over a screen (greater depth) is in

@@ -132,10 +132,10 @@ void UiPause::MoveSlider(float x) {
 }
 
 void UiPause::Update() {
-    if (bShowText) {
+    if (game::Race().bShowText) {
         InitShow();
         game::Services().platform.showFeatureView(FeatureViewPosType::MIDDLE);
-        bShowText = false;
+        game::Race().bShowText = false;
     }
     if (InputAndroidEscape()) OnResume();
 }
@@ -168,7 +168,7 @@ void UiPause::commonClickButton(BaseButton& b) {
     case UI_Sign::PAUSE_UI_MANUAL:
     case UI_Sign::PAUSE_UI_GRAVITY:
         data.bGravity = b.m_iSign == UI_Sign::PAUSE_UI_GRAVITY;
-        bShowText = true;
+        game::Race().bShowText = true;
         data.SaveControlSelect();
         break;
     case UI_Sign::PAUSE_UI_SENSITIVE:

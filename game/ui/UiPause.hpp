@@ -4,7 +4,7 @@
 //
 // Design: the loader builds it hidden when the race scene starts and only hides and shows it after
 // that; its Start (slider measurement) runs at the first pause. Every later pause asks for a fresh
-// display through bShowText. Restart and quit leave through the loading scene once; the taps after
+// display through the race's bShowText. Restart and quit leave through the loading scene once; the taps after
 // the first way out do nothing.
 #include "engine/core/GameObject.hpp"
 #include "engine/gui/Rect.hpp"
@@ -15,7 +15,6 @@ class ClickButton;
 class UiPause : public UI_Logic {
 public:
     static inline eng::Handle<UiPause> instance;
-    static inline bool bShowText = true;
 
     eng::Handle<eng::GameObject> objPauseOp;
     eng::Handle<ClickButton> clickbtnRestart, clickbtnResume, clickbtnQuit, clickbtnGravity, clickbtnManual,

@@ -6,12 +6,15 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/resources/Assets.hpp"
 #include "engine/store/Prefs.hpp"
+#include "horse/CHorse.hpp"
 #include "player/CPlayer.hpp"
 #include "player/IPlayerControlSource.hpp"
 #include "progress/CFileData.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
+#include "ui/CTutorialBaseOperation.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
 #include "ui/UI_Sign.hpp"
 
@@ -19,6 +22,7 @@
 #include "engine/gui/GUITexture.hpp"
 #include "progress/ControlSettings.hpp"
 #include "ui/RacePause.hpp"
+#include "ui/RaceTutorialSteps.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +86,17 @@ const KeyRow kKeys[] = {
      nullptr},
 };
 
+// Row `index` of kKeys with the player's own key (the settings' remapping of the first five rows).
+KeyRow RowFor(size_t index) {
+    constexpr EuControlAction kRemappable[] = {EuControlAction::push, EuControlAction::brake,
+                                               EuControlAction::left, EuControlAction::right,
+                                               EuControlAction::jump};
+    KeyRow row = kKeys[index];
+    if (index < std::size(kRemappable)) row.key = game::Services().controls.KeyOf(kRemappable[index]);
+    return row;
+}
+enum KeyIndex : size_t { kPushKey = 0, kLeftKey = 2, kRightKey = 3, kJumpKey = 4, kSpeedKey = 5 };
+
 bool KeyDown(const KeyRow& r) {
     return Input::GetKeyDown(r.key) || (r.alt != KeyCode::None && Input::GetKeyDown(r.alt));
 }
@@ -129,6 +144,11 @@ const ButtonRow kButtons[] = {
 UiPlayerGaming::UiPlayerGaming() {
     m_bKeyboardFocus = false; // the race keys steer the horse, they do not move a focus
     RegisterMethod("RefreshDisplay", [this] { RefreshDisplay(); });
+    RegisterMethod("DisableGravityRotate", [] {
+        CTutorialBaseOperation* t = CTutorialBaseOperation::instance.get();
+        if (t && !t->bActiveUI && t->IsDealCurUI(EuCurActiveUI::enum_cur_active_gravity_rotate))
+            t->DisableCurUI();
+    });
 }
 
 void UiPlayerGaming::Awake() {
@@ -189,21 +209,134 @@ void UiPlayerGaming::ShowSteerButtons() {
 }
 
 void UiPlayerGaming::Update() {
-    if (bRefreshControl) {
+    if (game::Race().bRefreshControl) {
         ShowSteerButtons();
-        bRefreshControl = false;
+        game::Race().bRefreshControl = false;
     }
     const EuRaceState s = game::Race().m_euRaceState;
     if (InputAndroidEscape() && s == EuRaceState::racing) return OnDealPause();
     if (s == EuRaceState::raceEnd) return ReleaseAll();
     if (s != EuRaceState::racing) {
         ReleaseAll();
+        TutorialControls();
         return;
     }
     if (game::Services().fileData.bGravity) TiltSteering();
     StickSteering();
     KeyboardControls();
     SwipeJump();
+    RotateTutorialCheck();
+}
+
+// ---- the basic tutorial -------------------------------------------------------------------------
+
+namespace {
+
+using Step = EuCurActiveUI;
+
+// The tutorial object while one of its steps is on screen.
+CTutorialBaseOperation* ShownStep() {
+    CTutorialBaseOperation* t = CTutorialBaseOperation::instance.get();
+    return t && !t->bActiveUI ? t : nullptr;
+}
+
+bool BoosterStepShown() {
+    const CTutorialBaseOperation* t = ShownStep();
+    return t && t->bUseAddSpeedToolTutorial &&
+           game::Services().chooseLevel.m_iLevelNum == RaceTutorialSteps::kBoosterLevel &&
+           !game::Services().fileData.bUseAddSpeedToolTutorial;
+}
+
+} // namespace
+
+// While a step pauses the race only the control it teaches is read, and using it ends the step (the
+// race runs again from the next frame, with that command in the record).
+void UiPlayerGaming::TutorialControls() {
+    CTutorialBaseOperation* t = ShownStep();
+    if (!t) return;
+    if (BoosterStepShown()) {
+        if (KeyDown(RowFor(kSpeedKey))) TutorialBooster();
+        return;
+    }
+    if (!RaceTutorialSteps::BasicTutorialPending()) return;
+    switch (t->euActiveUI) {
+    case Step::enum_cur_active_ui_push:
+        if (!KeyDown(RowFor(kPushKey))) return;
+        PushButtonDown();
+        return EndTutorialStep();
+    case Step::enum_cur_active_ui_rotate: {
+        const bool left = KeyHeld(RowFor(kLeftKey));
+        if (!left && !KeyHeld(RowFor(kRightKey))) return;
+        PressSide(left, true);
+        return EndTutorialStep();
+    }
+    case Step::enum_cur_active_gravity_rotate:
+        if (std::fabs(Input::acceleration().x * fTiltSensitivity) > fTiltDeadZone &&
+            !IsInvoking("DisableGravityRotate"))
+            Invoke("DisableGravityRotate", GRAVITY_ROTATE_DELAY);
+        return;
+    case Step::enum_cur_active_ui_jump:
+        if (!t->bTouchJumpTutorial) return;
+        if (KeyDown(RowFor(kJumpKey)))
+            StartJump();
+        else
+            SwipeJump();
+        if (bPendingJump) EndTutorialStep();
+        return;
+    default:
+        return;
+    }
+}
+
+// A step done is praised ("Great!"), each time with a fresh prompt (a prompt hides for good).
+void UiPlayerGaming::EndTutorialStep() {
+    CTutorialBaseOperation* t = ShownStep();
+    if (!t) return;
+    t->DisableCurUI();
+    if (eng::GameObject* old = m_oPraise.get()) eng::GameObject::Destroy(old);
+    m_oPraise = &eng::Assets::Instantiate(kPraisePrompt);
+}
+
+// The step's free booster is spent as any other; the step is then done for good.
+void UiPlayerGaming::TutorialBooster() {
+    if (Stock(EuBooster::speed) <= 0) return;
+    UseBooster(EuBooster::speed);
+    game::Services().fileData.SaveUseAddSpeedToolTutorial();
+    EndTutorialStep();
+}
+
+// The turn step waits for a curve: past z = 130 the far one, below -130 the near one (the first
+// race's third jump comes in the near curve, so its far curve comes again only after the finish),
+// once the horse has landed.
+void UiPlayerGaming::RotateTutorialCheck() {
+    CTutorialBaseOperation* t = CTutorialBaseOperation::instance.get();
+    if (!t || !t->bActiveUI || !RaceTutorialSteps::BasicTutorialPending()) return;
+    if (!t->IsDealCurUI(Step::enum_cur_active_ui_rotate) &&
+        !t->IsDealCurUI(Step::enum_cur_active_gravity_rotate))
+        return;
+    const CPlayer* p = CPlayer::Instance();
+    if (!p || std::fabs(p->transform().position().z) <= ROTATE_TUTORIAL_Z) return;
+    // Not in the air: the step would hold the horse mid-jump.
+    if (p->m_objHorse && p->m_objHorse->m_bJump) return;
+    ReleaseAll();
+    t->ActiveCurUI();
+}
+
+// The buttons a shown step lets through while it pauses the race.
+bool UiPlayerGaming::TutorialTakes(int sign) const {
+    const CTutorialBaseOperation* t = ShownStep();
+    if (!t) return false;
+    if (sign == UI_Sign::PLAY_GAME_UI_ADDSPEED) return BoosterStepShown();
+    if (!RaceTutorialSteps::BasicTutorialPending()) return false;
+    switch (sign) {
+    case UI_Sign::PLAY_GAME_UI_PUSH:
+        return t->IsDealCurUI(Step::enum_cur_active_ui_push);
+    case UI_Sign::PLAY_GAME_UI_LEFT:
+    case UI_Sign::PLAY_GAME_UI_RIGHT:
+        return t->bRotateTutorial;
+    default:
+        return false;
+    }
 }
 
 bool UiPlayerGaming::InJumpArea(const eng::Vector2& p) const {
@@ -265,15 +398,10 @@ void UiPlayerGaming::SwipeJump() {
 // stay as the second key); held push pushes again and again when the settings ask for it (the horse
 // takes at most one push a second).
 void UiPlayerGaming::KeyboardControls() {
-    constexpr EuControlAction kRemappable[] = {EuControlAction::push, EuControlAction::brake,
-                                               EuControlAction::left, EuControlAction::right,
-                                               EuControlAction::jump};
-    const ControlSettings& settings = game::Services().controls;
-    size_t index = 0;
-    for (KeyRow row : kKeys) {
-        if (index < std::size(kRemappable)) row.key = settings.KeyOf(kRemappable[index]);
-        const bool holdPush = index == 0 && settings.bHoldPush;
-        ++index;
+    const bool holdPushSetting = game::Services().controls.bHoldPush;
+    for (size_t index = 0; index < std::size(kKeys); ++index) {
+        const KeyRow row = RowFor(index);
+        const bool holdPush = index == kPushKey && holdPushSetting;
         if (row.down && (KeyDown(row) || (holdPush && KeyHeld(row)))) row.down(*this);
         if (row.held && KeyHeld(row)) row.held(*this, KeyDown(row));
         if (row.up && KeyUp(row)) row.up(*this);
@@ -410,19 +538,23 @@ void UiPlayerGaming::Fill(RacerControls& c) {
 // ---- buttons ------------------------------------------------------------------------------------
 
 bool UiPlayerGaming::commonTouchButton(BaseButton& b) {
-    if (!RaceIsRacing()) return false;
+    const bool tutorial = TutorialTakes(b.m_iSign);
+    if (!RaceIsRacing() && !tutorial) return false;
     switch (b.m_iSign) {
     case UI_Sign::PLAY_GAME_UI_PUSH:
         PushButtonDown();
+        if (tutorial) EndTutorialStep();
         break;
     case UI_Sign::PLAY_GAME_UI_EASY:
         EasyButtonDown();
         break;
     case UI_Sign::PLAY_GAME_UI_LEFT:
         PressSide(true, std::exchange(bFirstLeft, false));
+        if (tutorial) EndTutorialStep();
         break;
     case UI_Sign::PLAY_GAME_UI_RIGHT:
         PressSide(false, std::exchange(bFirstRight, false));
+        if (tutorial) EndTutorialStep();
         break;
     default:
         break;
@@ -454,7 +586,10 @@ void UiPlayerGaming::commonClickButton(BaseButton& b) {
         StartJump();
         break;
     case UI_Sign::PLAY_GAME_UI_ADDSPEED:
-        UseBooster(EuBooster::speed);
+        if (BoosterStepShown())
+            TutorialBooster();
+        else
+            UseBooster(EuBooster::speed);
         break;
     case UI_Sign::PLAY_GAME_UI_AUTOJUMP:
         UseBooster(EuBooster::autoJump);

@@ -49,7 +49,6 @@ public:
     static constexpr float REFRESH_RATE = 0.05f;
 
     static inline eng::Handle<UiPlayerGaming> instance;
-    static inline bool bRefreshControl = true;
 
     float fLeavePush = 0.0f, fLeaveEasy = 0.0f;
     float fManualLeftTime = 0.0f, fManualRightTime = 0.0f;
@@ -60,6 +59,11 @@ public:
     float m_fRotate_factor = 0.0f;
     bool bPendingPush = false, bPendingJump = false, bPendingPause = false;
     EuBooster euPendingBooster = EuBooster::none;
+    // The tilt step ends this long after the first tilt past the dead zone.
+    static constexpr float GRAVITY_ROTATE_DELAY = 0.5f;
+    static constexpr const char* kPraisePrompt = "UI/GreatPrompt";
+    // Beyond this |z| the horse is in a curve of the ring, where the turn step opens.
+    static constexpr float ROTATE_TUTORIAL_Z = 130.0f;
     // Swipe state: enum_ready (a swipe began in a jump area), enum_jump, enum_default (no swipe).
     enum class EuJump { enum_ready, enum_jump, enum_default };
     EuJump m_EuCurJumpState = EuJump::enum_default;
@@ -126,12 +130,19 @@ private:
     bool InJumpArea(const eng::Vector2& p) const;
     bool SwipeLongEnough(const eng::Vector2& from, const eng::Vector2& to) const;
     void KeyboardControls();
+    // The basic tutorial: a step on screen pauses the race until its own control is used; the turn
+    // step opens in a curve.
+    void TutorialControls();
+    void RotateTutorialCheck();
+    bool TutorialTakes(int sign) const;
+    void EndTutorialStep();
+    void TutorialBooster();
     void PressSide(bool left, bool newPress);
     bool RaceIsRacing() const;
     void ShowSteerButtons();
     void ShowBoosters(const CHorse& h, const CPlayer& p);
 
-    eng::Handle<eng::GameObject> m_oLeft, m_oRight;
+    eng::Handle<eng::GameObject> m_oLeft, m_oRight, m_oPraise;
     eng::Handle<eng::GUIText> m_oSpeedText, m_oTaskText, m_oSpeedCount, m_oShieldCount, m_oAutoJumpCount;
     eng::Handle<eng::GUITexture> m_oSpeedBar, m_oStaminaBar;
     float m_fBarLength = 0.0f;

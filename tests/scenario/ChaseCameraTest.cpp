@@ -40,6 +40,8 @@ protected:
         race_test::RaceTest::SetUp();
         game::Services().levelInformation.Init();
         game::Services().chooseLevel.m_iLevelNum = 3;
+        // A player past the first race: no steering choice holds the count-down.
+        game::Services().fileData.SaveCompleteBaseOperationTutorial();
         RegisterScenes();
         eng::SceneManager::LoadScene(
             headless_race::SceneNameOf(game::Services().levelInformation.arrLevel[3].euSite));

@@ -3,11 +3,13 @@
 #include "MenuRoadEnv.hpp"
 
 #include "engine/gui/GUITexture.hpp"
+#include "ui/CTutorialEquipUp.hpp"
 #include "ui/ChooseLevel.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/MenuNav.hpp"
 #include "ui/RewardConfirmUI.hpp"
+#include "ui/SetRewardFlagPos.hpp"
 #include "ui/UI_Logic.hpp"
 
 using menu_road::MenuRoadTest;
@@ -95,6 +97,61 @@ TEST_F(LevelSelectionTest, AReadyStepBoxPaysItsCoinsOnceWhenConfirmed) {
     EXPECT_EQ(g.fileData.coinCount, before + reward) << "a box pays once";
     EXPECT_EQ(MenuDriver::FindButton("LevelUI", "UiLevelSelectOp/step1", nullptr), nullptr)
         << "a claimed box is hidden";
+}
+
+// Nine stars open the first two boxes (4 and 9 stars) but not the third (13): a glow over each box that
+// may be opened, none over the locked one, and a claimed box loses its glow.
+TEST_F(LevelSelectionTest, AGlowMarksEachBoxThatMayBeOpened) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 0, 0, 0}));
+    eng::GameObject* glows = DynamicLoadUI::instance->Object(EuMenuScreen::kStepRewardUI);
+    ASSERT_NE(glows, nullptr);
+    const SetRewardFlagPos* marker = glows->GetComponent<SetRewardFlagPos>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(marker->oFlag.size(), 3u);
+    const eng::Transform& level = eng::GameObject::Find("LevelUI")->transform();
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        const eng::GameObject& glow = *marker->oFlag[static_cast<size_t>(s)];
+        EXPECT_EQ(glow.activeInHierarchy(), s < 2);
+        if (s == 2) continue;
+        const eng::Vector3 box = level.Find("UiLevelSelectOp/step" + std::to_string(s + 1))->position();
+        EXPECT_FLOAT_EQ(glow.transform().position().x, box.x);
+        EXPECT_FLOAT_EQ(glow.transform().position().y, box.y);
+        EXPECT_LT(glow.transform().position().z, box.z) << "behind the box";
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/step1"));
+    ASSERT_NO_FATAL_FAILURE(Tap("RewardConfirmUI", "OK"));
+    MenuDriver::Idle(0.5f);
+    EXPECT_FALSE(marker->oFlag[0]->activeSelf()) << "claimed";
+    EXPECT_TRUE(marker->oFlag[1]->activeSelf());
+    // The glows leave with the screen.
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/back"));
+    MenuDriver::Idle(1.0f);
+    EXPECT_FALSE(glows->activeInHierarchy());
+}
+
+// The fifth level's horse selection, the equipment tutorial not done: its pointer marks the saddle,
+// and once the saddle was tapped, the pay button.
+TEST_F(LevelSelectionTest, TheFifthLevelsEquipmentPointerMovesFromTheSaddleToThePayButton) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 3, 0, 0}));
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum4"));
+    ASSERT_NO_FATAL_FAILURE(Opens("LevelInfomationUI"));
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelInfomationUI", "objLevelInfoOp/next"));
+    ASSERT_NO_FATAL_FAILURE(Opens("HorseSelectUI"));
+    MenuDriver::Idle(0.5f);
+    eng::GameObject* overlay = DynamicLoadUI::instance->Object(EuMenuScreen::kTutorialEquipUpUI);
+    ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+    const CTutorialEquipUp* pointer = overlay->GetComponent<CTutorialEquipUp>();
+    ASSERT_TRUE(pointer && pointer->oParticle);
+    const eng::Transform& screen = eng::GameObject::Find("HorseSelectUI")->transform();
+    auto expectOver = [&](const char* path) {
+        const eng::Vector3 at = screen.Find(path)->position();
+        EXPECT_FLOAT_EQ(pointer->oParticle->transform().position().x, at.x) << path;
+        EXPECT_FLOAT_EQ(pointer->oParticle->transform().position().y, at.y) << path;
+    };
+    expectOver("objOperateUiParent/saddle");
+    ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/saddle"));
+    expectOver("objOperateUiParent/pay");
 }
 
 TEST_F(LevelSelectionTest, ThePageButtonsStopAtTheFirstAndLastChapter) {

@@ -151,6 +151,12 @@ TEST_F(RacePause, PausesAtTheWrongTimeAndRepeatedWaysOutChangeNothing) {
 TEST_F(RacePause, RestartPressedManyTimesLeavesOnceForAFreshRace) {
     Racing(120);
     Escape();
+    // What this race's screens have come to: the pause screen took its refresh, and a tutorial and a
+    // steering choice had gone on.
+    Step();
+    ASSERT_FALSE(game::Race().bShowText);
+    game::Race().bCompleteControlSelect = true;
+    game::Race().iJumpTutorialCount = 2;
     const int coins = game::Services().fileData.coinCount;
     const eng::Vector2 restart = Centre(Button(UI_Sign::PAUSE_UI_RESTART));
     const eng::Vector2 quit = Centre(Button(UI_Sign::PAUSE_UI_QUIT));
@@ -166,6 +172,9 @@ TEST_F(RacePause, RestartPressedManyTimesLeavesOnceForAFreshRace) {
         Step();
     ASSERT_TRUE(game::CurrentRace() && game::Race().m_pInstanHorse);
     EXPECT_EQ(State(), EuRaceState::raceBefore) << "a fresh race waits behind the gate";
+    EXPECT_TRUE(game::Race().bShowText);
+    EXPECT_FALSE(game::Race().bCompleteControlSelect);
+    EXPECT_EQ(game::Race().iJumpTutorialCount, 0);
     const CHorseLineUp& lineUp = *game::Race().m_pInstanHorse;
     ASSERT_GT(lineUp.Count(), 1);
     for (int id = 0; id < lineUp.Count(); ++id)

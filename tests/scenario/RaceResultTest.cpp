@@ -13,6 +13,7 @@
 #include "horse/CHorseLineUp.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
+#include "support/ScriptedActivity.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/MenuEntryRequest.hpp"
@@ -153,6 +154,22 @@ TEST_F(RaceResult, AWorseSecondRunKeepsTheStarsAndAddsItsCoins) {
     EXPECT_EQ(eng::Prefs::GetInt("levelNum2", -1), 3);
     EXPECT_EQ(game::Services().fileData.coinCount, before);
     EXPECT_EQ(UiEnd::instance->outcome(), UiEnd::Outcome::Lost);
+}
+
+// The advert weight of each result adds up over the races of a run (not per race): with 0.6 a race,
+// the second result shows the small full-screen advert and the sum starts again.
+TEST_F(RaceResult, TheAdvertWeightAddsUpOverRaces) {
+    auto activity = std::make_shared<ScriptedActivity>();
+    game::Services().platform.SetActivityLocator([activity] { return activity; });
+    game::Services().platform.currentActivity = activity;
+    game::Services().levelInformation.arrLevel[kLevel].fADTime = 0.6f;
+    const int expected[] = {0, 1, 1, 2};
+    for (int race = 0; race < 4; ++race) {
+        SCOPED_TRACE(race);
+        ASSERT_NO_FATAL_FAILURE(RaceToFinish({}));
+        ASSERT_NO_FATAL_FAILURE(TapThroughTransition());
+        EXPECT_EQ(activity->CountOf("internalShowFullScreenSmall"), expected[race]);
+    }
 }
 
 // Every button of the result screen pressed during its reveal, the case's button first: the result

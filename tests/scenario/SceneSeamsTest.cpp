@@ -25,9 +25,9 @@ namespace {
 // The seams each shipped scene must fill. A scene the registry knows but this table does not fails:
 // add its seams here.
 const std::map<std::string, std::set<std::string>>& SeamsOfScene() {
-    static const std::set<std::string> race = {"ICoursePool",   "IRaceSounds", "ICourseSounds",
-                                               "IRaceOverlays", "IHorseHooks", "ISceneryWind",
-                                               "IHoofSounds"};
+    static const std::set<std::string> race = {"ICoursePool",   "IRaceSounds",  "ICourseSounds",
+                                               "IRaceOverlays", "IHorseHooks",  "ISceneryWind",
+                                               "IHoofSounds",   "IRaceTutorial"};
     // The menu scene answers the bridge's and the saved state's calls to the screens; the loading
     // scene calls nothing upward: it only loads the scene it was asked for.
     static const std::map<std::string, std::set<std::string>> table = {

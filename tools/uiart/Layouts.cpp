@@ -789,11 +789,27 @@ J TutorialEquiUp() {
     c.push_back(Group("oTutorialCamera"));
     c.push_back(Tex("tipBack", 0.5, 0.42, 5.5, 380, 56, "Texture/UI/remark"));
     c.push_back(Text("tipText", 0.5, 0.42, 6, "Tap the saddle, then upgrade it", 17, 360, 30, kWhite));
-    return Group("TutorialEquiUp", c);
+    J root = Group("TutorialEquiUp", c);
+    root["components"] = J::array({J{{"type", "CTutorialEquipUp"}}});
+    return root;
 }
 
+// One glow per step reward box, placed over a box that may be opened.
 J StepReward() {
-    return Group("StepReward", J::array({Tex("stepEffect", 0.27, 0.16, 1.7, 110, 110, "Texture/UI/glow")}));
+    J c = J::array();
+    for (int i = 0; i < 3; ++i)
+        c.push_back(Hidden(
+            Tex("stepEffect" + std::to_string(i), 0.27 + i * 0.25, 0.16, 1.7, 110, 110, "Texture/UI/glow")));
+    J root = Group("StepReward", c);
+    root["components"] = J::array({J{{"type", "SetRewardFlagPos"}}});
+    return root;
+}
+
+// The praise of a tutorial step done; it hides itself a second later.
+J GreatPrompt() {
+    J root = Group("GreatPrompt", J::array({Text("textGreat", 0.5, 0.7, 6.5, "Great!", 34, 260, 52, kGold)}));
+    root["components"] = J::array({J{{"type", "promptGeneralGreast"}}});
+    return root;
 }
 
 // The skip button is the overlay's own object (its component takes the texture it sits on): a clear
@@ -1054,6 +1070,7 @@ std::vector<Layout> BuildLayouts() {
         {"UI/RateUI", RateUI()},
         {"UI/TutorialEquiUp", TutorialEquiUp()},
         {"UI/StepReward", StepReward()},
+        {"UI/GreatPrompt", GreatPrompt()},
         {"UI/JumpLookAtStable", SkipOverlay("JumpLookAtStable")},
         {"UI/JumpOtherAnimationUi", SkipOverlay("JumpOtherAnimationUi")},
         {"UI/moregamesFirstAwake", Badge("moregamesFirstAwake", 0.83, 0.19)},

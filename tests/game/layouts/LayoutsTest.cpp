@@ -313,7 +313,8 @@ const std::vector<LayoutNames>& Table() {
         {"UI/RateUI", {"go", "cancel"}},
         // Menu overlays and badges.
         {"UI/TutorialEquiUp", {"oParticle", "oTutorialCamera"}},
-        {"UI/StepReward", {}},
+        {"UI/StepReward", {"stepEffect0", "stepEffect1", "stepEffect2"}},
+        {"UI/GreatPrompt", {"textGreat"}},
         {"UI/JumpLookAtStable", {"."}},
         {"UI/moregamesFirstAwake", {}},
         {"UI/DailyBonusConnectInternet", {}},

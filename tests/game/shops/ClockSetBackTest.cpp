@@ -98,7 +98,9 @@ TEST_F(ClockSetBackTest, EarnedTodayStaysEarnedAndNothingIsLost) {
         S().fileData.EnsureLoaded();
         EXPECT_EQ(S().fileData.coinCount, c.coins) << "after a restart";
         EXPECT_EQ(eng::Prefs::GetString("startOfferTime"), offerStart) << "the offer keeps its start";
-        if (c.claimsTask) EXPECT_EQ(S().fileData.arrResultClaimTask[0], CDailyTask::STATE_CLAIMED);
+        if (c.claimsTask) {
+            EXPECT_EQ(S().fileData.arrResultClaimTask[0], CDailyTask::STATE_CLAIMED);
+        }
     }
 }
 

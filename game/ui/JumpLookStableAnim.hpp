@@ -1,10 +1,10 @@
 #pragma once
-// The skip overlay of the stable flight: a tap anywhere on it ends the flight at once.
+// The skip overlay of the menu scene's opening flight into the stable ("UI/JumpLookAtStable"): a tap
+// anywhere on it ends the flight at once.
 #include "ui/UI_Logic.hpp"
 
-class JumpLookAtStable : public UI_Logic {
+class JumpLookStableAnim : public UI_Logic {
 public:
-    static constexpr int kSkipSign = 0;
     void findTransform() override;
     bool commonTouchButton(BaseButton& button) override;
     void commonClickButton(BaseButton& button) override;
