@@ -1,4 +1,5 @@
 #include "ui/ChooseLevel.hpp"
+#include "ui/MenuSound.hpp"
 #include "ui/RewardConfirmUI.hpp"
 
 #include "common/GameContext.hpp"
@@ -427,6 +428,8 @@ void ChooseLevel::commonClickButton(BaseButton& b) {
     const int s = b.m_iSign;
     if (s >= UI_Sign::LEVEL_UI_NUMONE && s <= UI_Sign::LEVEL_UI_NUMSIX)
         return ChooseTile(s - UI_Sign::LEVEL_UI_NUMONE);
+    if (s == UI_Sign::LEVEL_UI_PREPAGE || s == UI_Sign::LEVEL_UI_NEXTPAGE) menu_sound::TurnPage();
+    menu_sound::Button();
     if (s >= UI_Sign::LEVEL_UI_STEPONE && s <= UI_Sign::LEVEL_UI_STEPTHREE) {
         const int step = s - UI_Sign::LEVEL_UI_STEPONE;
         // The reward dialog pays through SaveRewardData once its OK is pressed.
@@ -458,7 +461,8 @@ void ChooseLevel::commonClickButton(BaseButton& b) {
 
 void ChooseLevel::ChooseTile(int slot) {
     const int level = iCurPage * count + slot;
-    if (level >= File().maxLevelNum) return; // locked: the press is taken, nothing happens
+    if (level >= File().maxLevelNum) return; // locked: the press is taken, nothing happens, no sound
+    menu_sound::Play(EuAudioType::enum_type_btn_wood);
     if (m_bMoving) return;
     m_iLevelNum() = level;
     game::Services().platform.hideFeatureView();

@@ -1,4 +1,5 @@
 #include "ui/HorseSelectUI.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/CommonData.hpp"
 #include "common/GameContext.hpp"
@@ -145,6 +146,9 @@ bool HorseSelectUI::commonTouchButton(BaseButton& b) {
 
 void HorseSelectUI::commonClickButton(BaseButton& b) {
     const int s = b.m_iSign;
+    if (s < UI_Sign::HORSE_SELECT_UI_BACK || s > UI_Sign::HORSE_SELECT_UI_RIGHT) return;
+    s == UI_Sign::HORSE_SELECT_UI_LEFT || s == UI_Sign::HORSE_SELECT_UI_RIGHT ? menu_sound::TurnPage()
+                                                                              : menu_sound::Button();
     if (s == UI_Sign::HORSE_SELECT_UI_SADDLE) bClickEquip = true;
     if (IsEquip(s)) return SetHorseInformation();
     switch (s) {
@@ -186,6 +190,7 @@ void HorseSelectUI::Upgrade() {
         }
         m_equip.ShowUpdateOFF(Op());
         SetHorseInformation();
+        menu_sound::Play(EuAudioType::enum_type_update_equip_success);
         return;
     default:
         break;

@@ -1,4 +1,5 @@
 #include "ui/JumpLookAtStable.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
@@ -12,5 +13,6 @@ bool JumpLookAtStable::commonTouchButton(BaseButton&) {
 }
 
 void JumpLookAtStable::commonClickButton(BaseButton&) {
+    menu_sound::Button();
     EnterStableOfCamera::bJumpLookStable = true;
 }

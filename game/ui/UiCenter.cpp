@@ -1,4 +1,5 @@
 #include "ui/UiCenter.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -164,6 +165,7 @@ bool UiCenter::commonTouchButton(BaseButton& b) {
 }
 
 void UiCenter::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
     if (ClickKeys(b.m_iSign)) return;
     switch (b.m_iSign) {
     case UI_Sign::CENTER_UI_CANCEL:
@@ -171,6 +173,8 @@ void UiCenter::commonClickButton(BaseButton& b) {
     case UI_Sign::CENTER_UI_MUSIC:
         File().bMusic = !File().bMusic;
         objMusicFlag->SetActive(File().bMusic);
+        File().bMusic ? menu_sound::Play(EuAudioType::enum_type_background_ui)
+                      : menu_sound::Stop(EuAudioType::enum_type_background_ui);
         return;
     case UI_Sign::CENTER_UI_SOUND:
         File().bSound = !File().bSound;
@@ -280,6 +284,7 @@ void CreditUI::Update() {
 }
 
 void CreditUI::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
     if (b.m_iSign == UI_Sign::CREDIT_UI_CANCEL) OnDealCancel();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/UpdateHorse.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -196,6 +197,9 @@ bool UpdateHorse::commonTouchButton(BaseButton& b) {
 }
 
 void UpdateHorse::commonClickButton(BaseButton& b) {
+    const bool arrow =
+        b.m_iSign == UI_Sign::UPDATE_HORSE_UI_LEFT || b.m_iSign == UI_Sign::UPDATE_HORSE_UI_RIGHT;
+    arrow ? menu_sound::TurnPage() : menu_sound::Button();
     switch (b.m_iSign) {
     case UI_Sign::UPDATE_HORSE_UI_BACK:
         return ShiftUI("EnableBack");
@@ -243,6 +247,7 @@ void UpdateHorse::Upgrade() {
         SetHorseInformation();
         m_equip.ShowUpdateOFF(Op());
         Invoke("DisableOFFObject", kOffTime);
+        menu_sound::Play(EuAudioType::enum_type_update_equip_success);
         return;
     default:
         Invoke("ClearDisplayRemark", kRemarkTime);
