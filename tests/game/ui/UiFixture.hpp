@@ -77,7 +77,7 @@ private:
 };
 
 inline std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(TROTVALE_TEST_SOURCE_DIR) / "game" / "ui" / "fixtures").string();
 }
 
 inline eng::Vector2 Centre(const BaseButton& b) {
