@@ -3,6 +3,7 @@
 #include "ui/RewardConfirmUI.hpp"
 
 #include "common/GameContext.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -14,6 +15,7 @@
 #include "ui/CommonLoadUI.hpp"
 #include "ui/LevelPictures.hpp"
 #include "ui/MenuNav.hpp"
+#include "ui/SetRewardFlagPos.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
 #include "ui/UI_Sign.hpp"
@@ -95,6 +97,8 @@ void ChooseLevel::Awake() {
 
 void ChooseLevel::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
+    // The glows belong to this screen's boxes: they go when it closes.
+    if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveStepRewardUI();
 }
 
 void ChooseLevel::findTransform() {
@@ -213,7 +217,7 @@ void ChooseLevel::RefreshTile(int k) {
 
 void ChooseLevel::Start() {
     UI_Logic::Start();
-    RefreshLevel();
+    RefreshLevel(); // opens the step glows (none on a small phone)
     bRefreshSmallLevel = false;
     StartPrompts();
 }
@@ -245,6 +249,7 @@ void ChooseLevel::RefreshLevel() {
     for (int k = 0; k < page * count; ++k)
         RefreshTile(k);
     PlacePage();
+    if (DynamicLoadUI* l = menu_nav::Loader()) l->ActiveStepRewardUI();
     game::Services().platform.showFeatureView(FeatureViewPosType::MIDDLE);
     if (textCoin) textCoin->SetText(game::Services().gameData.ShowCoin());
     if (textStar) textStar->SetText(game::Services().gameData.ShowStar());
@@ -298,6 +303,10 @@ void ChooseLevel::EvaluateSteps() {
         m_stepButtons[i]->SetActive(!claimed);
         m_stepFlags[i]->SetActive(claimed);
         m_stepButtons[i]->GetComponent<eng::GUITexture>()->SetTexture(ready ? m_enableFlag : m_disableFlag);
+        if (SetRewardFlagPos* glow = SetRewardFlagPos::instance.get()) {
+            const eng::Vector3 at = m_stepButtons[i]->transform().position();
+            ready ? glow->SetStepPos(s, {at.x, at.y, at.z - kGlowBehind}) : glow->DisableFlag(s);
+        }
         if (s > 0) m_stepBackgrounds[i]->SetActive(!claimed);
     }
     if (File().arrChapterStepRewardFlag[static_cast<size_t>(p)][1]) Show(m_stepMarks[0].get(), false);
@@ -319,7 +328,15 @@ void ChooseLevel::TurnPage(int step) {
     Show(m_pages[static_cast<size_t>(iCurPage)].get(), true);
     for (int j = 0; j < count; ++j)
         RefreshTile(iCurPage * count + j);
+    PlayOnTiles(m_iOldPage, LEVEL_PROPAGE_ANIMATION);
+    PlayOnTiles(iCurPage, LEVEL_NEXTPAGE_ANIMATION);
     SetPageButtons();
+}
+
+void ChooseLevel::PlayOnTiles(int p, const char* clip) {
+    for (int j = 0; j < count; ++j)
+        if (eng::GameObject* tile = Tile(p * count + j))
+            if (auto* anim = tile->GetComponent<eng::Animation>()) anim->Play(clip);
 }
 
 void ChooseLevel::AdvancePage() {

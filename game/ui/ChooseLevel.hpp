@@ -20,8 +20,13 @@ public:
     static constexpr const char* strInstatiateUnlockUI = "UI/UI_Level/UnlockLevelUI";
     static constexpr const char* strInstatiatePath = "UI/UI_Level/level_select";
     static constexpr const char* strClickArea = "UI/UI_Level/clickbtnoflevel";
+    // The tiles' clips while the pages slide: the page going out fades, the one coming in shows.
+    static constexpr const char* LEVEL_PROPAGE_ANIMATION = "LevelPageDisappear";
+    static constexpr const char* LEVEL_NEXTPAGE_ANIMATION = "LevelPageShow";
     static constexpr float fMoveTime = 0.5f;
     static constexpr float kRemarkTime = 1.0f;
+    // A ready step box's glow sits just behind the box.
+    static constexpr float kGlowBehind = 0.3f;
 
     static inline EuEnableUI emBackUI = enum_ui_main;
     static inline int iCurPage = 0;
@@ -91,6 +96,7 @@ private:
     void EvaluateSteps();
     void TurnPage(int step);
     void AdvancePage();
+    void PlayOnTiles(int page, const char* clip);
     void ChooseTile(int slot);
     void FlashRemark();
     void StartPrompts();

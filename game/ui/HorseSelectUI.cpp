@@ -7,6 +7,7 @@
 #include "engine/resources/Assets.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
+#include "ui/CTutorialEquipUp.hpp"
 #include "ui/MenuNav.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/ShiftToNextScence.hpp"
@@ -114,8 +115,15 @@ void HorseSelectUI::Start() {
 }
 
 void HorseSelectUI::SetHorseInformation() {
-    if (TutorialCondition())
+    if (TutorialCondition()) {
         if (DynamicLoadUI* l = menu_nav::Loader()) l->ActiveTutorialEquipUpUI();
+        // The saddle first; once it is chosen, the upgrade.
+        if (CTutorialEquipUp* pointer = CTutorialEquipUp::instance.get())
+            pointer->SetParticlePos(
+                FindObject(bClickEquip ? "objOperateUiParent/pay" : "objOperateUiParent/saddle")
+                    .transform()
+                    .position());
+    }
     m_panel.Show(Op());
     m_equip.ShowOwned(Op());
     m_left->SetActive(Op().IsShowLeftBtn());
@@ -137,11 +145,18 @@ void HorseSelectUI::Update() {
 bool HorseSelectUI::commonTouchButton(BaseButton& b) {
     if (ShiftUiWithBackground::g_bLockUI) return false;
     const int s = b.m_iSign;
-    if (IsEquip(s)) m_equip.Select(EquipOf(s));
+    if (IsEquip(s)) {
+        m_equip.Select(EquipOf(s));
+        m_equip.PressLook(EquipOf(s));
+    }
     if (s == UI_Sign::HORSE_SELECT_UI_LEFT) return Op().IsLeft();
     if (s == UI_Sign::HORSE_SELECT_UI_RIGHT)
         return Op().IsRight() && Op().GetCurNumOfHorse() < game::Services().gameData.iTotalHorseCount();
     return true;
+}
+
+void HorseSelectUI::commonLeaveButton(BaseButton& b) {
+    if (IsEquip(b.m_iSign)) m_equip.ReleaseLook(EquipOf(b.m_iSign));
 }
 
 void HorseSelectUI::commonClickButton(BaseButton& b) {

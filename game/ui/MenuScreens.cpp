@@ -1,11 +1,13 @@
 #include "ui/MenuScreens.hpp"
 
+#include "ui/CTutorialEquipUp.hpp"
 #include "ui/ChooseLevel.hpp"
 #include "ui/CurLevelInfo.hpp"
 #include "ui/EnterStableOfCamera.hpp"
 #include "ui/HorseSelectUI.hpp"
 #include "ui/JumpLookAtStable.hpp"
 #include "ui/MenuNav.hpp"
+#include "ui/SetRewardFlagPos.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/UIExit.hpp"
 #include "ui/UIFirstPage.hpp"
@@ -27,6 +29,8 @@ void RegisterMenuScreens() {
     RegisterScreen<UiCenter>("UiCenter");
     RegisterScreen<CreditUI>("CreditUI");
     RegisterScreen<JumpLookAtStable>("JumpLookAtStable");
+    RegisterScreen<SetRewardFlagPos>("SetRewardFlagPos");
+    RegisterScreen<CTutorialEquipUp>("CTutorialEquipUp");
 }
 
 void ResetMenuScreensClassState() {
@@ -41,4 +45,6 @@ void ResetMenuScreensClassState() {
     UiCenter::ResetClassState();
     EnterStableOfCamera::ResetClassState();
     ShiftHorseOp::ResetClassState();
+    SetRewardFlagPos::ResetClassState();
+    CTutorialEquipUp::ResetClassState();
 }

@@ -188,12 +188,18 @@ bool UpdateHorse::commonTouchButton(BaseButton& b) {
     case UI_Sign::UPDATE_HORSE_UI_SADDLE:
     case UI_Sign::UPDATE_HORSE_UI_WHIP:
         m_equip.Select(EquipOf(b.m_iSign));
+        m_equip.PressLook(EquipOf(b.m_iSign));
         return true;
     case UI_Sign::VIDEO_AD:
         return game::Services().platform.g_bAdIsReady;
     default:
         return true;
     }
+}
+
+void UpdateHorse::commonLeaveButton(BaseButton& b) {
+    if (b.m_iSign >= UI_Sign::UPDATE_HORSE_UI_REIN && b.m_iSign <= UI_Sign::UPDATE_HORSE_UI_WHIP)
+        m_equip.ReleaseLook(EquipOf(b.m_iSign));
 }
 
 void UpdateHorse::commonClickButton(BaseButton& b) {

@@ -313,7 +313,7 @@ const std::vector<LayoutNames>& Table() {
         {"UI/RateUI", {"go", "cancel"}},
         // Menu overlays and badges.
         {"UI/TutorialEquiUp", {"oParticle", "oTutorialCamera"}},
-        {"UI/StepReward", {}},
+        {"UI/StepReward", {"oFlag/flag1", "oFlag/flag2", "oFlag/flag3"}},
         {"UI/JumpLookAtStable", {"."}},
         {"UI/moregamesFirstAwake", {}},
         {"UI/DailyBonusConnectInternet", {}},
