@@ -202,6 +202,7 @@ void UiPlayerGaming::Update() {
     }
     if (game::Services().fileData.bGravity) TiltSteering();
     KeyboardControls();
+    PadControls();
     SwipeJump();
 }
 

@@ -110,6 +110,8 @@ private:
     bool InJumpArea(const eng::Vector2& p) const;
     bool SwipeLongEnough(const eng::Vector2& from, const eng::Vector2& to) const;
     void KeyboardControls();
+    // The player's gamepad buttons from the settings (UiPlayerGamingPad.cpp).
+    void PadControls();
     void PressSide(bool left, bool newPress);
     bool RaceIsRacing() const;
     void ShowSteerButtons();

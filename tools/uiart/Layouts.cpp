@@ -560,10 +560,12 @@ J CenterUI() {
     op.push_back(Icon("username", 0.3, 0.23, 2, "username", 40));
     c.push_back(Text("textUserName", 0.45, 0.23, 2, "Rider", 18, 180, 28, kNavy, "MiddleLeft"));
     op.push_back(Button("credit", 0.7, 0.23, 2, 150, 40, "purple", "Credits", 18));
-    // The player's own race keys, and push held down for players who cannot tap fast.
-    op.push_back(Button("keys", 0.38, 0.135, 2, 150, 40, "grey", "Keys", 16));
-    op.push_back(Button("holdPush", 0.62, 0.135, 2, 150, 40, "grey", "Hold push", 16));
-    c.push_back(Tex("objHoldPushFlag", 0.705, 0.15, 2.6, 22, 22, "Texture/UI/check"));
+    // The player's own race keys and gamepad buttons, and push held down for players who cannot tap
+    // fast.
+    op.push_back(Button("keys", 0.3, 0.135, 2, 120, 40, "grey", "Keys", 16));
+    op.push_back(Button("pad", 0.5, 0.135, 2, 120, 40, "grey", "Gamepad", 16));
+    op.push_back(Button("holdPush", 0.7, 0.135, 2, 120, 40, "grey", "Hold push", 16));
+    c.push_back(Tex("objHoldPushFlag", 0.77, 0.15, 2.6, 22, 22, "Texture/UI/check"));
     c.push_back(Group("objCurOpUiParnet", op));
     J keys = J::array();
     keys.push_back(Tex("keysPanel", 0.5, 0.5, 5, 420, 360, "Texture/UI/panel"));
@@ -575,6 +577,17 @@ J CenterUI() {
         Text("textKeysHint", 0.5, 0.265, 5.2, "Tap an action, then press its key", 14, 380, 22, kNavy));
     keys.push_back(Button("keysDone", 0.5, 0.18, 5.4, 150, 40, "green", "Done", 16));
     c.push_back(Hidden(Group("objKeysPanel", keys)));
+    J pad = J::array();
+    pad.push_back(Tex("padPanel", 0.5, 0.5, 5, 420, 380, "Texture/UI/panel"));
+    pad.push_back(Text("padTitle", 0.5, 0.835, 5.2, "Gamepad", 22, 300, 30, kNavy));
+    const char* padActions[7] = {"padPush",   "padBrake",    "padJump", "padSpeed",
+                                 "padShield", "padAutoJump", "padPause"};
+    for (int i = 0; i < 7; ++i)
+        pad.push_back(Button(padActions[i], 0.5, 0.755 - i * 0.068, 5.4, 300, 32, "grey", "", 15));
+    pad.push_back(Text("textPadHint", 0.5, 0.265, 5.2, "Tap an action, then press its button (B: back)", 14,
+                       380, 22, kNavy));
+    pad.push_back(Button("padDone", 0.5, 0.18, 5.4, 150, 40, "green", "Done", 16));
+    c.push_back(Hidden(Group("objPadPanel", pad)));
     c.push_back(Textures({{"textureGravitySelect", "Texture/UI/btn_blue"},
                           {"textureGravityNoSelect", "Texture/UI/btn_grey"},
                           {"textureManualSelect", "Texture/UI/btn_blue"},
