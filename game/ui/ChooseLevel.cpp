@@ -181,6 +181,13 @@ void ChooseLevel::BuildPages() {
     }
 }
 
+// Unlocked by the levels won, in a chapter the stars have opened: a level unlocked in a chapter that
+// still waits for its stars stays behind the chapter's lock.
+bool ChooseLevel::Playable(int level) const {
+    if (level < 0 || level >= File().maxLevelNum || level >= page * count) return false;
+    return File().starCount >= m_chapterStars[static_cast<size_t>(level / count)];
+}
+
 eng::GameObject* ChooseLevel::Tile(int level) const {
     if (level < 0 || level >= page * count) return nullptr;
     return m_tiles[static_cast<size_t>(level)].get();
@@ -381,7 +388,7 @@ bool ChooseLevel::commonTouchButton(BaseButton& b) {
     if (s == UI_Sign::VIDEO_AD) return game::Services().platform.g_bAdIsReady;
     if (s >= UI_Sign::LEVEL_UI_NUMONE && s <= UI_Sign::LEVEL_UI_NUMSIX && !bDown) {
         const int level = iCurPage * count + (s - UI_Sign::LEVEL_UI_NUMONE);
-        if (level < File().maxLevelNum && !m_bMoving) PressTile(level);
+        if (Playable(level) && !m_bMoving) PressTile(level);
     }
     return true; // a locked tile takes the press too, with no look and no sound
 }
@@ -478,7 +485,7 @@ void ChooseLevel::commonClickButton(BaseButton& b) {
 
 void ChooseLevel::ChooseTile(int slot) {
     const int level = iCurPage * count + slot;
-    if (level >= File().maxLevelNum) return; // locked: the press is taken, nothing happens, no sound
+    if (!Playable(level)) return; // locked: the press is taken, nothing happens, no sound
     menu_sound::Play(EuAudioType::enum_type_btn_wood);
     if (m_bMoving) return;
     m_iLevelNum() = level;

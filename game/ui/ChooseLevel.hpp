@@ -56,6 +56,7 @@ public:
     void SaveRewardData(int item) override;
     // Tile children of level k (0..59), or none when its chapter has no tiles.
     eng::GameObject* Tile(int level) const;
+    bool Playable(int level) const;
     bool PageMoving() const { return m_bMoving; }
     // The level tile shown pressed, or -1.
     int PressedTile() const { return bDown ? m_iDownLevel : -1; }
