@@ -17,10 +17,10 @@ constexpr std::array<eng::Vector4, CloneHorseInStable::STALL_COUNT> kCoats{{{0.4
                                                                             {0.62f, 0.33f, 0.15f, 1},
                                                                             {0.6f, 0.6f, 0.6f, 1},
                                                                             {0.86f, 0.7f, 0.42f, 1}}};
-// The parts of the prefab that carry the coat, and those a horse at rest in its stall does not have.
-constexpr std::array<const char*, 9> kCoatParts{"body",  "neck",  "head",  "tail", "legFL",
-                                                "legFR", "legBL", "legBR", "mane"};
-constexpr std::array<const char*, 2> kRiderParts{"rider", "riderHead"};
+// The part whose material every coated part of the horse shares (the horse's look), and the rider, whom
+// a horse at rest in its stall does not carry.
+constexpr const char* kBodyPart = "Rig/Horse/body";
+constexpr const char* kRiderPart = "Rig/Horse/Rider";
 } // namespace
 
 void CloneHorseInStable::Awake() {
@@ -68,8 +68,7 @@ eng::GameObject& CloneHorseInStable::CreateStallHorse(eng::Transform& parent, in
         if (auto* b = dynamic_cast<eng::Behaviour*>(c.get())) b->SetEnabled(false);
     for (auto* col : h.GetComponents<eng::Collider>())
         eng::GameObject::Destroy(col);
-    for (const char* part : kRiderParts)
-        if (eng::Transform* t = h.transform().Find(part)) t->gameObject().SetActive(false);
+    if (eng::Transform* t = h.transform().Find(kRiderPart)) t->gameObject().SetActive(false);
     return h;
 }
 
@@ -94,8 +93,11 @@ void CloneHorseInStable::MoveUnlockHorseDataToTop() {
 void CloneHorseInStable::Skin(int stall, int horseId) {
     eng::GameObject* h = arrHorseInStable[static_cast<size_t>(stall)].get();
     if (!h) return;
-    for (const char* part : kCoatParts)
-        if (eng::Transform* t = h->transform().Find(part))
-            if (auto* r = t->gameObject().GetComponent<eng::MeshRenderer>())
-                r->SetSharedMaterial(textureOfHorse[static_cast<size_t>(horseId)]);
+    // Every part in the coat shares the body's material: those take the skin together.
+    eng::Transform* body = h->transform().Find(kBodyPart);
+    auto* main = body ? body->gameObject().GetComponent<eng::MeshRenderer>() : nullptr;
+    if (!main) return;
+    const eng::MaterialPtr coat = main->sharedMaterial();
+    for (eng::MeshRenderer* r : h->GetComponentsInChildren<eng::MeshRenderer>(true))
+        if (r->sharedMaterial() == coat) r->SetSharedMaterial(textureOfHorse[static_cast<size_t>(horseId)]);
 }
