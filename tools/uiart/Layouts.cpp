@@ -583,7 +583,7 @@ J CenterUI() {
     const char* padActions[7] = {"padPush",   "padBrake",    "padJump", "padSpeed",
                                  "padShield", "padAutoJump", "padPause"};
     for (int i = 0; i < 7; ++i)
-        pad.push_back(Button(padActions[i], 0.5, 0.755 - i * 0.068, 5.4, 300, 32, "grey", "", 15));
+        pad.push_back(Button(padActions[i], 0.5, 0.755 - i * 0.068, 5.4, 300, 28, "grey", "", 14));
     pad.push_back(Text("textPadHint", 0.5, 0.265, 5.2, "Tap an action, then press its button (B: back)", 14,
                        380, 22, kNavy));
     pad.push_back(Button("padDone", 0.5, 0.18, 5.4, 150, 40, "green", "Done", 16));
