@@ -34,24 +34,28 @@ constexpr KeyMapping kKeys[] = {
     {SDLK_RALT, KeyCode::RightAlt},
 };
 
+// Each pad button is a key of its own; a few are also the menu key they stand for.
 struct PadMapping {
     uint8_t button;
-    KeyCode key;
+    KeyCode pad;
+    KeyCode menu;
 };
 
 constexpr PadMapping kPad[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::W},
-    {SDL_CONTROLLER_BUTTON_Y, KeyCode::W},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::S},
-    {SDL_CONTROLLER_BUTTON_X, KeyCode::S},
-    {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
-    {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
-    {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::Alpha1},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::Alpha2},
-    {SDL_CONTROLLER_BUTTON_BACK, KeyCode::Alpha3},
+    {SDL_CONTROLLER_BUTTON_A, KeyCode::PadA, KeyCode::Return},
+    {SDL_CONTROLLER_BUTTON_B, KeyCode::PadB, KeyCode::Escape},
+    {SDL_CONTROLLER_BUTTON_X, KeyCode::PadX, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_Y, KeyCode::PadY, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_BACK, KeyCode::PadBack, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_START, KeyCode::PadStart, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, KeyCode::PadLeftStick, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, KeyCode::PadRightStick, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::PadLeftShoulder, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::PadRightShoulder, KeyCode::None},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::PadDPadUp, KeyCode::UpArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::PadDPadDown, KeyCode::DownArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::PadDPadLeft, KeyCode::LeftArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::PadDPadRight, KeyCode::RightArrow},
 };
 
 // The analogue triggers as keys: pressed past this share of their travel.
@@ -61,8 +65,8 @@ struct TriggerMapping {
     KeyCode key;
 };
 constexpr TriggerMapping kTriggers[] = {
-    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, KeyCode::W},
-    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, KeyCode::S},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, KeyCode::PadRightTrigger},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, KeyCode::PadLeftTrigger},
 };
 
 int MouseButton(uint8_t sdl) {
@@ -110,16 +114,10 @@ void SdlInputFeed::SetKey(KeyCode k, Source s, bool down) {
 }
 
 void SdlInputFeed::HandleGamepadButton(uint8_t button, bool down) {
-    // A key held by two pad buttons (d-pad up and Y) stays down until both are up.
     for (const PadMapping& m : kPad) {
         if (m.button != button) continue;
-        bool anyHeld = down;
-        for (const PadMapping& other : kPad)
-            if (other.key == m.key && other.button != button)
-                for (auto& [id, pad] : m_pads)
-                    anyHeld = anyHeld || SDL_GameControllerGetButton(
-                                             pad, static_cast<SDL_GameControllerButton>(other.button));
-        SetKey(m.key, kGamepad, anyHeld);
+        SetKey(m.pad, kGamepad, down);
+        if (m.menu != KeyCode::None) SetKey(m.menu, kGamepad, down);
     }
 }
 
@@ -147,8 +145,12 @@ void SdlInputFeed::CloseGamepad(SDL_JoystickID id) {
     if (it == m_pads.end()) return;
     SDL_GameControllerClose(it->second);
     m_pads.erase(it);
-    for (const PadMapping& m : kPad)
-        SetKey(m.key, kGamepad, false);
+    for (const PadMapping& m : kPad) {
+        SetKey(m.pad, kGamepad, false);
+        if (m.menu != KeyCode::None) SetKey(m.menu, kGamepad, false);
+    }
+    for (const TriggerMapping& t : kTriggers)
+        SetKey(t.key, kGamepad, false);
     m_stickX = 0.0f;
     m_rawStick = {0.0f, 0.0f};
 }

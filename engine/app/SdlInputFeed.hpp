@@ -8,9 +8,9 @@
 // - Real touch fingers get small ids, the lowest free one first (from 1 while touch emulation is on,
 //   so they never collide with the mouse finger).
 // - Gamepad: left stick x is sideways acceleration (and the stick itself is reported as it is, for a
-//   game that steers by it); d-pad up / Y is W, d-pad down / X is S, d-pad left
-//   and right are the left and right arrows, A is Space, B and Start are Escape; the left and right
-//   shoulder buttons and Back are the keys 1, 2 and 3; the right and left triggers are W and S.
+//   game that steers by it); every button and both triggers are keys of their own (KeyCode::PadA ...),
+//   which the game maps to its actions; the d-pad is also the arrows, A also Return and B also Escape,
+//   so the menus' focus, press and back work from the pad.
 // - Q and E tilt left and right: the tilt eases towards the held direction and back to 0 when released.
 // - Focus loss releases everything, so no key sticks while the window is in the background.
 #include "engine/input/IInputFeed.hpp"

@@ -71,6 +71,25 @@ enum class KeyCode : unsigned char {
     F10,
     F11,
     F12,
+    // A gamepad's buttons, as keys of their own; the triggers count as pressed past part of their
+    // travel. The desktop feed also gives the d-pad as the arrows, A as Return and B as Escape, so the
+    // menus answer a gamepad as they answer the keyboard.
+    PadA,
+    PadB,
+    PadX,
+    PadY,
+    PadBack,
+    PadStart,
+    PadLeftStick,
+    PadRightStick,
+    PadLeftShoulder,
+    PadRightShoulder,
+    PadDPadUp,
+    PadDPadDown,
+    PadDPadLeft,
+    PadDPadRight,
+    PadLeftTrigger,
+    PadRightTrigger,
     Count // not a key: the number of codes
 };
 
@@ -78,6 +97,11 @@ inline constexpr std::size_t kKeyCodeCount = static_cast<std::size_t>(KeyCode::C
 
 inline constexpr std::size_t KeyIndex(KeyCode k) {
     return static_cast<std::size_t>(k);
+}
+
+// A gamepad button (PadA .. PadRightTrigger).
+inline constexpr bool IsPadKey(KeyCode k) {
+    return KeyIndex(k) >= KeyIndex(KeyCode::PadA) && KeyIndex(k) <= KeyIndex(KeyCode::PadRightTrigger);
 }
 
 // A real key (not None, not Count or beyond).

@@ -4,6 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/gui/GUIText.hpp"
 #include "engine/input/Input.hpp"
+#include "progress/ControlSettings.hpp"
 #include "services/GameServices.hpp"
 #include "ui/GamingScenceUIMgr.hpp"
 
@@ -43,23 +44,37 @@ const StepRow& RowOf(Step s) {
     return kSteps[static_cast<size_t>(s)];
 }
 
-// What each step asks, by the device the player used last. The keys are the race controls' keys.
+// What each step asks, by the device the player used last: "{}" is the player's own key or pad button
+// for the step's action (from the settings), when the step has one.
 struct Hint {
     Step step;
     const char* keyboard;
     const char* gamepad;
+    int key; // EuControlAction, or -1
+    int pad; // EuPadAction, or -1
 };
 constexpr Hint kHints[] = {
-    {Step::enum_cur_active_ui_push, "Press W to push your horse on",
-     "Press Y (or d-pad up) to push your horse on"},
+    {Step::enum_cur_active_ui_push, "Press {} to push your horse on", "Press {} to push your horse on",
+     static_cast<int>(EuControlAction::push), static_cast<int>(EuPadAction::push)},
     {Step::enum_cur_active_ui_rotate, "Hold A or D (or the arrows) to turn your way",
-     "Tilt the left stick to turn your way"},
+     "Tilt the left stick (or the d-pad) to turn your way", -1, -1},
     {Step::enum_cur_active_gravity_rotate, "Tilt with Q or E to turn your way",
-     "Tilt the left stick to turn your way"},
-    {Step::enum_cur_active_ui_jump, "Press Space to jump", "Press A to jump"},
-    {Step::enum_cur_active_ui_use_addspeedtool, "Press 1 to use the speed-up",
-     "Press RB to use the speed-up"},
+     "Tilt the left stick to turn your way", -1, -1},
+    {Step::enum_cur_active_ui_jump, "Press {} to jump", "Press {} to jump",
+     static_cast<int>(EuControlAction::jump), static_cast<int>(EuPadAction::jump)},
+    {Step::enum_cur_active_ui_use_addspeedtool, "Press 1 to use the speed-up", "Press {} to use the speed-up",
+     -1, static_cast<int>(EuPadAction::speed)},
 };
+
+std::string Fill(const char* text, int action, bool pad) {
+    std::string s = text;
+    const size_t at = s.find("{}");
+    if (at == std::string::npos || action < 0) return s;
+    const ControlSettings& c = game::Services().controls;
+    const eng::KeyCode k =
+        pad ? c.PadOf(static_cast<EuPadAction>(action)) : c.KeyOf(static_cast<EuControlAction>(action));
+    return s.replace(at, 2, ControlSettings::KeyName(k));
+}
 
 GamingScenceUIMgr* Mgr() {
     return GamingScenceUIMgr::instance.get();
@@ -68,8 +83,9 @@ GamingScenceUIMgr* Mgr() {
 } // namespace
 
 std::string CTutorialBaseOperation::KeyHint(EuCurActiveUI step, eng::KeySource source) {
+    const bool pad = source == eng::KeySource::Gamepad;
     for (const Hint& h : kHints)
-        if (h.step == step) return source == eng::KeySource::Gamepad ? h.gamepad : h.keyboard;
+        if (h.step == step) return pad ? Fill(h.gamepad, h.pad, true) : Fill(h.keyboard, h.key, false);
     return "";
 }
 

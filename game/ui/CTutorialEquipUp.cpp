@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.hpp"
 
 void CTutorialEquipUp::Awake() {
-    if (eng::Transform* p = transform().Find("oParticle")) oParticle = &p->gameObject();
-    if (eng::Transform* c = transform().Find("oTutorialCamera")) oTutorialCamera = &c->gameObject();
+    instance = this;
+    if (eng::Transform* t = transform().Find("oParticle")) oParticle = &t->gameObject();
+}
+
+void CTutorialEquipUp::OnDestroy() {
+    if (instance.get() == this) instance.reset();
 }
 
 void CTutorialEquipUp::SetParticlePos(const eng::Vector3& pos) {
-    if (eng::GameObject* p = oParticle.get()) p->transform().SetPosition({pos.x, pos.y, POINTER_DEPTH});
+    if (oParticle) oParticle->transform().SetPosition({pos.x, pos.y, kPointerDepth});
 }

@@ -1,9 +1,6 @@
 #pragma once
-// The pointer of the equipment tutorial (layout "UI/TutorialEquiUp"): the horse selection places it
-// over the button to press next, the saddle and then the pay button.
-//
-// Design: the overlay's elements are screen-space, so the screen-relative point is where the pointer
-// goes; the tutorial camera of the layout draws nothing of its own.
+// The pointer of the equipment tutorial (on the "UI/TutorialEquiUp" overlay): a ring the horse
+// selection puts over the button to press next, the saddle first and then the upgrade.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/math/Math.hpp"
@@ -14,11 +11,17 @@ class GameObject;
 
 class CTutorialEquipUp : public eng::Behaviour {
 public:
-    // The pointer's depth, as the race tutorial's ring.
-    static constexpr float POINTER_DEPTH = 3.0f;
-    eng::Handle<eng::GameObject> oParticle, oTutorialCamera;
+    // The ring stands above the screen it points into.
+    static constexpr float kPointerDepth = 6.0f;
+    static inline eng::Handle<CTutorialEquipUp> instance;
+    static void ResetClassState() { instance.reset(); }
 
     void Awake() override;
-    // pos: x, y screen-relative (0..1); its depth is replaced by POINTER_DEPTH.
+    void OnDestroy() override;
+    // Puts the ring on `pos` (x and y in screen fractions; its depth stays above the screen).
     void SetParticlePos(const eng::Vector3& pos);
+    eng::GameObject* Pointer() const { return oParticle.get(); }
+
+private:
+    eng::Handle<eng::GameObject> oParticle;
 };

@@ -1,7 +1,9 @@
 #include "ui/ChooseLevel.hpp"
+#include "ui/MenuSound.hpp"
 #include "ui/RewardConfirmUI.hpp"
 
 #include "common/GameContext.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -94,18 +96,8 @@ void ChooseLevel::Awake() {
 
 void ChooseLevel::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
-    // The step glows belong to this screen; they go with it.
-    if (DynamicLoadUI* l = menu_nav::Loader())
-        if (l->Object(EuMenuScreen::kStepRewardUI)) l->InactiveStepRewardUI();
-}
-
-// The step glows' overlay, opened with this screen (a small phone has none).
-SetRewardFlagPos* ChooseLevel::StepGlows() {
-    DynamicLoadUI* l = menu_nav::Loader();
-    if (!l) return nullptr;
-    l->ActiveStepRewardUI();
-    eng::GameObject* glows = l->Object(EuMenuScreen::kStepRewardUI);
-    return glows ? glows->GetComponent<SetRewardFlagPos>() : nullptr;
+    // The glows belong to this screen's boxes: they go when it closes.
+    if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveStepRewardUI();
 }
 
 void ChooseLevel::findTransform() {
@@ -188,6 +180,13 @@ void ChooseLevel::BuildPages() {
     }
 }
 
+// Unlocked by the levels won, in a chapter the stars have opened: a level unlocked in a chapter that
+// still waits for its stars stays behind the chapter's lock.
+bool ChooseLevel::Playable(int level) const {
+    if (level < 0 || level >= File().maxLevelNum || level >= page * count) return false;
+    return File().starCount >= m_chapterStars[static_cast<size_t>(level / count)];
+}
+
 eng::GameObject* ChooseLevel::Tile(int level) const {
     if (level < 0 || level >= page * count) return nullptr;
     return m_tiles[static_cast<size_t>(level)].get();
@@ -224,7 +223,7 @@ void ChooseLevel::RefreshTile(int k) {
 
 void ChooseLevel::Start() {
     UI_Logic::Start();
-    RefreshLevel();
+    RefreshLevel(); // opens the step glows (none on a small phone)
     bRefreshSmallLevel = false;
     StartPrompts();
 }
@@ -261,6 +260,7 @@ void ChooseLevel::RefreshLevel() {
     for (int k = 0; k < page * count; ++k)
         RefreshTile(k);
     PlacePage();
+    if (DynamicLoadUI* l = menu_nav::Loader()) l->ActiveStepRewardUI();
     game::Services().platform.showFeatureView(FeatureViewPosType::MIDDLE);
     if (textCoin) textCoin->SetText(game::Services().gameData.ShowCoin());
     if (textStar) textStar->SetText(game::Services().gameData.ShowStar());
@@ -314,14 +314,11 @@ void ChooseLevel::EvaluateSteps() {
         m_stepButtons[i]->SetActive(!claimed);
         m_stepFlags[i]->SetActive(claimed);
         m_stepButtons[i]->GetComponent<eng::GUITexture>()->SetTexture(ready ? m_enableFlag : m_disableFlag);
-        if (s > 0) m_stepBackgrounds[i]->SetActive(!claimed);
-        if (SetRewardFlagPos* glows = StepGlows()) {
-            if (ready)
-                glows->SetStepPos(s,
-                                  m_stepButtons[i]->transform().position() - eng::Vector3(0.0f, 0.0f, 0.3f));
-            else
-                glows->DisableFlag(s);
+        if (SetRewardFlagPos* glow = SetRewardFlagPos::instance.get()) {
+            const eng::Vector3 at = m_stepButtons[i]->transform().position();
+            ready ? glow->SetStepPos(s, {at.x, at.y, at.z - kGlowBehind}) : glow->DisableFlag(s);
         }
+        if (s > 0) m_stepBackgrounds[i]->SetActive(!claimed);
     }
     if (File().arrChapterStepRewardFlag[static_cast<size_t>(p)][1]) Show(m_stepMarks[0].get(), false);
     if (File().arrChapterStepRewardFlag[static_cast<size_t>(p)][2]) {
@@ -342,7 +339,15 @@ void ChooseLevel::TurnPage(int step) {
     Show(m_pages[static_cast<size_t>(iCurPage)].get(), true);
     for (int j = 0; j < count; ++j)
         RefreshTile(iCurPage * count + j);
+    PlayOnTiles(m_iOldPage, LEVEL_PROPAGE_ANIMATION);
+    PlayOnTiles(iCurPage, LEVEL_NEXTPAGE_ANIMATION);
     SetPageButtons();
+}
+
+void ChooseLevel::PlayOnTiles(int p, const char* clip) {
+    for (int j = 0; j < count; ++j)
+        if (eng::GameObject* tile = Tile(p * count + j))
+            if (auto* anim = tile->GetComponent<eng::Animation>()) anim->Play(clip);
 }
 
 void ChooseLevel::AdvancePage() {
@@ -387,7 +392,7 @@ bool ChooseLevel::commonTouchButton(BaseButton& b) {
     if (s == UI_Sign::VIDEO_AD) return game::Services().platform.g_bAdIsReady;
     if (s >= UI_Sign::LEVEL_UI_NUMONE && s <= UI_Sign::LEVEL_UI_NUMSIX && !bDown) {
         const int level = iCurPage * count + (s - UI_Sign::LEVEL_UI_NUMONE);
-        if (level < File().maxLevelNum && !m_bMoving) PressTile(level);
+        if (Playable(level) && !m_bMoving) PressTile(level);
     }
     return true; // a locked tile takes the press too, with no look and no sound
 }
@@ -451,6 +456,8 @@ void ChooseLevel::commonClickButton(BaseButton& b) {
     const int s = b.m_iSign;
     if (s >= UI_Sign::LEVEL_UI_NUMONE && s <= UI_Sign::LEVEL_UI_NUMSIX)
         return ChooseTile(s - UI_Sign::LEVEL_UI_NUMONE);
+    if (s == UI_Sign::LEVEL_UI_PREPAGE || s == UI_Sign::LEVEL_UI_NEXTPAGE) menu_sound::TurnPage();
+    menu_sound::Button();
     if (s >= UI_Sign::LEVEL_UI_STEPONE && s <= UI_Sign::LEVEL_UI_STEPTHREE) {
         const int step = s - UI_Sign::LEVEL_UI_STEPONE;
         // The reward dialog pays through SaveRewardData once its OK is pressed.
@@ -482,7 +489,8 @@ void ChooseLevel::commonClickButton(BaseButton& b) {
 
 void ChooseLevel::ChooseTile(int slot) {
     const int level = iCurPage * count + slot;
-    if (level >= File().maxLevelNum) return; // locked: the press is taken, nothing happens
+    if (!Playable(level)) return; // locked: the press is taken, nothing happens, no sound
+    menu_sound::Play(EuAudioType::enum_type_btn_wood);
     if (m_bMoving) return;
     m_iLevelNum() = level;
     game::Services().platform.hideFeatureView();

@@ -22,8 +22,13 @@ public:
     static constexpr const char* strInstatiateUnlockUI = "UI/UI_Level/UnlockLevelUI";
     static constexpr const char* strInstatiatePath = "UI/UI_Level/level_select";
     static constexpr const char* strClickArea = "UI/UI_Level/clickbtnoflevel";
+    // The tiles' clips while the pages slide: the page going out fades, the one coming in shows.
+    static constexpr const char* LEVEL_PROPAGE_ANIMATION = "LevelPageDisappear";
+    static constexpr const char* LEVEL_NEXTPAGE_ANIMATION = "LevelPageShow";
     static constexpr float fMoveTime = 0.5f;
     static constexpr float kRemarkTime = 1.0f;
+    // A ready step box's glow sits just behind the box.
+    static constexpr float kGlowBehind = 0.3f;
 
     static inline EuEnableUI emBackUI = enum_ui_main;
     static inline int iCurPage = 0;
@@ -53,6 +58,7 @@ public:
     void SaveRewardData(int item) override;
     // Tile children of level k (0..59), or none when its chapter has no tiles.
     eng::GameObject* Tile(int level) const;
+    bool Playable(int level) const;
     bool PageMoving() const { return m_bMoving; }
     // The level tile shown pressed, or -1.
     int PressedTile() const { return bDown ? m_iDownLevel : -1; }
@@ -62,7 +68,6 @@ private:
     std::array<eng::Handle<eng::GameObject>, page> m_unlockPanels;
     std::array<eng::Handle<eng::GameObject>, page * count> m_tiles;
     std::array<eng::Handle<eng::GameObject>, 3> m_stepButtons, m_stepFlags, m_stepBackgrounds;
-    SetRewardFlagPos* StepGlows();
     std::array<eng::Handle<eng::GameObject>, 3> m_stepMarks; // oStepStar11, 16, 17
     std::array<int, page> m_chapterStars{};
     eng::Handle<eng::Transform> transPageParent;
@@ -94,6 +99,7 @@ private:
     void EvaluateSteps();
     void TurnPage(int step);
     void AdvancePage();
+    void PlayOnTiles(int page, const char* clip);
     void ChooseTile(int slot);
     void FlashRemark();
     void StartPrompts();

@@ -1,4 +1,5 @@
 #include "ui/CurLevelInfo.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -117,6 +118,7 @@ bool CurLevelInfo::commonTouchButton(BaseButton&) {
 }
 
 void CurLevelInfo::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
     game::Services().platform.hideFeatureView();
     switch (b.m_iSign) {
     case UI_Sign::LEVEL_INFO_UI_NEXT:

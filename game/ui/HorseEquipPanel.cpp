@@ -1,12 +1,17 @@
 #include "ui/HorseEquipPanel.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "ui/ButtonUpDownState.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/UI_Logic.hpp"
 
 namespace {
 // Button and bar names by EQUIP_NAME (rein, saddle, shoe, whip).
 constexpr std::array<const char*, EQUIP_COUNT> kButtonNames{"rein", "saddle", "shoe", "whip"};
+constexpr std::array<const char*, EQUIP_COUNT> kIconPaths{"childOfRein", "childOfSaddle", "childOfShoe",
+                                                          "childOfWhip"};
+// Of a pressed icon the level bar fill (texture 3) shrinks in place; the others sink together.
+constexpr int kShrunkInPlace = 3;
 constexpr std::array<const char*, EQUIP_COUNT> kBarPaths{
     "childOfRein/textureRein", "childOfSaddle/textureSaddle", "childOfShoe/textureShoe",
     "childOfWhip/textureWhip"};
@@ -22,6 +27,9 @@ void HorseEquipPanel::Find(const UI_Logic& s, const std::string& icons, PayPlace
         m_buttons[i] = s.FindObject(std::string("objOperateUiParent/") + kButtonNames[i])
                            .GetComponent<eng::GUITexture>();
         m_bars[i] = s.FindObject(base + kBarPaths[i]).GetComponent<eng::GUITexture>();
+        m_icons[i].clear();
+        for (eng::Transform* part : s.FindObject(base + kIconPaths[i]).transform().children())
+            if (auto* t = part->gameObject().GetComponent<eng::GUITexture>()) m_icons[i].emplace_back(t);
     }
     height =
         s.FindObject(base + "heightEquipBackgroundBar").GetComponent<eng::GUITexture>()->pixelRect().height *
@@ -49,6 +57,26 @@ void HorseEquipPanel::Select(EQUIP_NAME e) {
     m_buttons[static_cast<size_t>(equipName)]->SetTexture(textureNoSelect);
     equipName = e;
     m_buttons[static_cast<size_t>(equipName)]->SetTexture(textureSelect);
+}
+
+std::vector<eng::GUITexture*> HorseEquipPanel::Icon(EQUIP_NAME e) const {
+    std::vector<eng::GUITexture*> parts;
+    for (const auto& t : m_icons[static_cast<size_t>(e)])
+        if (t) parts.push_back(t.get());
+    return parts;
+}
+
+void HorseEquipPanel::PressLook(EQUIP_NAME e) {
+    if (ButtonUpDownState::bArrDown) return;
+    const eng::Rect r = m_buttons[static_cast<size_t>(e)]->pixelRect();
+    ButtonUpDownState::BtnDownState(Icon(e), kShrunkInPlace, false, r.x, r.y, true);
+    m_pressedLook = static_cast<int>(e);
+}
+
+void HorseEquipPanel::ReleaseLook(EQUIP_NAME e) {
+    if (m_pressedLook != static_cast<int>(e)) return;
+    ButtonUpDownState::BtnUpState(Icon(e), true);
+    m_pressedLook = -1;
 }
 
 void HorseEquipPanel::ShiftRequireUpEuip(ShiftHorseOp& op) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class ShiftHorseOp;
 class UI_Logic;
@@ -30,6 +31,10 @@ public:
     // `icons` is the path of the equipment icons' parent ("" when they sit under objDisplay).
     void Find(const UI_Logic& screen, const std::string& icons, PayPlace enable, PayPlace disable);
     void Select(EQUIP_NAME e);
+    // The pressed look of equipment e's composite icon (its four textures sink, the icon rises), and
+    // back. One icon at a time shows pressed.
+    void PressLook(EQUIP_NAME e);
+    void ReleaseLook(EQUIP_NAME e);
     void ShiftRequireUpEuip(ShiftHorseOp& op);
     // Price, gains and level bars of the horse in front (owned).
     void ShowOwned(const ShiftHorseOp& op);
@@ -45,6 +50,11 @@ public:
 private:
     std::array<eng::Handle<eng::GUITexture>, EQUIP_COUNT> m_buttons, m_bars;
     std::array<eng::Rect, EQUIP_COUNT> m_barRects{};
+    // Each equipment's composite icon: frame, icon, level bar back, level bar fill.
+    std::array<std::vector<eng::Handle<eng::GUITexture>>, EQUIP_COUNT> m_icons;
+    std::vector<eng::GUITexture*> Icon(EQUIP_NAME e) const;
+    int m_pressedLook = -1; // the equipment shown pressed
+
     eng::Handle<eng::GUIText> textPay, textLevelValue, textRemark, SpeedOFF, PowerOFF, StaminaOFF;
     eng::Handle<eng::GameObject> oSmallCoinFlag, m_pay;
     std::string textureSelect, textureNoSelect;

@@ -1,5 +1,5 @@
 #include "ui/HorseSelectUI.hpp"
-#include "ui/CTutorialEquipUp.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/CommonData.hpp"
 #include "common/GameContext.hpp"
@@ -7,6 +7,7 @@
 #include "engine/resources/Assets.hpp"
 #include "services/GameServices.hpp"
 #include "ui/BaseButton.hpp"
+#include "ui/CTutorialEquipUp.hpp"
 #include "ui/MenuNav.hpp"
 #include "ui/ShiftHorseOp.hpp"
 #include "ui/ShiftToNextScence.hpp"
@@ -90,18 +91,6 @@ void HorseSelectUI::CloseTutorial() {
     if (DynamicLoadUI* l = menu_nav::Loader()) l->InactiveTutorialEquipUpUI();
 }
 
-// The equipment tutorial's pointer: on the saddle, and once it was clicked on the pay button.
-void HorseSelectUI::PlaceTutorialPointer() {
-    DynamicLoadUI* l = menu_nav::Loader();
-    if (!l) return;
-    l->ActiveTutorialEquipUpUI();
-    eng::GameObject* overlay = l->Object(EuMenuScreen::kTutorialEquipUpUI);
-    CTutorialEquipUp* pointer = overlay ? overlay->GetComponent<CTutorialEquipUp>() : nullptr;
-    if (!pointer) return;
-    const char* target = bClickEquip ? "objOperateUiParent/pay" : "objOperateUiParent/saddle";
-    pointer->SetParticlePos(FindObject(target).transform().position());
-}
-
 void HorseSelectUI::Awake() {
     if (!TutorialCondition()) return;
     if (DynamicLoadUI* l = menu_nav::Loader()) {
@@ -126,7 +115,15 @@ void HorseSelectUI::Start() {
 }
 
 void HorseSelectUI::SetHorseInformation() {
-    if (TutorialCondition()) PlaceTutorialPointer();
+    if (TutorialCondition()) {
+        if (DynamicLoadUI* l = menu_nav::Loader()) l->ActiveTutorialEquipUpUI();
+        // The saddle first; once it is chosen, the upgrade.
+        if (CTutorialEquipUp* pointer = CTutorialEquipUp::instance.get())
+            pointer->SetParticlePos(
+                FindObject(bClickEquip ? "objOperateUiParent/pay" : "objOperateUiParent/saddle")
+                    .transform()
+                    .position());
+    }
     m_panel.Show(Op());
     m_equip.ShowOwned(Op());
     m_left->SetActive(Op().IsShowLeftBtn());
@@ -148,15 +145,25 @@ void HorseSelectUI::Update() {
 bool HorseSelectUI::commonTouchButton(BaseButton& b) {
     if (ShiftUiWithBackground::g_bLockUI) return false;
     const int s = b.m_iSign;
-    if (IsEquip(s)) m_equip.Select(EquipOf(s));
+    if (IsEquip(s)) {
+        m_equip.Select(EquipOf(s));
+        m_equip.PressLook(EquipOf(s));
+    }
     if (s == UI_Sign::HORSE_SELECT_UI_LEFT) return Op().IsLeft();
     if (s == UI_Sign::HORSE_SELECT_UI_RIGHT)
         return Op().IsRight() && Op().GetCurNumOfHorse() < game::Services().gameData.iTotalHorseCount();
     return true;
 }
 
+void HorseSelectUI::commonLeaveButton(BaseButton& b) {
+    if (IsEquip(b.m_iSign)) m_equip.ReleaseLook(EquipOf(b.m_iSign));
+}
+
 void HorseSelectUI::commonClickButton(BaseButton& b) {
     const int s = b.m_iSign;
+    if (s < UI_Sign::HORSE_SELECT_UI_BACK || s > UI_Sign::HORSE_SELECT_UI_RIGHT) return;
+    s == UI_Sign::HORSE_SELECT_UI_LEFT || s == UI_Sign::HORSE_SELECT_UI_RIGHT ? menu_sound::TurnPage()
+                                                                              : menu_sound::Button();
     if (s == UI_Sign::HORSE_SELECT_UI_SADDLE) bClickEquip = true;
     if (IsEquip(s)) return SetHorseInformation();
     switch (s) {
@@ -198,6 +205,7 @@ void HorseSelectUI::Upgrade() {
         }
         m_equip.ShowUpdateOFF(Op());
         SetHorseInformation();
+        menu_sound::Play(EuAudioType::enum_type_update_equip_success);
         return;
     default:
         break;

@@ -25,6 +25,7 @@ public:
     void Start() override;
     void Update() override;
     bool commonTouchButton(BaseButton& button) override;
+    void commonLeaveButton(BaseButton& button) override;
     void commonClickButton(BaseButton& button) override;
     void SetHorseInformation();
     HorseEquipPanel& Equipment() { return m_equip; }
@@ -35,5 +36,4 @@ private:
     eng::Handle<eng::GameObject> m_left, m_right;
     void Upgrade();
     void CloseTutorial();
-    void PlaceTutorialPointer();
 };

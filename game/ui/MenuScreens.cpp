@@ -45,4 +45,6 @@ void ResetMenuScreensClassState() {
     UiCenter::ResetClassState();
     EnterStableOfCamera::ResetClassState();
     ShiftHorseOp::ResetClassState();
+    SetRewardFlagPos::ResetClassState();
+    CTutorialEquipUp::ResetClassState();
 }

@@ -5,21 +5,29 @@
 #include <string>
 
 void SetRewardFlagPos::Awake() {
-    oFlag.clear();
+    instance = this;
     for (int i = 0; i < kFlagCount; ++i)
-        if (eng::Transform* t = transform().Find("stepEffect" + std::to_string(i)))
-            oFlag.emplace_back(&t->gameObject());
+        if (eng::Transform* t = transform().Find("oFlag/flag" + std::to_string(i + 1)))
+            oFlag[static_cast<size_t>(i)] = &t->gameObject();
 }
 
+void SetRewardFlagPos::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+eng::GameObject* SetRewardFlagPos::Flag(int index) const {
+    return index >= 0 && index < kFlagCount ? oFlag[static_cast<size_t>(index)].get() : nullptr;
+}
+
+// The interface draws in screen fractions, so the point the camera sees at the box is the box's own
+// place on the screen.
 void SetRewardFlagPos::SetStepPos(int index, const eng::Vector3& pos) {
-    if (index < 0 || index >= static_cast<int>(oFlag.size())) return;
-    eng::GameObject* flag = oFlag[static_cast<size_t>(index)].get();
+    eng::GameObject* flag = Flag(index);
     if (!flag) return;
     flag->SetActive(true);
     flag->transform().SetPosition(pos);
 }
 
 void SetRewardFlagPos::DisableFlag(int index) {
-    if (index < 0 || index >= static_cast<int>(oFlag.size())) return;
-    if (eng::GameObject* flag = oFlag[static_cast<size_t>(index)].get()) flag->SetActive(false);
+    if (eng::GameObject* flag = Flag(index)) flag->SetActive(false);
 }

@@ -1,14 +1,11 @@
 #pragma once
-// The glow markers of the level selection's step reward boxes (layout "UI/StepReward"): one per box,
-// shown over a box that may be opened and hidden otherwise.
-//
-// Design: the markers are screen-space elements, so a screen-relative point is their position as it
-// stands; they are the layout's children "stepEffect0".."stepEffect2".
+// The glows over the level selection's ready step boxes (on the "UI/StepReward" layout): one marker per
+// step, shown on its box while that box can be opened.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/math/Math.hpp"
 
-#include <vector>
+#include <array>
 
 namespace eng {
 class GameObject;
@@ -17,11 +14,18 @@ class GameObject;
 class SetRewardFlagPos : public eng::Behaviour {
 public:
     static constexpr int kFlagCount = 3;
-    std::vector<eng::Handle<eng::GameObject>> oFlag;
+    static inline eng::Handle<SetRewardFlagPos> instance;
+    static void ResetClassState() { instance.reset(); }
 
     void Awake() override;
-    // Shows marker `index` at pos (x, y screen-relative 0..1, z its depth).
+    void OnDestroy() override;
+    // Shows marker `index` at `pos`: x and y in screen fractions, z its depth.
     void SetStepPos(int index, const eng::Vector3& pos);
     // Hides marker `index`; an index outside the markers does nothing.
     void DisableFlag(int index);
+    // Marker `index`, or none.
+    eng::GameObject* Flag(int index) const;
+
+private:
+    std::array<eng::Handle<eng::GameObject>, kFlagCount> oFlag;
 };

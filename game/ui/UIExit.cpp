@@ -1,4 +1,5 @@
 #include "ui/UIExit.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -88,6 +89,7 @@ void UIExit::commonLeaveButton(BaseButton& b) {
 }
 
 void UIExit::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
     switch (b.m_iSign) {
     case UI_Sign::EXIT_UI_NO:
         if (Host().isFullScreenSmallShowing()) Host().hideFullScreenSmall();

@@ -1,4 +1,5 @@
 #include "ui/UIFirstPage.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/CommonData.hpp"
 #include "common/GameContext.hpp"
@@ -155,6 +156,7 @@ bool UIFirstPage::commonTouchButton(BaseButton&) {
 }
 
 void UIFirstPage::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
     switch (b.m_iSign) {
     case UI_Sign::FIRST_UI_MOREGAMES:
         return OnMoreGames();

@@ -1,4 +1,5 @@
 #include "ui/UiCenter.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -59,6 +60,12 @@ void UiCenter::findTransform() {
     for (int a = 0; a < ControlSettings::ACTION_COUNT; ++a)
         MakeButton(std::string("objKeysPanel/") + ControlSettings::KEY_NAMES[static_cast<size_t>(a)],
                    kSignKeyAction + a);
+    MakeButton("objCurOpUiParnet/pad", kSignPad);
+    MakeButton("objPadPanel/padDone", kSignPadDone);
+    for (int a = 0; a < ControlSettings::PAD_ACTION_COUNT; ++a)
+        MakeButton(std::string("objPadPanel/") + ControlSettings::PAD_NAMES[static_cast<size_t>(a)],
+                   kSignPadAction + a);
+    m_padPanel = &FindObject("objPadPanel");
     m_holdPushFlag = &FindObject("objHoldPushFlag");
     m_keysPanel = &FindObject("objKeysPanel");
     textUserName = FindObject("textUserName").GetComponent<eng::GUIText>();
@@ -126,6 +133,7 @@ void UiCenter::InitData() {
 void UiCenter::Update() {
     if (bDisplayChildUI) return;
     if (KeysPanelOpen()) return UpdateKeysPanel();
+    if (PadPanelOpen()) return UpdatePadPanel();
     if (bRefresh) {
         InitData();
         bRefresh = false;
@@ -147,8 +155,8 @@ void UiCenter::ChangeSencitive() {
 
 bool UiCenter::commonTouchButton(BaseButton& b) {
     if (bDisplayChildUI) return false;
-    // While the keys panel is open only its own buttons answer.
-    if (KeysPanelOpen() != (b.m_iSign == kSignKeysDone || b.m_iSign >= kSignKeyAction)) return false;
+    // While a keys panel is open only its own buttons answer.
+    if ((KeysPanelOpen() || PadPanelOpen()) != PanelSign(b.m_iSign)) return false;
     switch (b.m_iSign) {
     case UI_Sign::CENTER_UI_SENSITIVE:
         ChangeSencitive();
@@ -164,13 +172,16 @@ bool UiCenter::commonTouchButton(BaseButton& b) {
 }
 
 void UiCenter::commonClickButton(BaseButton& b) {
-    if (ClickKeys(b.m_iSign)) return;
+    menu_sound::Button();
+    if (ClickKeys(b.m_iSign) || ClickPad(b.m_iSign)) return;
     switch (b.m_iSign) {
     case UI_Sign::CENTER_UI_CANCEL:
         return OnClickBtnCancel();
     case UI_Sign::CENTER_UI_MUSIC:
         File().bMusic = !File().bMusic;
         objMusicFlag->SetActive(File().bMusic);
+        File().bMusic ? menu_sound::Play(EuAudioType::enum_type_background_ui)
+                      : menu_sound::Stop(EuAudioType::enum_type_background_ui);
         return;
     case UI_Sign::CENTER_UI_SOUND:
         File().bSound = !File().bSound;
@@ -211,10 +222,35 @@ bool UiCenter::KeysPanelOpen() const {
     return m_keysPanel && m_keysPanel->activeSelf();
 }
 
+bool UiCenter::PadPanelOpen() const {
+    return m_padPanel && m_padPanel->activeSelf();
+}
+
+// The buttons inside the two panels (not the ones that open them).
+bool UiCenter::PanelSign(int s) const {
+    const bool keys =
+        s == kSignKeysDone || (s >= kSignKeyAction && s < kSignKeyAction + ControlSettings::ACTION_COUNT);
+    const bool pad =
+        s == kSignPadDone || (s >= kSignPadAction && s < kSignPadAction + ControlSettings::PAD_ACTION_COUNT);
+    return keys || pad;
+}
+
 // Each action's button reads "Push: W"; the one waiting for its key says so.
 void UiCenter::ShowKeys() {
     const ControlSettings& c = game::Services().controls;
-    m_bKeyboardFocus = m_iWaitingAction < 0; // a waiting action takes every key, Enter and Space too
+    // A waiting action takes every key, Enter and Space (and the pad's A) too.
+    m_bKeyboardFocus = m_iWaitingAction < 0 && m_iWaitingPad < 0;
+    for (int a = 0; a < ControlSettings::PAD_ACTION_COUNT; ++a) {
+        const size_t i = static_cast<size_t>(a);
+        eng::Transform* label =
+            m_padPanel->transform().Find(std::string(ControlSettings::PAD_NAMES[i]) + "/label");
+        if (!label) continue;
+        const std::string button = a == m_iWaitingPad
+                                       ? "press a button"
+                                       : ControlSettings::KeyName(c.PadOf(static_cast<EuPadAction>(a)));
+        label->gameObject().GetComponent<eng::GUIText>()->SetText(
+            std::string(ControlSettings::PAD_ACTION_NAMES[i]) + ": " + button);
+    }
     for (int a = 0; a < ControlSettings::ACTION_COUNT; ++a) {
         const size_t i = static_cast<size_t>(a);
         eng::Transform* label =
@@ -250,6 +286,44 @@ void UiCenter::UpdateKeysPanel() {
     ShowKeys();
 }
 
+// The gamepad panel: a pad button pressed while an action waits becomes its button (B, the back key,
+// cancels the wait, or closes the panel when nothing waits).
+void UiCenter::UpdatePadPanel() {
+    if (m_iWaitingPad >= 0) {
+        for (size_t k = eng::KeyIndex(eng::KeyCode::PadA); k <= eng::KeyIndex(eng::KeyCode::PadRightTrigger);
+             ++k) {
+            const auto button = static_cast<eng::KeyCode>(k);
+            if (!eng::Input::GetKeyDown(button) || !ControlSettings::PadBindable(button)) continue;
+            game::Services().controls.RebindPad(static_cast<EuPadAction>(m_iWaitingPad), button);
+            m_iWaitingPad = -1;
+            ShowKeys();
+            break;
+        }
+    }
+    if (!InputAndroidEscape()) return;
+    if (m_iWaitingPad >= 0)
+        m_iWaitingPad = -1;
+    else
+        m_padPanel->SetActive(false);
+    ShowKeys();
+}
+
+bool UiCenter::ClickPad(int sign) {
+    if (sign == kSignPad) {
+        m_iWaitingPad = -1;
+        m_padPanel->SetActive(true);
+    } else if (sign == kSignPadDone) {
+        m_iWaitingPad = -1;
+        m_padPanel->SetActive(false);
+    } else if (sign >= kSignPadAction && sign < kSignPadAction + ControlSettings::PAD_ACTION_COUNT) {
+        m_iWaitingPad = sign - kSignPadAction;
+    } else {
+        return false;
+    }
+    ShowKeys();
+    return true;
+}
+
 bool UiCenter::ClickKeys(int sign) {
     if (sign == kSignKeys) {
         m_iWaitingAction = -1;
@@ -280,6 +354,7 @@ void CreditUI::Update() {
 }
 
 void CreditUI::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
     if (b.m_iSign == UI_Sign::CREDIT_UI_CANCEL) OnDealCancel();
 }
 

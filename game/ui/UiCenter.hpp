@@ -11,8 +11,10 @@
 class UiCenter : public UI_Logic {
 public:
     static constexpr float kKnobInset = 0.01f;
-    // The keys panel and the hold-push switch, beyond the original settings: signs of their own.
+    // The keys and gamepad panels and the hold-push switch, beyond the original settings: signs of
+    // their own.
     static constexpr int kSignKeys = 2100, kSignHoldPush = 2101, kSignKeysDone = 2102, kSignKeyAction = 2110;
+    static constexpr int kSignPad = 2103, kSignPadDone = 2104, kSignPadAction = 2120;
     static constexpr float kNearFull = 10.0f;
 
     static inline eng::Handle<UiCenter> instance;
@@ -36,15 +38,17 @@ public:
     // The sensitivity the slider shows, 0..1 of its length.
     float SliderValue() const;
     bool KeysPanelOpen() const;
-    // The action waiting for its new key, or -1.
+    bool PadPanelOpen() const;
+    // The action waiting for its new key (or pad button), or -1.
     int WaitingForKey() const { return m_iWaitingAction; }
+    int WaitingForPad() const { return m_iWaitingPad; }
 
 private:
     eng::Handle<eng::GUIText> textUserName;
     eng::Handle<eng::GUITexture> objSensitiveBar, m_gravity, m_manual;
     eng::Handle<eng::GameObject> objSensitive, objSoundFlag, objMusicFlag, objNotifyFlag, m_holdPushFlag,
-        m_keysPanel;
-    int m_iWaitingAction = -1;
+        m_keysPanel, m_padPanel;
+    int m_iWaitingAction = -1, m_iWaitingPad = -1;
     std::string textureGravitySelect, textureGravityNoSelect, textureManualSelect, textureManualNoSelect;
     float fBackgroundWidth = 0, fBackgroundLeft = 0;
     eng::Rect rectSensitiveBar{};
@@ -54,7 +58,10 @@ private:
     void ChangeSencitive();
     void ShowKeys();
     void UpdateKeysPanel();
+    void UpdatePadPanel();
     bool ClickKeys(int sign);
+    bool ClickPad(int sign);
+    bool PanelSign(int sign) const;
 };
 
 class CreditUI : public UI_Logic {

@@ -1,4 +1,5 @@
 #include "ui/UiMain.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -195,6 +196,8 @@ void UiMain::Switch(const char* operation) {
 }
 
 void UiMain::commonClickButton(BaseButton& b) {
+    menu_sound::Button();
+    if (b.m_iSign == UI_Sign::MAIN_UI_LEFT || b.m_iSign == UI_Sign::MAIN_UI_RIGHT) menu_sound::TurnPage();
     switch (b.m_iSign) {
     case UI_Sign::MAIN_UI_SHOP:
         return Switch("EnableShopUI");

@@ -224,6 +224,7 @@ void UiPlayerGaming::Update() {
     if (game::Services().fileData.bGravity) TiltSteering();
     StickSteering();
     KeyboardControls();
+    PadControls();
     SwipeJump();
     RotateTutorialCheck();
 }

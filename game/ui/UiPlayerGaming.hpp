@@ -137,6 +137,8 @@ private:
     bool TutorialTakes(int sign) const;
     void EndTutorialStep();
     void TutorialBooster();
+    // The player's gamepad buttons from the settings (UiPlayerGamingPad.cpp).
+    void PadControls();
     void PressSide(bool left, bool newPress);
     bool RaceIsRacing() const;
     void ShowSteerButtons();

@@ -1,4 +1,5 @@
 #include "ui/UpdateHorse.hpp"
+#include "ui/MenuSound.hpp"
 
 #include "common/GameContext.hpp"
 #include "engine/core/GameObject.hpp"
@@ -187,6 +188,7 @@ bool UpdateHorse::commonTouchButton(BaseButton& b) {
     case UI_Sign::UPDATE_HORSE_UI_SADDLE:
     case UI_Sign::UPDATE_HORSE_UI_WHIP:
         m_equip.Select(EquipOf(b.m_iSign));
+        m_equip.PressLook(EquipOf(b.m_iSign));
         return true;
     case UI_Sign::VIDEO_AD:
         return game::Services().platform.g_bAdIsReady;
@@ -195,7 +197,15 @@ bool UpdateHorse::commonTouchButton(BaseButton& b) {
     }
 }
 
+void UpdateHorse::commonLeaveButton(BaseButton& b) {
+    if (b.m_iSign >= UI_Sign::UPDATE_HORSE_UI_REIN && b.m_iSign <= UI_Sign::UPDATE_HORSE_UI_WHIP)
+        m_equip.ReleaseLook(EquipOf(b.m_iSign));
+}
+
 void UpdateHorse::commonClickButton(BaseButton& b) {
+    const bool arrow =
+        b.m_iSign == UI_Sign::UPDATE_HORSE_UI_LEFT || b.m_iSign == UI_Sign::UPDATE_HORSE_UI_RIGHT;
+    arrow ? menu_sound::TurnPage() : menu_sound::Button();
     switch (b.m_iSign) {
     case UI_Sign::UPDATE_HORSE_UI_BACK:
         return ShiftUI("EnableBack");
@@ -243,6 +253,7 @@ void UpdateHorse::Upgrade() {
         SetHorseInformation();
         m_equip.ShowUpdateOFF(Op());
         Invoke("DisableOFFObject", kOffTime);
+        menu_sound::Play(EuAudioType::enum_type_update_equip_success);
         return;
     default:
         Invoke("ClearDisplayRemark", kRemarkTime);

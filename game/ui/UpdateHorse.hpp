@@ -29,6 +29,7 @@ public:
     void Start() override;
     void Update() override;
     bool commonTouchButton(BaseButton& button) override;
+    void commonLeaveButton(BaseButton& button) override;
     void commonClickButton(BaseButton& button) override;
 
     void SetHorseInformation();

@@ -1,7 +1,9 @@
 // The level selection on the shipped layouts and tables: the chapter's star marks and star bar by the
-// stars earned, a ready step box paid once through the reward confirmation, and the page buttons.
+// stars earned, a ready step box paid once through the reward confirmation with its glow, the page
+// buttons and the clips the tiles play as the pages slide.
 #include "MenuRoadEnv.hpp"
 
+#include "engine/anim/Animation.hpp"
 #include "engine/gui/GUITexture.hpp"
 #include "ui/CTutorialEquipUp.hpp"
 #include "ui/ChooseLevel.hpp"
@@ -107,11 +109,10 @@ TEST_F(LevelSelectionTest, AGlowMarksEachBoxThatMayBeOpened) {
     ASSERT_NE(glows, nullptr);
     const SetRewardFlagPos* marker = glows->GetComponent<SetRewardFlagPos>();
     ASSERT_NE(marker, nullptr);
-    ASSERT_EQ(marker->oFlag.size(), 3u);
     const eng::Transform& level = eng::GameObject::Find("LevelUI")->transform();
     for (int s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
-        const eng::GameObject& glow = *marker->oFlag[static_cast<size_t>(s)];
+        const eng::GameObject& glow = *marker->Flag(s);
         EXPECT_EQ(glow.activeInHierarchy(), s < 2);
         if (s == 2) continue;
         const eng::Vector3 box = level.Find("UiLevelSelectOp/step" + std::to_string(s + 1))->position();
@@ -122,8 +123,8 @@ TEST_F(LevelSelectionTest, AGlowMarksEachBoxThatMayBeOpened) {
     ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/step1"));
     ASSERT_NO_FATAL_FAILURE(Tap("RewardConfirmUI", "OK"));
     MenuDriver::Idle(0.5f);
-    EXPECT_FALSE(marker->oFlag[0]->activeSelf()) << "claimed";
-    EXPECT_TRUE(marker->oFlag[1]->activeSelf());
+    EXPECT_FALSE(marker->Flag(0)->activeSelf()) << "claimed";
+    EXPECT_TRUE(marker->Flag(1)->activeSelf());
     // The glows leave with the screen.
     ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/back"));
     MenuDriver::Idle(1.0f);
@@ -142,12 +143,12 @@ TEST_F(LevelSelectionTest, TheFifthLevelsEquipmentPointerMovesFromTheSaddleToThe
     eng::GameObject* overlay = DynamicLoadUI::instance->Object(EuMenuScreen::kTutorialEquipUpUI);
     ASSERT_TRUE(overlay && overlay->activeInHierarchy());
     const CTutorialEquipUp* pointer = overlay->GetComponent<CTutorialEquipUp>();
-    ASSERT_TRUE(pointer && pointer->oParticle);
+    ASSERT_TRUE(pointer && pointer->Pointer());
     const eng::Transform& screen = eng::GameObject::Find("HorseSelectUI")->transform();
     auto expectOver = [&](const char* path) {
         const eng::Vector3 at = screen.Find(path)->position();
-        EXPECT_FLOAT_EQ(pointer->oParticle->transform().position().x, at.x) << path;
-        EXPECT_FLOAT_EQ(pointer->oParticle->transform().position().y, at.y) << path;
+        EXPECT_FLOAT_EQ(pointer->Pointer()->transform().position().x, at.x) << path;
+        EXPECT_FLOAT_EQ(pointer->Pointer()->transform().position().y, at.y) << path;
     };
     expectOver("objOperateUiParent/saddle");
     ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/saddle"));
@@ -195,6 +196,65 @@ TEST_F(LevelSelectionTest, AnUnlockedTileSinksWhilePressedAndALockedOneDoesNot) 
         EXPECT_FLOAT_EQ(picture->pixelRect().width, before.width);
         EXPECT_TRUE(MenuDriver::WaitFor("LevelUI", 0.0f));
     }
+}
+
+// Which step boxes glow: the ready ones, on their box; a claimed box's glow goes with it, and all go
+// when the screen closes.
+TEST_F(LevelSelectionTest, OnlyReadyStepBoxesGlowAndTheGlowsGoWithTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({3, 3, 3, 3, 0, 0})); // 12 stars
+    GameServices& g = services->get();
+    SetRewardFlagPos* glows = SetRewardFlagPos::instance.get();
+    ASSERT_NE(glows, nullptr) << "the level selection opens the step glows";
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        const bool ready = 12 >= g.levelStepRewardBox.GetStarOfCurStep(0, s);
+        EXPECT_EQ(ChooseLevel::Instance->arrEnableOpenBox[static_cast<size_t>(s)], ready);
+        ASSERT_NE(glows->Flag(s), nullptr);
+        EXPECT_EQ(glows->Flag(s)->activeInHierarchy(), ready);
+        if (!ready) continue;
+        const eng::Vector3 glow = glows->Flag(s)->transform().position();
+        const eng::Vector3 box = eng::GameObject::Find("LevelUI")
+                                     ->transform()
+                                     .Find("UiLevelSelectOp/step" + std::to_string(s + 1))
+                                     ->position();
+        EXPECT_FLOAT_EQ(glow.x, box.x);
+        EXPECT_FLOAT_EQ(glow.y, box.y);
+        EXPECT_LT(glow.z, box.z) << "behind its box";
+    }
+    ASSERT_TRUE(ChooseLevel::Instance->arrEnableOpenBox[0]) << "the first box opens at 12 stars";
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/step1"));
+    ASSERT_NO_FATAL_FAILURE(Tap("RewardConfirmUI", "OK"));
+    MenuDriver::Idle(0.5f);
+    EXPECT_FALSE(glows->Flag(0)->activeInHierarchy()) << "a claimed box glows no more";
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/back"));
+    ASSERT_NO_FATAL_FAILURE(Opens("MainUI"));
+    eng::GameObject* layout = DynamicLoadUI::instance->Object(EuMenuScreen::kStepRewardUI);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FALSE(layout->activeInHierarchy()) << "no glow over the main menu";
+}
+
+// Turning a page: the tiles going out play the page's disappearing clip, those coming in its showing
+// clip; the arrows came in with their own clips when the screen opened.
+TEST_F(LevelSelectionTest, ThePagesTilesPlayTheirClipsAsThePageTurns) {
+    CFileData& file = services->get().fileData;
+    file.EnsureLoaded();
+    file.starCount = 180; // every chapter open, so every page has tiles
+    ASSERT_NO_FATAL_FAILURE(OpenWithChapterStars({0, 0, 0, 0, 0, 0}));
+    auto clipOf = [](int level, const char* clip) {
+        auto* a = ChooseLevel::Instance->Tile(level)->GetComponent<eng::Animation>();
+        return a && a->IsPlaying(clip);
+    };
+    auto arrow = [](const char* name) {
+        return eng::GameObject::Find("LevelUI")->transform().Find(std::string("UiLevelSelectOp/") + name);
+    };
+    EXPECT_NE(arrow("nextpage")->gameObject().GetComponent<eng::Animation>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/nextpage"));
+    for (int j = 0; j < 6; ++j) {
+        EXPECT_TRUE(clipOf(j, ChooseLevel::LEVEL_PROPAGE_ANIMATION)) << "page 0 tile " << j;
+        EXPECT_TRUE(clipOf(6 + j, ChooseLevel::LEVEL_NEXTPAGE_ANIMATION)) << "page 1 tile " << j;
+    }
+    MenuDriver::Idle(0.6f);
+    EXPECT_FALSE(clipOf(6, ChooseLevel::LEVEL_NEXTPAGE_ANIMATION)) << "the clip lasts as long as the slide";
 }
 
 } // namespace

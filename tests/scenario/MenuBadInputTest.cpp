@@ -1,9 +1,11 @@
 // Input the menus must refuse or answer in one way only, played through the real dispatch on the
-// shipped scenes: taps during the stable flight and during a fade, the back key on every screen,
-// buying and upgrading without the coins, upgrading past the top level, and a locked level tile.
+// shipped scenes: taps and the back key during the stable flight and during a fade, the back key on
+// every screen, buying and upgrading without the coins (upgrade screen and horse selection), upgrading
+// past the top level, and a level that cannot be raced (locked, in a closed chapter, resting).
 #include "MenuRoadEnv.hpp"
 
 #include "engine/gui/GUIText.hpp"
+#include "ui/ChooseLevel.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/EnterStableOfCamera.hpp"
@@ -193,15 +195,136 @@ TEST_F(MenuRoadTest, PurchasesThatCannotBeMadeChangeNothing) {
     }
 }
 
-TEST_F(MenuRoadTest, ALockedLevelTileTakesThePressAndNothingElse) {
-    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
-    ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
-    ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
+TEST_F(MenuRoadTest, ALevelThatCannotBeRacedTakesThePressAndNothingElse) {
+    struct Row {
+        const char* what;
+        int maxLevel;
+        int pagesRight;
+        int slot;
+        bool resting; // the chapter's reward level was won a moment ago
+        bool remark;  // the "resting" remark flashes
+    };
+    const Row rows[] = {
+        {"a locked level", 1, 0, 1, false, false},
+        {"a level of a chapter still closed", 7, 1, 0, false, false},
+        {"the reward level while it rests", 7, 0, 5, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        CFileData& file = services->get().fileData;
+        file.EnsureLoaded();
+        file.maxLevelNum = row.maxLevel;
+        if (row.resting) file.SaveEndRewardLevel(0);
+        const int coins = file.coinCount;
+        ChooseLevel::bLocator = true; // open at the first chapter, whatever the progress
+        ChooseLevel::iCurPage = 0;
+        services->get().levelInformation.EnsureLoaded();
+        ASSERT_GT(services->get().levelInformation.arrLevel[6].sUnlockStarCount, file.starCount)
+            << "the second chapter is closed by stars";
+        ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+        ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
+        ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
+        MenuDriver::Idle(1.2f);
+        for (int i = 0; i < row.pagesRight; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "UiLevelSelectOp/nextpage"));
+            MenuDriver::Idle(0.6f);
+        }
+        const int before = services->get().chooseLevel.m_iLevelNum;
+        const std::string area = "transLevelNumParent/levelnum" + std::to_string(row.slot);
+        ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", area.c_str()));
+        MenuDriver::Step(2);
+        eng::Transform* remark =
+            eng::GameObject::Find("LevelUI")->transform().Find("UiLevelSelectShow/oTextRemark");
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->position().x < 1.0f, row.remark) << "the remark is on the screen";
+        MenuDriver::Idle(1.5f);
+        EXPECT_GT(remark->position().x, 1.0f) << "and gone again after a second";
+        EXPECT_TRUE(Shown("LevelUI"));
+        EXPECT_FALSE(Shown("LevelInfomationUI"));
+        if (!row.resting) {
+            EXPECT_EQ(services->get().chooseLevel.m_iLevelNum, before) << "never the chosen one";
+        }
+        EXPECT_EQ(file.coinCount, coins);
+        EXPECT_EQ(file.maxLevelNum, row.maxLevel);
+    }
+}
+
+// The back key where no screen may take it: during the stable flight (the flight goes on into the
+// main menu, no exit prompt) and during a fade (the switch under way ends where it was going).
+TEST_F(MenuRoadTest, TheBackKeyDuringTheFlightOrAFadeChangesNothing) {
+    ReturningPlayer();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(Tap("FirstPageUI", "oDlayShowUIParent/start"));
+    ASSERT_NO_FATAL_FAILURE(Opens("JumpLookAtStable"));
+    driver->Back();
+    driver->Back();
+    EXPECT_FALSE(Shown("ExitUI"));
+    ASSERT_NO_FATAL_FAILURE(Opens("MainUI", 20.0f));
+    EXPECT_FALSE(Shown("FirstPageUI"));
+    EXPECT_FALSE(Shown("ExitUI"));
     MenuDriver::Idle(1.2f);
-    services->get().chooseLevel.m_iLevelNum = 0;
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum1")); // level 2: locked
+
+    ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
+    for (int i = 0; i < 4; ++i) { // through the whole fade
+        MenuDriver::Idle(0.2f);
+        driver->Back();
+    }
     MenuDriver::Idle(1.5f);
     EXPECT_TRUE(Shown("LevelUI"));
-    EXPECT_FALSE(Shown("LevelInfomationUI"));
-    EXPECT_EQ(services->get().chooseLevel.m_iLevelNum, 0) << "a locked level is never the chosen one";
+    EXPECT_FALSE(Shown("MainUI")) << "the back key under the fade never reached the level selection";
+}
+
+// The horse selection's upgrade: short of coins the coin shop opens (remembering the way back), at the
+// top level it says so; neither changes the coins or the level.
+TEST_F(MenuRoadTest, TheHorseSelectionsUpgradeRefusesWhatCannotBeBought) {
+    struct Row {
+        const char* what;
+        int coins;
+        int level;
+        bool opensCoinShop;
+        const char* remark;
+    };
+    const Row rows[] = {
+        {"one coin short", 79, 0, true, ""},
+        {"past the top level", 100000, 5, false, "Max level"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        CFileData& file = services->get().fileData;
+        file.EnsureLoaded();
+        file.SetCoinCount(row.coins - file.coinCount);
+        for (int e = 0; e < EQUIP_COUNT; ++e) {
+            file.arrEuipLevelHorse[0][static_cast<size_t>(e)] = row.level;
+            file.SetEquipLevelOfHorse(0, static_cast<EQUIP_NAME>(e));
+        }
+        ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+        for (const auto& [screen, button] : {std::pair{"MainUI", "objMainUi/objUiOp/singleplayer"},
+                                             std::pair{"LevelUI", "transLevelNumParent/levelnum0"},
+                                             std::pair{"LevelInfomationUI", "objLevelInfoOp/next"}}) {
+            ASSERT_NO_FATAL_FAILURE(Tap(screen, button));
+            MenuDriver::Idle(1.2f);
+        }
+        ASSERT_TRUE(Shown("HorseSelectUI"));
+        ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/pay"));
+        EXPECT_EQ(file.coinCount, row.coins);
+        for (int e = 0; e < EQUIP_COUNT; ++e)
+            EXPECT_EQ(file.arrEuipLevelHorse[0][static_cast<size_t>(e)], row.level);
+        EXPECT_EQ(DynamicLoadUI::euShopPriviourUI == enum_ui_horse_select, row.opensCoinShop);
+        if (row.opensCoinShop) MenuDriver::Idle(1.2f);
+        EXPECT_EQ(Shown("ShopWithDollarUI"), row.opensCoinShop);
+        if (!row.opensCoinShop) {
+            auto* text = eng::GameObject::Find("HorseSelectUI")
+                             ->transform()
+                             .Find("objDisplay/textRemark")
+                             ->gameObject()
+                             .GetComponent<eng::GUIText>();
+            EXPECT_EQ(text->text(), row.remark);
+            MenuDriver::Idle(1.2f);
+            EXPECT_EQ(text->text(), "") << "the message goes after a second";
+        }
+    }
 }

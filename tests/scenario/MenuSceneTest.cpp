@@ -6,6 +6,7 @@
 #include "audio/CUIScenceAudio.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/gui/GUIElement.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "scenery/CloneHorseInStable.hpp"
 #include "scenery/horseAnimationInStable.hpp"
 #include "ui/ShiftHorseOp.hpp"
@@ -57,4 +58,37 @@ TEST_F(MenuRoadTest, TheHorseInTheOpenStallLooksUpOnceThenIdlesAndAnswersTouches
     driver->TapAt(x, y);
     MenuDriver::Step(2);
     EXPECT_EQ(horse->lookUps, 2);
+}
+
+// Each stall's horse wears the skin of the horse the stall shows, over its whole coat (body, neck,
+// legs, tail), and stands without its rider; buying a horse re-skins the stalls.
+TEST_F(MenuRoadTest, EveryStallHorseWearsItsHorsesSkinAndNoRider) {
+    auto expectSkins = [] {
+        CloneHorseInStable& stable = *CloneHorseInStable::instance;
+        for (int k = 0; k < CloneHorseInStable::STALL_COUNT; ++k) {
+            SCOPED_TRACE(k);
+            eng::GameObject& h = *stable.arrHorseInStable[static_cast<size_t>(k)];
+            const eng::MaterialPtr& skin = stable.textureOfHorse[static_cast<size_t>(
+                ShiftHorseOp::g_arrHorseRealityID[static_cast<size_t>(k)])];
+            for (const char* part : {"Rig/Horse/body", "Rig/Horse/Neck/neck"})
+                if (eng::Transform* t = h.transform().Find(part)) {
+                    EXPECT_EQ(t->gameObject().GetComponent<eng::MeshRenderer>()->sharedMaterial(), skin)
+                        << part;
+                }
+            int coated = 0;
+            for (eng::MeshRenderer* r : h.GetComponentsInChildren<eng::MeshRenderer>(true))
+                coated += r->sharedMaterial() == skin;
+            EXPECT_GE(coated, 9) << "the whole coat, not the body alone";
+            eng::Transform* rider = h.transform().Find("Rig/Horse/Rider");
+            ASSERT_NE(rider, nullptr);
+            EXPECT_FALSE(rider->gameObject().activeSelf());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(CloneHorseInStable::instance);
+    ASSERT_NO_FATAL_FAILURE(expectSkins());
+    services->get().fileData.arrbHorseUnlock[3] = true; // a horse bought: the owned ones come first
+    CloneHorseInStable::instance->MoveUnlockHorseDataToTop();
+    EXPECT_EQ(ShiftHorseOp::g_arrHorseRealityID[1], 3);
+    ASSERT_NO_FATAL_FAILURE(expectSkins());
 }

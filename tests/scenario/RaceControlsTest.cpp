@@ -122,6 +122,37 @@ TEST_F(RaceControls, ThePlayersOwnKeysAndHeldPushDriveTheRace) {
     feed->ReleaseKey(KeyCode::K);
 }
 
+// The gamepad buttons of the settings drive the race: the default pad, then a remapped push; held push
+// holds on the pad too, and the pad's pause button pauses.
+TEST_F(RaceControls, TheGamepadsOwnButtonsDriveTheRace) {
+    ControlSettings& c = game::Services().controls;
+    c.Load();
+    feed->TapKey(KeyCode::PadRightTrigger);
+    EXPECT_EQ(PushFrames(*player, 4).size(), 1u) << "the right trigger pushes by default";
+    Step(60);
+    ASSERT_TRUE(c.RebindPad(EuPadAction::push, KeyCode::PadY));
+    feed->TapKey(KeyCode::PadRightTrigger); // no longer push
+    EXPECT_TRUE(PushFrames(*player, 4).empty());
+    Step(60);
+    c.SetHoldPush(true);
+    feed->PressKey(KeyCode::PadY);
+    EXPECT_EQ(PushFrames(*player, 150).size(), 3u) << "held push holds on the pad";
+    feed->ReleaseKey(KeyCode::PadY);
+    c.SetHoldPush(false);
+
+    CFileData& save = game::Services().fileData;
+    save.SetShieldCount(2 - save.iToolShieldCount);
+    feed->TapKey(c.PadOf(EuPadAction::shield));
+    Step(3);
+    EXPECT_EQ(save.iToolShieldCount, 1) << "a booster button spends one";
+    feed->TapKey(c.PadOf(EuPadAction::jump));
+    Step(2);
+    EXPECT_TRUE(horse->m_bJump);
+    feed->TapKey(c.PadOf(EuPadAction::pause));
+    Step(2);
+    EXPECT_EQ(game::Race().m_euRaceState, EuRaceState::racePause);
+}
+
 TEST_F(RaceControls, SteeringKeysTurnAtThePressTimeRate) {
     // rate = 2.5 + 4b - b^2 of the seconds b the key has been held, b up to 3.
     struct Case {

@@ -343,6 +343,28 @@ J MainUI() {
     return Screen("MainUI", root);
 }
 
+// A page arrow slides in from its screen edge when the level selection opens ("NextOpDisplay" for the
+// next-page arrow, "ProOpDisplay" for the previous one) and could slide out again (the "Disappear"
+// pair); the UITurning flags choose which plays.
+J PageArrow(const std::string& name, double x, const char* icon, bool next) {
+    const double out = next ? 1.06 : -0.06;
+    auto slide = [&](const std::string& clip, double from, double to) {
+        return Clip(clip, J::array({Track("localPosition", J::array({J::array({0, from, 0.48, 2}),
+                                                                     J::array({0.35, to, 0.48, 2})})),
+                                    Track("alpha", J::array({J::array({0, from == x ? 1 : 0}),
+                                                             J::array({0.35, to == x ? 1 : 0})}))}));
+    };
+    const std::string prefix = next ? "NextOp" : "ProOp";
+    J node = WithClips(Icon(name, x, 0.48, 2, icon, 48),
+                       J::array({slide(prefix + "Display", out, x), slide(prefix + "Disappear", x, out)}));
+    J turning;
+    turning["type"] = "UITurning";
+    turning[next ? "bNext" : "bPrevious"] = true;
+    turning["bDisplay"] = true;
+    node["components"].push_back(turning);
+    return node;
+}
+
 J LevelUI() {
     J show = J::array();
     J op = J::array();
@@ -373,8 +395,8 @@ J LevelUI() {
     show.push_back(Text("oTextRemark", 1.5, 0.56, 5, "This reward race is resting. Come back later!", 16, 360,
                         40, kWhite));
     op.push_back(Icon("back", 0.06, 0.92, 2, "back", 52));
-    op.push_back(Icon("propage", 0.034, 0.48, 2, "left", 48));
-    op.push_back(Icon("nextpage", 0.966, 0.48, 2, "right", 48));
+    op.push_back(PageArrow("propage", 0.034, "left", false));
+    op.push_back(PageArrow("nextpage", 0.966, "right", true));
     op.push_back(Tex("videoad", 0.93, 0.16, 2, 72, 54, "Texture/FREE01",
                      J::array({Text("label", 0, -0.07, 0.2, "Free coins", 13, 90, 18, kWhite)})));
     op.push_back(Hidden(VideoGlow(Tex("g", 0.93, 0.16, 1.9, 120, 100, "Texture/UI/glow"))));
@@ -408,6 +430,19 @@ J LevelTile() {
     J tile;
     tile["name"] = "level_select";
     tile["children"] = c;
+    // The tiles of the page coming in fade in, those of the page going out fade away, as the pages slide.
+    auto fade = [&](const char* clip, double from, double to) {
+        J tracks = J::array();
+        for (const J& part : c)
+            tracks.push_back(Track("alpha", J::array({J::array({0, from}), J::array({0.5, to})}),
+                                   part["name"].get<std::string>()));
+        return Clip(clip, tracks);
+    };
+    J a;
+    a["type"] = "Animation";
+    a["clips"] = J::array({fade("LevelPageShow", 0, 1), fade("LevelPageDisappear", 1, 0)});
+    a["playAutomatically"] = false;
+    tile["components"] = J::array({a});
     return tile;
 }
 
@@ -525,10 +560,12 @@ J CenterUI() {
     op.push_back(Icon("username", 0.3, 0.23, 2, "username", 40));
     c.push_back(Text("textUserName", 0.45, 0.23, 2, "Rider", 18, 180, 28, kNavy, "MiddleLeft"));
     op.push_back(Button("credit", 0.7, 0.23, 2, 150, 40, "purple", "Credits", 18));
-    // The player's own race keys, and push held down for players who cannot tap fast.
-    op.push_back(Button("keys", 0.38, 0.135, 2, 150, 40, "grey", "Keys", 16));
-    op.push_back(Button("holdPush", 0.62, 0.135, 2, 150, 40, "grey", "Hold push", 16));
-    c.push_back(Tex("objHoldPushFlag", 0.705, 0.15, 2.6, 22, 22, "Texture/UI/check"));
+    // The player's own race keys and gamepad buttons, and push held down for players who cannot tap
+    // fast.
+    op.push_back(Button("keys", 0.3, 0.135, 2, 120, 40, "grey", "Keys", 16));
+    op.push_back(Button("pad", 0.5, 0.135, 2, 120, 40, "grey", "Gamepad", 16));
+    op.push_back(Button("holdPush", 0.7, 0.135, 2, 120, 40, "grey", "Hold push", 16));
+    c.push_back(Tex("objHoldPushFlag", 0.77, 0.15, 2.6, 22, 22, "Texture/UI/check"));
     c.push_back(Group("objCurOpUiParnet", op));
     J keys = J::array();
     keys.push_back(Tex("keysPanel", 0.5, 0.5, 5, 420, 360, "Texture/UI/panel"));
@@ -540,6 +577,17 @@ J CenterUI() {
         Text("textKeysHint", 0.5, 0.265, 5.2, "Tap an action, then press its key", 14, 380, 22, kNavy));
     keys.push_back(Button("keysDone", 0.5, 0.18, 5.4, 150, 40, "green", "Done", 16));
     c.push_back(Hidden(Group("objKeysPanel", keys)));
+    J pad = J::array();
+    pad.push_back(Tex("padPanel", 0.5, 0.5, 5, 420, 380, "Texture/UI/panel"));
+    pad.push_back(Text("padTitle", 0.5, 0.835, 5.2, "Gamepad", 22, 300, 30, kNavy));
+    const char* padActions[7] = {"padPush",   "padBrake",    "padJump", "padSpeed",
+                                 "padShield", "padAutoJump", "padPause"};
+    for (int i = 0; i < 7; ++i)
+        pad.push_back(Button(padActions[i], 0.5, 0.755 - i * 0.068, 5.4, 300, 28, "grey", "", 14));
+    pad.push_back(Text("textPadHint", 0.5, 0.265, 5.2, "Tap an action, then press its button (B: back)", 14,
+                       380, 22, kNavy));
+    pad.push_back(Button("padDone", 0.5, 0.18, 5.4, 150, 40, "green", "Done", 16));
+    c.push_back(Hidden(Group("objPadPanel", pad)));
     c.push_back(Textures({{"textureGravitySelect", "Texture/UI/btn_blue"},
                           {"textureGravityNoSelect", "Texture/UI/btn_grey"},
                           {"textureManualSelect", "Texture/UI/btn_blue"},
@@ -783,26 +831,36 @@ J RateUI() {
     return Group("RateUI", c, 12);
 }
 
+// The pointer ring breathes over the button it marks; the horse selection moves it.
 J TutorialEquiUp() {
+    J pulse = Clip("PointerPulse",
+                   J::array({Track("pixelRect", J::array({J::array({0, -55, -55, 110, 110}),
+                                                          J::array({0.45, -64, -64, 128, 128}),
+                                                          J::array({0.9, -55, -55, 110, 110})}))}),
+                   "loop");
     J c = J::array();
-    c.push_back(Tex("oParticle", 0.58 + 0.105, 0.2, 6, 110, 110, "Texture/UI/ring"));
+    c.push_back(WithClips(Tex("oParticle", 0.58 + 0.105, 0.2, 6, 110, 110, "Texture/UI/ring"),
+                          J::array({pulse}), "PointerPulse"));
     c.push_back(Group("oTutorialCamera"));
     c.push_back(Tex("tipBack", 0.5, 0.42, 5.5, 380, 56, "Texture/UI/remark"));
     c.push_back(Text("tipText", 0.5, 0.42, 6, "Tap the saddle, then upgrade it", 17, 360, 30, kWhite));
-    J root = Group("TutorialEquiUp", c);
-    root["components"] = J::array({J{{"type", "CTutorialEquipUp"}}});
-    return root;
+    return Group("TutorialEquiUp", c);
 }
 
-// One glow per step reward box, placed over a box that may be opened.
+// One glow per step box, behind the box, shown while that box can be opened; the level selection
+// places them.
 J StepReward() {
-    J c = J::array();
-    for (int i = 0; i < 3; ++i)
-        c.push_back(Hidden(
-            Tex("stepEffect" + std::to_string(i), 0.27 + i * 0.25, 0.16, 1.7, 110, 110, "Texture/UI/glow")));
-    J root = Group("StepReward", c);
-    root["components"] = J::array({J{{"type", "SetRewardFlagPos"}}});
-    return root;
+    J flags = J::array();
+    for (int i = 0; i < 3; ++i) {
+        J pulse = Clip("StepGlow",
+                       J::array({Track("alpha", J::array({J::array({0, 0.4}), J::array({0.7, 1.0}),
+                                                          J::array({1.4, 0.4})}))}),
+                       "loop");
+        flags.push_back(Hidden(WithClips(
+            Tex("flag" + std::to_string(i + 1), 0.27 + i * 0.25, 0.16, 1.7, 96, 96, "Texture/UI/glow"),
+            J::array({pulse}), "StepGlow")));
+    }
+    return Group("StepReward", J::array({Group("oFlag", flags)}));
 }
 
 // The praise of a tutorial step done; it hides itself a second later.

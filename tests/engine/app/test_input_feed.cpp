@@ -130,32 +130,45 @@ TEST_F(InputFeedTest, RealFingersAvoidTheMouseFingerWhileEmulating) {
     EXPECT_EQ(f.touches[0].fingerId, 1);
 }
 
-TEST_F(InputFeedTest, GamepadButtonsAreKeysAndTheStickTilts) {
+TEST_F(InputFeedTest, GamepadButtonsAreKeysOfTheirOwnAndTheStickTilts) {
     struct Case {
         Uint8 button;
-        KeyCode key;
+        KeyCode pad;
+        KeyCode menu; // None: the button is only its own key
     };
-    const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::W},
-                          {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::S},
-                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
-                          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
-                          {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
-                          {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
-                          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::Alpha1},
-                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::Alpha2},
-                          {SDL_CONTROLLER_BUTTON_BACK, KeyCode::Alpha3}};
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::PadDPadUp, KeyCode::UpArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::PadDPadDown, KeyCode::DownArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::PadDPadLeft, KeyCode::LeftArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::PadDPadRight, KeyCode::RightArrow},
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::PadA, KeyCode::Return},
+        {SDL_CONTROLLER_BUTTON_B, KeyCode::PadB, KeyCode::Escape},
+        {SDL_CONTROLLER_BUTTON_X, KeyCode::PadX, KeyCode::None},
+        {SDL_CONTROLLER_BUTTON_Y, KeyCode::PadY, KeyCode::None},
+        {SDL_CONTROLLER_BUTTON_START, KeyCode::PadStart, KeyCode::None},
+        {SDL_CONTROLLER_BUTTON_BACK, KeyCode::PadBack, KeyCode::None},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::PadLeftShoulder, KeyCode::None},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::PadRightShoulder, KeyCode::None},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
         feed.HandleEvent(Pad(SDL_CONTROLLERBUTTONDOWN, c.button));
-        EXPECT_TRUE(feed.Poll().keys.test(KeyIndex(c.key)));
+        RawInputFrame f = feed.Poll();
+        EXPECT_TRUE(f.keys.test(KeyIndex(c.pad)));
+        EXPECT_EQ(f.keys.count(), c.menu == KeyCode::None ? 1u : 2u) << "and nothing else";
+        if (c.menu != KeyCode::None) {
+            EXPECT_TRUE(f.keys.test(KeyIndex(c.menu)));
+        }
+        EXPECT_EQ(f.keySource, KeySource::Gamepad);
         feed.HandleEvent(Pad(SDL_CONTROLLERBUTTONUP, c.button));
-        EXPECT_FALSE(feed.Poll().keys.test(KeyIndex(c.key)));
+        EXPECT_FALSE(feed.Poll().keys.any());
     }
-    // W held on the keyboard stays down when the pad lets go of its W.
-    feed.HandleEvent(Key(SDLK_w, true));
+    // The up arrow held on the keyboard stays down when the pad lets go of its d-pad up.
+    feed.HandleEvent(Key(SDLK_UP, true));
     feed.HandleEvent(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP));
     feed.Poll();
     feed.HandleEvent(Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP));
-    EXPECT_TRUE(feed.Poll().keys.test(KeyIndex(KeyCode::W)));
+    EXPECT_TRUE(feed.Poll().keys.test(KeyIndex(KeyCode::UpArrow)));
 
     feed.HandleEvent(Stick(32767));
     EXPECT_NEAR(feed.Poll().acceleration.x, SdlInputFeed::kStickTilt, 1e-4f);
@@ -177,8 +190,8 @@ TEST_F(InputFeedTest, TriggersPastTheirPressPointAreKeys) {
         SDL_GameControllerAxis axis;
         KeyCode key;
     };
-    for (const Case c : {Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, KeyCode::W},
-                         Case{SDL_CONTROLLER_AXIS_TRIGGERLEFT, KeyCode::S}}) {
+    for (const Case c : {Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, KeyCode::PadRightTrigger},
+                         Case{SDL_CONTROLLER_AXIS_TRIGGERLEFT, KeyCode::PadLeftTrigger}}) {
         feed.HandleEvent(trigger(c.axis, 8000)); // a light touch: not yet
         EXPECT_FALSE(feed.Poll().keys.test(KeyIndex(c.key)));
         feed.HandleEvent(trigger(c.axis, 30000));

@@ -313,7 +313,7 @@ const std::vector<LayoutNames>& Table() {
         {"UI/RateUI", {"go", "cancel"}},
         // Menu overlays and badges.
         {"UI/TutorialEquiUp", {"oParticle", "oTutorialCamera"}},
-        {"UI/StepReward", {"stepEffect0", "stepEffect1", "stepEffect2"}},
+        {"UI/StepReward", {"oFlag/flag1", "oFlag/flag2", "oFlag/flag3"}},
         {"UI/GreatPrompt", {"textGreat"}},
         {"UI/JumpLookAtStable", {"."}},
         {"UI/moregamesFirstAwake", {}},
