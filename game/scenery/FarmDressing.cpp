@@ -1,6 +1,6 @@
+#include "common/CommonData.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
-#include "common/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CloneDirectFarm.hpp"
@@ -31,7 +31,7 @@ constexpr float kFenceOut = CommonData::RIGHT_BORDER + 6.0f;
 constexpr float kFenceIn = CommonData::LEFT_BORDER - 6.0f;
 constexpr float kHedgeOut = kFenceOut + 3.0f;
 constexpr float kHedgeIn = kFenceIn - 3.0f;
-constexpr float kPostStep = 10.0f;
+constexpr float kPostStep = 20.0f;
 constexpr float kStandLength = 90.0f;
 constexpr float kStandX = kHedgeOut + 10.0f;
 constexpr int kTreesPerSegment = 28;
@@ -75,9 +75,9 @@ GameObject& Hedges(eng::Scene& scene, GameObject& seg, const Looks& k) {
     GameObject& group = scenery_build::Group(scene, "Hedges", &seg.transform());
     scenery_build::MergedPart hedges;
     for (float x : {kHedgeOut, kHedgeIn})
-        for (int i = 0; i < 10; ++i) {
-            const float z = -kHalf + 13.0f + 26.0f * static_cast<float>(i);
-            hedges.Add({{}, {x, 0.7f, z}, {1.5f, 1.4f, 22.0f}});
+        for (int i = 0; i < 5; ++i) {
+            const float z = -kHalf + 26.0f + 52.0f * static_cast<float>(i);
+            hedges.Add({{}, {x, 0.7f, z}, {1.5f, 1.4f, 48.0f}});
         }
     hedges.Make(scene, "S01_06", group.transform(), k.hedge);
     return group;
@@ -103,7 +103,7 @@ GameObject& Hills(eng::Scene& scene, GameObject& seg, const Looks& k) {
     GameObject& group = scenery_build::Group(scene, "Hills", &seg.transform());
     scenery_build::MergedPart hills;
     for (float side : {1.0f, -1.0f})
-        hills.Add({{PrimitiveType::Sphere, 12}, {kTrackX + side * 290.0f, -8.0f, 0}, {220, 60, 300}});
+        hills.Add({{PrimitiveType::Sphere, 8}, {kTrackX + side * 290.0f, -8.0f, 0}, {220, 60, 300}});
     hills.Make(scene, "S01_09", group.transform(), k.hills);
     return group;
 }

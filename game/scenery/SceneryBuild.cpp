@@ -85,7 +85,7 @@ GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const Vector3& at
     m->lit = false;
     m->fog = false;
     m->doubleSided = true;
-    const PartDesc dome{{PrimitiveType::Sphere, 24}, at, Vector3(2.0f * radius), {0, 0, 0}, false};
+    const PartDesc dome{{PrimitiveType::Sphere, 16}, at, Vector3(2.0f * radius), {0, 0, 0}, false};
     return Part(scene, "Sky", parent, dome, m);
 }
 
