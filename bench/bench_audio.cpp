@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/resources/Resources.hpp"
+#include "services/GameServices.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@ namespace {
 
 void LoadRacePlayer(benchmark::State& state, bool device) {
     setenv("ALSOFT_DRIVERS", "null", 0);
+    GameServices services;
+    game::ScopedServices bind(services);
     eng::ResetEngine();
     eng::AudioDevice::Reset();
     eng::AudioDevice::SetDisabled(!device);
