@@ -162,7 +162,7 @@ std::vector<eng::Handle<CDirectFarmRender>> BuildStraight(eng::Scene& scene, Gam
         farms.emplace_back(seg.GetComponent<CDirectFarmRender>());
     }
     GameObject& sky = scenery_build::SkyDome(scene, root.transform(), {kTrackX, 0, scenery::FarmSkyZ(0)},
-                                             CTrackScenery::FARM_SKY_RADIUS);
+                                             CTrackScenery::FARM_SKY_RADIUS, in.sIndexSky);
     clone.oSky = eng::Handle<GameObject>(&sky);
     clone.oRoadSign = eng::Handle<GameObject>(&RoadSign(scene, root, clone.matRoadSign));
     return farms;
