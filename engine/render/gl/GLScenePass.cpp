@@ -176,6 +176,7 @@ void GLScenePass::SortTransparent(const CameraView& v) {
         const DrawItem& item = m_items[i];
         if (item.mesh && !item.material->transparent()) continue;
         if (!v.Sees(item.bounds, item.layer)) continue;
+        if (item.mesh && m_levelsOfDetail && v.BelowAPixel(item.bounds)) continue;
         m_transparent.push_back({glm::dot(v.forward, item.bounds.center - v.position), i});
     }
     std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
@@ -190,10 +191,18 @@ void GLScenePass::PlanOpaque(const CameraView& v, const GLInstanceGroups& groups
     m_opaqueRuns.clear();
     for (const auto& [key, g] : groups.groups()) {
         bool open = false;
+        // Members below a pixel on screen are left out where that costs no draw: at the ends of a run,
+        // and wherever drawing alone; between two members in view they ride along rather than split it.
+        size_t tiny = 0;
         for (size_t s = 0; s < g.items.size(); ++s) {
             const DrawItem& item = m_items[g.items[s]];
             if (!v.Sees(item.bounds, item.layer)) {
                 open = false;
+                tiny = 0;
+                continue;
+            }
+            if (m_levelsOfDetail && v.BelowAPixel(item.bounds)) {
+                if (open) ++tiny;
                 continue;
             }
             const float depth = glm::dot(v.forward, item.bounds.center - v.position);
@@ -207,7 +216,8 @@ void GLScenePass::PlanOpaque(const CameraView& v, const GLInstanceGroups& groups
             open = true;
             Run& run = m_opaqueRuns.back();
             run.depth = std::min(run.depth, depth);
-            ++run.count;
+            run.count += tiny + 1;
+            tiny = 0;
         }
     }
     std::sort(m_opaqueRuns.begin(), m_opaqueRuns.end(),
