@@ -3,12 +3,25 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/JsonFields.hpp"
 
 void ChangeParticleCoordinate::Awake() {
     if (eng::Transform* t = transform().Find("textureRing"))
         oTextureRing = eng::Handle<eng::GameObject>(&t->gameObject());
     if (eng::Transform* t = transform().Find("particleRing"))
         oParticleRing = eng::Handle<eng::GameObject>(&t->gameObject());
+    if (!oCameraTutorial)
+        if (eng::Transform* t = transform().Find("cameraTutorial"))
+            oCameraTutorial = eng::Handle<eng::Camera>(t->gameObject().GetComponent<eng::Camera>());
+}
+
+void ChangeParticleCoordinate::RegisterComponent() {
+    eng::ComponentRegistry::Register("ChangeParticleCoordinate",
+                                     [](eng::GameObject& o, const nlohmann::json& fields) {
+                                         eng::JsonFields(fields, "ChangeParticleCoordinate").RejectUnknown();
+                                         o.AddComponent<ChangeParticleCoordinate>();
+                                     });
 }
 
 void ChangeParticleCoordinate::Start() {

@@ -18,6 +18,9 @@ public:
     eng::Handle<eng::GameObject> oParticleRing;
     eng::Handle<eng::Camera> oCameraTutorial;
 
+    // Makes it available to layouts as {"type": "ChangeParticleCoordinate"}.
+    static void RegisterComponent();
+
     void Awake() override;
     void Start() override;
     void LateUpdate() override;

@@ -1,5 +1,7 @@
 #include "scenes/RaceView.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -32,6 +34,8 @@ void AddRaceView(eng::Scene& scene) {
     auto& camera = cam.AddComponent<eng::Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.farClipPlane = kFarClip;
+    // What only the interface's own cameras draw (the tutorial's sparkle) stays out of the race view.
+    camera.cullingMask &= ~(1u << CGameObjectLayer::GAME_LAYER_LIGHT_UI);
     cam.AddComponent<CTPCamera>();
     cam.AddComponent<ShowRaceControls>();
     eng::GameObject& sun = scene.CreateObject("Sun");

@@ -8,9 +8,11 @@
 #include "game/race/RaceTestEnv.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/gui/GUIText.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInputFeed.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
@@ -59,11 +61,19 @@ protected:
     EuRaceState State() const { return game::Race().m_euRaceState; }
     // The pointer ring shows centred on the race control at `path`.
     void ExpectRingOver(const char* path) const {
-        const eng::GameObject& ring = *Tutorial().oParticleRing;
+        const eng::GameObject& ring = *Tutorial().oTextureRing;
         EXPECT_TRUE(ring.activeInHierarchy()) << path;
         const eng::Vector3 at = Mgr().Object(EuRaceOverlay::kGamingUI)->transform().Find(path)->position();
         EXPECT_NEAR(ring.transform().position().x, at.x, 1e-4f) << path;
         EXPECT_NEAR(ring.transform().position().y, at.y, 1e-4f) << path;
+        // Its sparkle, drawn by the tutorial's camera, stands under it on screen.
+        const eng::GameObject& sparkle = *Tutorial().oParticleRing;
+        EXPECT_TRUE(sparkle.activeInHierarchy()) << path;
+        const eng::Camera* camera = Tutorial().oCameraTutorial->GetComponent<eng::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const eng::Vector3 s = camera->WorldToScreenPoint(sparkle.transform().position());
+        EXPECT_NEAR(s.x / static_cast<float>(eng::Screen::width()), at.x, 1e-3f) << path;
+        EXPECT_NEAR(s.y / static_cast<float>(eng::Screen::height()), at.y, 1e-3f) << path;
     }
 
     std::shared_ptr<eng::ScriptedInputFeed> feed;
@@ -124,6 +134,7 @@ TEST_F(FirstRaceTutorial, TheChoiceAndEveryStepLeadToASavedEnd) {
     ASSERT_TRUE(Tutorial().IsDealCurUI(Step::enum_cur_active_ui_rotate)) << "buttons were chosen";
     Tutorial().ActiveCurUI(); // controls: the far curve
     EXPECT_TRUE(Tutorial().bRotateTutorial);
+    Step(); // the sparkle follows the ring after the frame's updates
     ExpectRingOver("UigamingOp/left");
     Tutorial().DisableCurUI(); // controls: the player turned
     ASSERT_TRUE(Tutorial().IsDealCurUI(Step::enum_cur_active_ui_game_presentation));
