@@ -76,8 +76,10 @@ private:
     }
 };
 
+// From the source folder CMake names, not __FILE__: a compiler cache may hand the compiler a relative
+// path, which would then be read from wherever the test runs.
 inline std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(TROTVALE_TEST_SOURCE_DIR) / "game" / "ui" / "fixtures").string();
 }
 
 inline eng::Vector2 Centre(const BaseButton& b) {
