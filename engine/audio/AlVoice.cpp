@@ -21,6 +21,7 @@ std::unique_ptr<AlVoice> AlVoice::Create() {
 
 AlVoice::~AlVoice() {
     if (!valid()) return;
+    m_stream.reset(); // its buffers leave the source before they are deleted
     alSourceStop(m_source);
     alSourcei(m_source, AL_BUFFER, 0);
     alDeleteSources(1, &m_source);
@@ -32,11 +33,20 @@ bool AlVoice::valid() const {
 
 void AlVoice::SetClip(const std::shared_ptr<AudioClip>& clip) {
     if (!valid()) return;
+    m_stream.reset();
     alSourceStop(m_source);
     // A clip whose buffer belongs to no open device plays as silence on this source.
     ALuint buffer = clip ? clip->buffer() : 0;
     alSourcei(m_source, AL_BUFFER, static_cast<ALint>(buffer));
     m_clip = clip;
+    if (!clip || !clip->streamed()) return;
+    // The file was checked when the clip was loaded; one that still fails here plays as silence.
+    try {
+        m_stream = std::make_unique<AlStream>(m_source, clip, m_generation);
+        m_stream->SetLoop(m_loop);
+    } catch (const std::exception&) {
+        m_stream.reset();
+    }
 }
 
 void AlVoice::SetGain(float gain) {
@@ -48,11 +58,18 @@ void AlVoice::SetPitch(float pitch) {
 }
 
 void AlVoice::SetLoop(bool loop) {
-    if (valid()) alSourcei(m_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    m_loop = loop;
+    if (m_stream) m_stream->SetLoop(loop);
+    // A stream loops by going back in its file; its source must not repeat the queue.
+    if (valid()) alSourcei(m_source, AL_LOOPING, loop && !m_stream ? AL_TRUE : AL_FALSE);
 }
 
 void AlVoice::Play(float offset) {
     if (!valid()) return;
+    if (m_stream) {
+        m_stream->Play(offset);
+        return;
+    }
     // Stopped, an offset set now is applied by the next play.
     alSourceStop(m_source);
     alSourcef(m_source, AL_SEC_OFFSET, offset);
@@ -60,7 +77,15 @@ void AlVoice::Play(float offset) {
 }
 
 void AlVoice::Stop() {
-    if (valid()) alSourceStop(m_source);
+    if (!valid()) return;
+    if (m_stream)
+        m_stream->Stop();
+    else
+        alSourceStop(m_source);
+}
+
+void AlVoice::Pump() {
+    if (valid() && m_stream) m_stream->Pump();
 }
 
 void AlVoice::Pause() {
@@ -72,6 +97,10 @@ void AlVoice::Resume() {
 }
 
 void AlVoice::Seek(float offset) {
+    if (m_stream) {
+        if (valid()) m_stream->Seek(offset);
+        return;
+    }
     int state = State();
     if (state == AL_PLAYING || state == AL_PAUSED) alSourcef(m_source, AL_SEC_OFFSET, offset);
 }
@@ -84,6 +113,7 @@ int AlVoice::State() const {
 }
 
 bool AlVoice::isPlaying() const {
+    if (m_stream) return valid() && m_stream->playing();
     return State() == AL_PLAYING;
 }
 
@@ -92,6 +122,7 @@ bool AlVoice::isPaused() const {
 }
 
 float AlVoice::time() const {
+    if (m_stream) return valid() ? m_stream->time() : 0.0f;
     int state = State();
     if (state != AL_PLAYING && state != AL_PAUSED) return 0.0f;
     ALfloat t = 0.0f;

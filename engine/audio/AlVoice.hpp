@@ -1,6 +1,8 @@
 #pragma once
 // A voice on an OpenAL source. Sources are screen sounds: relative to the listener, at its position,
-// with no distance attenuation, so mono and stereo clips play centred at their own gain.
+// with no distance attenuation, so mono and stereo clips play centred at their own gain. A streamed clip
+// (the music) plays through an AlStream on the same source, pumped every frame.
+#include "engine/audio/AlStream.hpp"
 #include "engine/audio/Voice.hpp"
 
 #include <cstdint>
@@ -26,6 +28,7 @@ public:
     bool isPlaying() const override;
     bool isPaused() const override;
     float time() const override;
+    void Pump() override;
 
 private:
     AlVoice(unsigned source, uint64_t generation) : m_source(source), m_generation(generation) {}
@@ -33,7 +36,9 @@ private:
 
     unsigned m_source;
     uint64_t m_generation;
-    std::shared_ptr<AudioClip> m_clip; // keeps the buffer alive while it is attached
+    std::shared_ptr<AudioClip> m_clip;  // keeps the buffer alive while it is attached
+    std::unique_ptr<AlStream> m_stream; // while a streamed clip is set
+    bool m_loop = false;
 };
 
 } // namespace eng

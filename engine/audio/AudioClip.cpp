@@ -41,17 +41,15 @@ bool IsWav(const std::string& filePath) {
     return ext == ".wav";
 }
 
-// WAV goes through our own strict reader; every other kind through libsndfile.
-PcmData Decode(const std::string& filePath) {
-    return IsWav(filePath) ? WavFile::Read(filePath) : SoundFile::Read(filePath);
-}
-
+// A compressed file is checked by its header and kept as it is: a silent device needs only its length,
+// a real one streams it.
 std::shared_ptr<AudioClip> MakeClip(const std::string& name, const std::string& filePath) {
-    if (!IsWav(filePath) && !AudioDevice::available()) {
-        const SoundFile::Info info = SoundFile::Probe(SoundFile::ReadBytes(filePath), filePath);
+    if (IsWav(filePath)) return std::make_shared<AudioClip>(name, WavFile::Read(filePath));
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(SoundFile::ReadBytes(filePath));
+    const SoundFile::Info info = SoundFile::Probe(*bytes, filePath);
+    if (!AudioDevice::available())
         return std::make_shared<AudioClip>(name, info.channels, info.sampleRate, info.frames);
-    }
-    return std::make_shared<AudioClip>(name, Decode(filePath));
+    return std::make_shared<AudioClip>(name, std::move(bytes), info.channels, info.sampleRate, info.frames);
 }
 
 } // namespace
@@ -81,6 +79,14 @@ AudioClip::AudioClip(const std::string& name, int channels, int frequency, size_
     : m_name(name),
       m_length(frequency > 0 ? static_cast<float>(frames) / static_cast<float>(frequency) : 0.0f),
       m_frequency(frequency), m_channels(channels), m_frames(frames) {}
+
+AudioClip::AudioClip(const std::string& name, std::shared_ptr<const std::vector<uint8_t>> encoded,
+                     int channels, int frequency, size_t frames)
+    : AudioClip(name, channels, frequency, frames) {
+    if (m_frames == 0 || !encoded || encoded->empty())
+        throw ResourceError(name + ": unsupported or empty sound data");
+    m_encoded = std::move(encoded);
+}
 
 AudioClip::~AudioClip() {
     if (m_buffer && m_generation == AudioDevice::generation()) {

@@ -13,7 +13,7 @@ AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 
 bool AudioSource::WantsDeviceVoice() const {
-    return AudioDevice::available() && (!m_clip || m_clip->buffer() != 0);
+    return AudioDevice::available() && (!m_clip || m_clip->playable());
 }
 
 Voice& AudioSource::EnsureVoice() {
@@ -119,6 +119,10 @@ void AudioSource::SetTime(float seconds) {
 
 bool AudioSource::audible() const {
     return m_voice && m_voiceOnDevice && m_voice->valid();
+}
+
+void AudioSource::Update() {
+    if (m_voice && m_voiceOnDevice) m_voice->Pump();
 }
 
 void AudioSource::OnEnable() {

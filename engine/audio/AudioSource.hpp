@@ -59,6 +59,8 @@ public:
     // Whether a real device plays this source (false: the silent stand-in keeps its time).
     bool audible() const;
 
+    // Keeps a streamed clip's queue filled.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDetach() override;

@@ -52,6 +52,15 @@ sf_count_t Tell(void* user) {
 
 constexpr sf_count_t kBlockFrames = 4096;
 
+// Floats to 16-bit samples in host order (as PcmData keeps them), clamped, a non-number as silence.
+void ToPcm16(const float* in, size_t n, uint8_t* out) {
+    for (size_t i = 0; i < n; ++i) {
+        const float v = std::isfinite(in[i]) ? std::clamp(in[i], -1.0f, 1.0f) : 0.0f;
+        const auto sample = static_cast<int16_t>(std::lround(v * 32767.0f));
+        std::memcpy(out + 2 * i, &sample, 2);
+    }
+}
+
 class Decoder {
 public:
     Decoder(const std::vector<uint8_t>& file, const std::string& name) : m_memory{&file}, m_name(name) {
@@ -70,6 +79,18 @@ public:
         return {m_info.channels, m_info.samplerate, static_cast<size_t>(m_info.frames)};
     }
 
+    // A piece of at most `frames` frames from where the last one ended; empty at the end.
+    size_t ReadPiece(std::vector<uint8_t>& out, size_t frames) {
+        const size_t channels = static_cast<size_t>(m_info.channels);
+        m_block.resize(frames * channels);
+        const sf_count_t got = sf_readf_float(m_file, m_block.data(), static_cast<sf_count_t>(frames));
+        const size_t n = got > 0 ? static_cast<size_t>(got) : 0;
+        out.resize(n * channels * 2);
+        ToPcm16(m_block.data(), n * channels, out.data());
+        return n;
+    }
+    bool SeekTo(size_t frame) { return sf_seek(m_file, static_cast<sf_count_t>(frame), SEEK_SET) >= 0; }
+
     PcmData Run() {
         Check();
         const size_t channels = static_cast<size_t>(m_info.channels);
@@ -85,12 +106,7 @@ public:
             const sf_count_t got = sf_readf_float(m_file, block.data(), kBlockFrames);
             if (got <= 0) break;
             const size_t n = std::min(static_cast<size_t>(got) * channels, capacity - written);
-            for (size_t i = 0; i < n; ++i) {
-                const float v = std::isfinite(block[i]) ? std::clamp(block[i], -1.0f, 1.0f) : 0.0f;
-                // Host order, as PcmData keeps 16-bit samples.
-                const auto sample = static_cast<int16_t>(std::lround(v * 32767.0f));
-                std::memcpy(pcm.bytes.data() + 2 * (written + i), &sample, 2);
-            }
+            ToPcm16(block.data(), n, pcm.bytes.data() + 2 * written);
             written += n;
             if (written == capacity) break;
         }
@@ -119,6 +135,7 @@ private:
 
     Memory m_memory;
     std::string m_name;
+    std::vector<float> m_block;
     SF_INFO m_info{};
     SNDFILE* m_file = nullptr;
 };
@@ -147,6 +164,33 @@ std::vector<uint8_t> SoundFile::ReadBytes(const std::string& filePath) {
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
         throw ResourceError(filePath + ": cannot read the sound file");
     return bytes;
+}
+
+struct SoundStream::Impl {
+    std::shared_ptr<const std::vector<uint8_t>> file; // outlives the decoder reading it
+    Decoder decoder;
+    SoundFile::Info info;
+    Impl(std::shared_ptr<const std::vector<uint8_t>> bytes, const std::string& name)
+        : file(std::move(bytes)), decoder(*file, name), info(decoder.Info()) {}
+};
+
+SoundStream::SoundStream(std::shared_ptr<const std::vector<uint8_t>> file, const std::string& name) {
+    if (!file || file->empty()) throw ResourceError(name + ": bad sound file: empty");
+    m_impl = std::make_unique<Impl>(std::move(file), name);
+}
+
+SoundStream::~SoundStream() = default;
+
+const SoundFile::Info& SoundStream::info() const {
+    return m_impl->info;
+}
+
+size_t SoundStream::Read(std::vector<uint8_t>& out, size_t frames) {
+    return m_impl->decoder.ReadPiece(out, frames);
+}
+
+bool SoundStream::Seek(size_t frame) {
+    return m_impl->decoder.SeekTo(frame);
 }
 
 PcmData SoundFile::Read(const std::string& filePath) {

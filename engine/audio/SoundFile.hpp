@@ -8,6 +8,7 @@
 // format, so every decoder path gives the same levels.
 #include "engine/audio/WavFile.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,28 @@ public:
     static PcmData Read(const std::string& filePath);
     // The whole file, within kMaxFileBytes.
     static std::vector<uint8_t> ReadBytes(const std::string& filePath);
+};
+
+// A sound decoded a piece at a time while it plays (long music), from its file's bytes, which the
+// stream shares rather than copies. The same checks and the same levels as SoundFile::Decode.
+class SoundStream {
+public:
+    // Throws ResourceError (starting with `name`) on anything Decode would refuse.
+    SoundStream(std::shared_ptr<const std::vector<uint8_t>> file, const std::string& name);
+    ~SoundStream();
+    SoundStream(const SoundStream&) = delete;
+    SoundStream& operator=(const SoundStream&) = delete;
+
+    const SoundFile::Info& info() const;
+    // The next at most `frames` frames as 16-bit interleaved samples in `out`; returns the frames read,
+    // 0 at the end (or where a cut file stops).
+    size_t Read(std::vector<uint8_t>& out, size_t frames);
+    // Moves to `frame` from the start; false when the file cannot seek there.
+    bool Seek(size_t frame);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace eng

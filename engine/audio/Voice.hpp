@@ -34,6 +34,8 @@ public:
     virtual bool isPaused() const = 0;
     // Playback position in seconds; 0 when stopped.
     virtual float time() const = 0;
+    // Once a frame: a voice that decodes while it plays keeps its queue filled.
+    virtual void Pump() {}
 };
 
 } // namespace eng

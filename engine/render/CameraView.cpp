@@ -7,6 +7,8 @@
 namespace eng {
 namespace {
 
+constexpr float kMinScreenRadius = 0.5f; // pixels
+
 // Gribb and Hartmann: each clip-space bound -w <= x, y, z <= w is a row combination of the
 // view-projection matrix, giving the plane in world space.
 Plane RowPlane(const Matrix4& m, int row, float sign) {
@@ -55,6 +57,10 @@ float CameraView::ScreenRadius(float worldRadius, const Bounds& b) const {
     const float depth = NearestDepth(b);
     if (depth <= m_near) return std::numeric_limits<float>::infinity();
     return worldRadius * pixelsPerUnit / depth;
+}
+
+bool CameraView::BelowAPixel(const Bounds& b) const {
+    return !b.empty() && ScreenRadius(glm::length(b.extents), b) < kMinScreenRadius;
 }
 
 bool CameraView::SeesPoint(const Vector3& p, int layer) const {

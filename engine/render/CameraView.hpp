@@ -28,6 +28,9 @@ public:
     // Pixels across the viewport's height that `worldRadius` spans at the box's nearest depth: an upper
     // bound for anything of that radius inside the box. Unbounded when the box reaches the near plane.
     float ScreenRadius(float worldRadius, const Bounds& b) const;
+    // The box's bounding sphere spans less than a pixel across on screen: whatever is inside it lights at
+    // most one pixel, so drawing it can be skipped without a visible change.
+    bool BelowAPixel(const Bounds& b) const;
 
     Vector3 position{0.0f};
     Vector3 forward{0.0f, 0.0f, 1.0f};

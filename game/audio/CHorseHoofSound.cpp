@@ -13,6 +13,9 @@ void CHorseHoofSound::Play(eng::AudioSource& source, EuHorseSound sound, EuHorse
         return;
     }
     if (sound == m_lastPlaySound && ground == m_lastGround) return;
+    // A jump keeps the ground it took off from: its clip carries the landing, and restarting it over a
+    // pit would play the take-off twice. The gait after it starts on the new ground.
+    if (sound == m_lastPlaySound && sound == EuHorseSound::enum_horse_jump) return;
     m_lastPlaySound = sound;
     m_lastGround = ground;
     source.Stop();

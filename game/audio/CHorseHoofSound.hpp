@@ -6,8 +6,9 @@
 // and the ground under the horse (grass unless it is in a water or sand range).
 //
 // A clip starts only when the sound or the ground differs from the last one started, so calling every
-// frame costs nothing while the gait holds. The jump clip plays once and carries the landing at its end;
-// the gaits loop. While the sound switch is off nothing plays, and a loop that was playing stops.
+// frame costs nothing while the gait holds. The jump clip plays once and carries the landing at its end,
+// so a change of ground during a jump waits for the next gait; the gaits loop. While the sound switch is off
+// nothing plays, and a loop that was playing stops.
 #include "common/EuHorseSound.hpp"
 
 namespace eng {

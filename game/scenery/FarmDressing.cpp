@@ -1,6 +1,6 @@
+#include "common/CommonData.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
-#include "common/CommonData.hpp"
 #include "scenery/CDirectFarmRender.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CloneDirectFarm.hpp"
@@ -31,7 +31,7 @@ constexpr float kFenceOut = CommonData::RIGHT_BORDER + 6.0f;
 constexpr float kFenceIn = CommonData::LEFT_BORDER - 6.0f;
 constexpr float kHedgeOut = kFenceOut + 3.0f;
 constexpr float kHedgeIn = kFenceIn - 3.0f;
-constexpr float kPostStep = 10.0f;
+constexpr float kPostStep = 20.0f;
 constexpr float kStandLength = 90.0f;
 constexpr float kStandX = kHedgeOut + 10.0f;
 constexpr int kTreesPerSegment = 28;
@@ -48,7 +48,7 @@ Looks SegmentLooks(int set) {
     k.grass = Mat("Scenery/FarmGrass", "", {24, 17});
     k.track = Mat("Scenery/FarmTrack", "", {1, 22});
     k.rail = Mat("Scenery/FarmRail", "", {1, 1});
-    k.hedge = Mat("Scenery/Hedge", "", {4, 1});
+    k.hedge = Mat("Scenery/Hedge", "", {40, 1}); // along one hedge the length of the segment
     k.leaves = Mat("Scenery/Leaves", "", {2, 2});
     k.bark = Mat("Scenery/Bark", "Texture/Scenery/Bark", {1, 1});
     k.hills = Mat("Scenery/Hills", "", {3, 2});
@@ -74,11 +74,9 @@ void Fences(eng::Scene& scene, GameObject& seg, const Looks& k) {
 GameObject& Hedges(eng::Scene& scene, GameObject& seg, const Looks& k) {
     GameObject& group = scenery_build::Group(scene, "Hedges", &seg.transform());
     scenery_build::MergedPart hedges;
+    // One hedge a side, a little short of the segment's ends: a gap between segments, as gates have.
     for (float x : {kHedgeOut, kHedgeIn})
-        for (int i = 0; i < 10; ++i) {
-            const float z = -kHalf + 13.0f + 26.0f * static_cast<float>(i);
-            hedges.Add({{}, {x, 0.7f, z}, {1.5f, 1.4f, 22.0f}});
-        }
+        hedges.Add({{}, {x, 0.7f, 0.0f}, {1.5f, 1.4f, kLen - 4.0f}});
     hedges.Make(scene, "S01_06", group.transform(), k.hedge);
     return group;
 }
@@ -103,7 +101,7 @@ GameObject& Hills(eng::Scene& scene, GameObject& seg, const Looks& k) {
     GameObject& group = scenery_build::Group(scene, "Hills", &seg.transform());
     scenery_build::MergedPart hills;
     for (float side : {1.0f, -1.0f})
-        hills.Add({{PrimitiveType::Sphere, 12}, {kTrackX + side * 290.0f, -8.0f, 0}, {220, 60, 300}});
+        hills.Add({{PrimitiveType::Sphere, 8}, {kTrackX + side * 290.0f, -8.0f, 0}, {220, 60, 300}});
     hills.Make(scene, "S01_09", group.transform(), k.hills);
     return group;
 }
@@ -115,11 +113,14 @@ GameObject& Segment(eng::Scene& scene, GameObject& root, int i, const Looks& k, 
     GameObject& seg = scenery_build::Group(scene, "Body", &start.transform(), {0, 0, kHalf});
     Part(scene, "Plane01", seg.transform(),
          {{PrimitiveType::Plane}, {kTrackX, -0.07f, 0}, {40, 1, kLen / 10.0f}}, k.grass);
-    Part(scene, "S01_03", seg.transform(), {{}, {kTrackX, -0.04f, 0}, {kTrackWidth, 0.02f, kLen}}, k.track);
-    // Mown lawn between the track and the fences.
+    // The track and the mown lawn between it and the fences are flat planes (a plane is 10 units a
+    // side), only ever seen from above.
+    Part(scene, "S01_03", seg.transform(),
+         {{PrimitiveType::Plane}, {kTrackX, -0.03f, 0}, {kTrackWidth / 10.0f, 1, kLen / 10.0f}}, k.track);
     for (float x :
          {0.5f * (CommonData::RIGHT_BORDER + 1 + kFenceOut), 0.5f * (CommonData::LEFT_BORDER - 1 + kFenceIn)})
-        Part(scene, "S01_08", seg.transform(), {{}, {x, -0.055f, 0}, {5.0f, 0.02f, kLen}}, k.grass);
+        Part(scene, "S01_08", seg.transform(),
+             {{PrimitiveType::Plane}, {x, -0.045f, 0}, {0.5f, 1, kLen / 10.0f}}, k.grass);
     Fences(scene, seg, k);
     std::vector<eng::Handle<GameObject>> hide;
     hide.emplace_back(&Hedges(scene, seg, k));
@@ -162,7 +163,7 @@ std::vector<eng::Handle<CDirectFarmRender>> BuildStraight(eng::Scene& scene, Gam
         farms.emplace_back(seg.GetComponent<CDirectFarmRender>());
     }
     GameObject& sky = scenery_build::SkyDome(scene, root.transform(), {kTrackX, 0, scenery::FarmSkyZ(0)},
-                                             CTrackScenery::FARM_SKY_RADIUS);
+                                             CTrackScenery::FARM_SKY_RADIUS, in.sIndexSky);
     clone.oSky = eng::Handle<GameObject>(&sky);
     clone.oRoadSign = eng::Handle<GameObject>(&RoadSign(scene, root, clone.matRoadSign));
     return farms;

@@ -1,6 +1,6 @@
+#include "common/CommonData.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
-#include "common/CommonData.hpp"
 #include "scenery/CSkyFollowCamera.hpp"
 #include "scenery/CTrackScenery.hpp"
 #include "scenery/CombineMeshUtily.hpp"
@@ -170,8 +170,8 @@ void BuildRing(eng::Scene& scene, GameObject& root, const SceneryInputs& in) {
         GameObject& woods = scenery_build::Group(scene, "CreateTree", &root.transform());
         woods.AddComponent<CreateTree>(in.normalPhone);
     }
-    GameObject& sky =
-        scenery_build::SkyDome(scene, root.transform(), {0, 0, 0}, CTrackScenery::RING_SKY_RADIUS);
+    GameObject& sky = scenery_build::SkyDome(scene, root.transform(), {0, 0, 0},
+                                             CTrackScenery::RING_SKY_RADIUS, in.sIndexSky);
     sky.AddComponent<CSkyFollowCamera>();
     root.AddComponent<CombineMeshUtily>(root, CTrackScenery::RING_CELL);
 }

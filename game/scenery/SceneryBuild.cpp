@@ -3,6 +3,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Textures.hpp"
+#include "scenery/CUpdateSkyTexture.hpp"
+#include "scenery/SceneryRules.hpp"
 
 #include <cmath>
 
@@ -80,13 +82,19 @@ GameObject& Tree(eng::Scene& scene, int i, eng::Transform& parent, const Vector3
     return tree;
 }
 
-GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const Vector3& at, float radius) {
+GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const Vector3& at, float radius,
+                    int sIndexSky) {
     eng::MaterialPtr m = Mat("Scenery/Sky", "", {1, 1});
     m->lit = false;
     m->fog = false;
     m->doubleSided = true;
-    const PartDesc dome{{PrimitiveType::Sphere, 24}, at, Vector3(2.0f * radius), {0, 0, 0}, false};
-    return Part(scene, "Sky", parent, dome, m);
+    const PartDesc dome{{PrimitiveType::Sphere, 16}, at, Vector3(2.0f * radius), {0, 0, 0}, false};
+    GameObject& sky = Part(scene, "Sky", parent, dome, m);
+    std::vector<std::string> skies;
+    for (int i = 0; i < scenery::SKY_COUNT; ++i)
+        skies.push_back(scenery::SkyTexturePath(i));
+    sky.AddComponent<CUpdateSkyTexture>(std::move(skies), sIndexSky);
+    return sky;
 }
 
 void Stand(eng::Scene& scene, eng::Transform& parent, const std::string& seatName, const Vector3& at,

@@ -59,8 +59,10 @@ eng::GameObject& Tree(eng::Scene& scene, int i, eng::Transform& parent, const en
                       const std::string& crownName, const eng::MaterialPtr& bark,
                       const eng::MaterialPtr& leaves);
 
-// The sky dome "Sky" of `radius`, drawn from inside, unlit and out of the fog.
-eng::GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const eng::Vector3& at, float radius);
+// The sky dome "Sky" of `radius`, drawn from inside, unlit and out of the fog, wearing sky `sIndexSky`
+// of the nine (CUpdateSkyTexture).
+eng::GameObject& SkyDome(eng::Scene& scene, eng::Transform& parent, const eng::Vector3& at, float radius,
+                         int sIndexSky);
 
 // A crowd stand along z, facing -x when `facingMinusX`, else +x: base, raked seats wearing `seats` (the
 // object named `seatName`), a roof on posts; three merged objects.

@@ -31,13 +31,17 @@ float horseAnimationInStable::ClipLength() const {
     return 1.0f;
 }
 
-float horseAnimationInStable::NormalizedTime() const { return m_playing.empty() ? 0.0f : m_fClipTime / ClipLength(); }
+float horseAnimationInStable::NormalizedTime() const {
+    return m_playing.empty() ? 0.0f : m_fClipTime / ClipLength();
+}
 
 void horseAnimationInStable::CrossFade(const std::string& clip) {
     m_playing = clip;
     m_fClipTime = 0.0f;
     m_bSneezed = false;
-    m_fSpeed = clip == strShakeHeadUD ? kPlaySpeedNod : clip == strShakeHeadLR ? kPlaySpeedShake : kPlaySpeedBreath;
+    m_fSpeed = clip == strShakeHeadUD   ? kPlaySpeedNod
+               : clip == strShakeHeadLR ? kPlaySpeedShake
+                                        : kPlaySpeedBreath;
 }
 
 void horseAnimationInStable::StopAll() {
@@ -101,8 +105,11 @@ void horseAnimationInStable::Pose() {
     const float u = std::fmin(NormalizedTime(), 1.0f);
     const float wave = std::sin(u * 2.0f * kPi);
     const bool nod = m_playing == strShakeHeadUD, shake = m_playing == strShakeHeadLR;
-    if (m_head) m_head->SetLocalEulerAngles(m_headRest + eng::Vector3(nod ? -25.0f * wave : 0.0f, shake ? 20.0f * wave : 0.0f, 0.0f));
-    if (m_neck) m_neck->SetLocalEulerAngles(m_neckRest + eng::Vector3(nod ? -12.0f * wave : 0.0f, 0.0f, 0.0f));
+    if (m_head)
+        m_head->SetLocalEulerAngles(
+            m_headRest + eng::Vector3(nod ? -25.0f * wave : 0.0f, shake ? 20.0f * wave : 0.0f, 0.0f));
+    if (m_neck)
+        m_neck->SetLocalEulerAngles(m_neckRest + eng::Vector3(nod ? -12.0f * wave : 0.0f, 0.0f, 0.0f));
     if (m_body) {
         const float b = m_playing == strBreath ? 1.0f + 0.02f * std::sin(m_fClipTime * 2.0f * kPi) : 1.0f;
         m_body->SetLocalScale({m_bodyScale.x * b, m_bodyScale.y * b, m_bodyScale.z});

@@ -23,6 +23,7 @@
 #include "race/GameRank.hpp"
 #include "race/PerfectJump.hpp"
 #include "scenery/CTrackScenery.hpp"
+#include "scenery/FPSDisplay.hpp"
 #include "scenes/RaceSeams.hpp"
 
 #include <array>
@@ -196,6 +197,7 @@ void Build(Scene& scene, TrackKind kind) {
     BuildAiParents(scene, logic);
     BuildPlayer(scene);
     BuildExcellentDisplay(scene);
+    scene.CreateObject("FPSDisplay").AddComponent<FPSDisplay>(); // F3
 }
 
 } // namespace race_scene

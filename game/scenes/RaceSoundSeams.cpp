@@ -1,5 +1,6 @@
 #include "scenes/RaceSoundSeams.hpp"
 
+#include "audio/CHoofSounds.hpp"
 #include "audio/CRacingHorseAudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
@@ -41,23 +42,15 @@ void RaceSoundSeams::StopWind() {
     if (m_player) m_player->StopSound(EuAudioType::enum_type_wind);
 }
 
-namespace {
-eng::AudioSource& HoofSourceOf(eng::GameObject& horse) {
-    if (auto* source = horse.GetComponent<eng::AudioSource>()) return *source;
-    return horse.AddComponent<eng::AudioSource>();
-}
-} // namespace
-
-// The ground is grass: the course's water and sand slow the horse, and their splash and dust effects
-// carry the ground's look; the sand and water hoof clips wait for the horse model to say where it runs.
+// The hooves play on the horse's own source, on the ground its body touches; the component that
+// follows both is added to the horse on its first step.
 void RaceSoundSeams::Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) {
     if (!m_player) return;
-    m_hooves[&horse].Play(HoofSourceOf(horse), sound.sound);
+    CHoofSounds* hooves = horse.GetComponent<CHoofSounds>();
+    if (!hooves) hooves = &horse.AddComponent<CHoofSounds>();
+    hooves->Play(sound.sound);
 }
 
 void RaceSoundSeams::Stop(eng::GameObject& horse) {
-    auto it = m_hooves.find(&horse);
-    if (it == m_hooves.end()) return;
-    if (auto* source = horse.GetComponent<eng::AudioSource>()) it->second.Stop(*source);
-    m_hooves.erase(it);
+    if (auto* hooves = horse.GetComponent<CHoofSounds>()) hooves->Stop();
 }

@@ -6,13 +6,10 @@
 // player through a handle and goes quiet once the player is gone, so a course component that kept it
 // never calls a dead object.
 #include "audio/CGameScenceAudio.hpp"
-#include "audio/CHorseHoofSound.hpp"
 #include "course/ICourseSounds.hpp"
 #include "player/IHoofSounds.hpp"
 #include "race/IRaceSounds.hpp"
 #include "scenery/ISceneryWind.hpp"
-
-#include <unordered_map>
 
 class RaceSoundSeams : public IRaceSounds, public ICourseSounds, public ISceneryWind, public IHoofSounds {
 public:
@@ -27,12 +24,11 @@ public:
     void PlaySound(EuCourseSound sound) override;
     void PlayWind() override;
     void StopWind() override;
-    // The hooves play on the horse's own source (made on first use), one follower per horse, so a
-    // gait loop starts only when the gait changes.
+    // The hooves play on the horse's own source (CHoofSounds, made on first use), so a gait loop starts
+    // only when the gait or the ground under the horse changes.
     void Play(eng::GameObject& horse, const horse_gait::HoofSound& sound) override;
     void Stop(eng::GameObject& horse) override;
 
 private:
     eng::Handle<CGameScenceAudio> m_player;
-    std::unordered_map<const eng::GameObject*, CHorseHoofSound> m_hooves;
 };

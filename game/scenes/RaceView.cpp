@@ -1,5 +1,7 @@
 #include "scenes/RaceView.hpp"
 
+#include "common/CGameObjectLayer.hpp"
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
@@ -22,6 +24,8 @@ void AddRaceView(eng::Scene& scene) {
     auto& camera = cam.AddComponent<eng::Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.farClipPlane = kFarClip;
+    // What only the interface's own cameras draw (the tutorial's sparkle) stays out of the race view.
+    camera.cullingMask &= ~(1u << CGameObjectLayer::GAME_LAYER_LIGHT_UI);
     // The camera brings the race controls up with the count-down, once the opening flights are over.
     cam.AddComponent<CTPCamera>();
     eng::GameObject& sun = scene.CreateObject("Sun");

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "player/PlayerComponents.hpp"
 #include "race/RaceComponents.hpp"
+#include "scenery/ChangeParticleCoordinate.hpp"
 #include "scenes/MenuSceneBuilder.hpp"
 #include "scenes/RaceSceneBuilder.hpp"
 #include "scenes/RaceView.hpp"
@@ -27,6 +28,7 @@ void RegisterScenes() {
     RegisterAiComponents();
     RegisterPlayerComponents();
     RegisterUiComponents();
+    ChangeParticleCoordinate::RegisterComponent();
     eng::SceneManager::Register(ShiftToNextScence::kSceneName, shift_scene::Build);
     eng::SceneManager::Register(menu_scene::kSceneName, menu_scene::Build);
     eng::SceneManager::Register("GameScence",

@@ -105,15 +105,18 @@ void CTutorialBaseOperation::OnDestroy() {
 
 void CTutorialBaseOperation::findTransform() {
     oRingParent = &FindObject("RingEffect");
+    oTextureRing = &FindObject("RingEffect/textureRing");
     oParticleRing = &FindObject("RingEffect/particleRing");
     oCameraTutorial = &FindObject("RingEffect/cameraTutorial");
     oTxtRemark = &FindObject("RingEffect/textRemark");
 }
 
+// The sparkle follows the ring on screen by itself (ChangeParticleCoordinate).
 void CTutorialBaseOperation::SetRingPos(const eng::Vector3& pos) {
-    if (!oParticleRing) return;
-    oParticleRing->SetActive(true);
-    oParticleRing->transform().SetPosition({pos.x, pos.y, RING_DEPTH});
+    if (!oTextureRing) return;
+    oTextureRing->SetActive(true);
+    oTextureRing->transform().SetPosition({pos.x, pos.y, RING_DEPTH});
+    if (oParticleRing) oParticleRing->SetActive(true);
 }
 
 void CTutorialBaseOperation::ShowRemark() {
@@ -143,6 +146,7 @@ void CTutorialBaseOperation::ActiveCurUI() {
     if (euActiveUI == Step::enum_cur_active_ui_jump)
         if (eng::GameObject* chapter = mgr->Object(row.chapter))
             if (eng::Transform* flag = chapter->transform().Find("JumpFlag")) oJumpFlag = &flag->gameObject();
+    if (oTextureRing) oTextureRing->SetActive(false);
     if (oParticleRing) oParticleRing->SetActive(false);
     eng::GameObject* controls = mgr->Object(EuRaceOverlay::kGamingUI);
     if (row.ringTarget && controls)

@@ -38,7 +38,7 @@ public:
     bool bGamePresentation = false;
     bool bUseAddSpeedToolTutorial = false;
     eng::Handle<eng::GameObject> oJumpFlag;
-    eng::Handle<eng::GameObject> oRingParent, oParticleRing, oCameraTutorial, oTxtRemark;
+    eng::Handle<eng::GameObject> oRingParent, oTextureRing, oParticleRing, oCameraTutorial, oTxtRemark;
     std::string strPushRemark;
     std::string strRotate = "Follow the instruction to turn your way";
 

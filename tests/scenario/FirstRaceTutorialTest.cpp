@@ -7,9 +7,11 @@
 #include "game/race/RaceTestEnv.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/gui/GUIText.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInputFeed.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/store/Prefs.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
@@ -108,11 +110,22 @@ protected:
     static eng::Vector3 PlayerAt() { return CPlayer::Instance()->transform().position(); }
     // The pointer ring shows centred on the race control at `path`.
     static void ExpectRingOver(const char* path) {
-        const eng::GameObject& ring = *Tutorial().oParticleRing;
+        // A step may open after the frame's late updates (a trigger, an invocation): its sparkle follows
+        // the ring a frame later.
+        Step();
+        const eng::GameObject& ring = *Tutorial().oTextureRing;
         EXPECT_TRUE(ring.activeInHierarchy()) << path;
         const eng::Vector3 at = Mgr().Object(EuRaceOverlay::kGamingUI)->transform().Find(path)->position();
         EXPECT_NEAR(ring.transform().position().x, at.x, 1e-4f) << path;
         EXPECT_NEAR(ring.transform().position().y, at.y, 1e-4f) << path;
+        // Its sparkle, drawn by the tutorial's camera, stands under it on screen.
+        const eng::GameObject& sparkle = *Tutorial().oParticleRing;
+        EXPECT_TRUE(sparkle.activeInHierarchy()) << path;
+        const eng::Camera* camera = Tutorial().oCameraTutorial->GetComponent<eng::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const eng::Vector3 s = camera->WorldToScreenPoint(sparkle.transform().position());
+        EXPECT_NEAR(s.x / static_cast<float>(eng::Screen::width()), at.x, 1e-3f) << path;
+        EXPECT_NEAR(s.y / static_cast<float>(eng::Screen::height()), at.y, 1e-3f) << path;
     }
     // A step pauses the race: the player's horse stands still while it is up.
     static void ExpectPausedStill() {

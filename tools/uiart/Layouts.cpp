@@ -1026,10 +1026,33 @@ J OtherGamingUI() {
     return Group("otherGamingUI", c);
 }
 
+// The tutorial's pointer: the ring over the control it points at and a sparkle round it, particles in
+// the world that only the tutorial's own camera draws (layer 28, which the race camera leaves out),
+// kept under the ring on screen by ChangeParticleCoordinate. The camera stands far below the track.
 J TutorialFrame() {
-    J ring = Group("RingEffect", J::array({Tex("particleRing", 0.88, 0.2, 6, 150, 150, "Texture/UI/ring"),
-                                           Group("cameraTutorial"),
-                                           Text("textRemark", 0.5, 0.62, 6, "", 20, 520, 40, kWhite)}));
+    J sparkle;
+    sparkle["name"] = "particleRing";
+    sparkle["layer"] = 28;
+    sparkle["position"] = Pos(0, -500, 10);
+    sparkle["components"] = J::array({J{{"type", "ParticleSystem"},
+                                        {"shape", "sphere"},
+                                        {"radius", 1.5},
+                                        {"rate", 40},
+                                        {"lifetime", 0.7},
+                                        {"speed", 0.4},
+                                        {"size", 0.22},
+                                        {"sizeRandomness", 0.5},
+                                        {"endSize", 0.2},
+                                        {"color", J::array({1.0, 0.85, 0.3, 1.0})}}});
+    J camera;
+    camera["name"] = "cameraTutorial";
+    camera["position"] = Pos(0, -500, 0);
+    camera["components"] = J::array(
+        {J{{"type", "Camera"}, {"clear", "depth"}, {"depth", 50}, {"far", 40}, {"cullingMask", 1 << 28}}});
+    J ring =
+        Group("RingEffect", J::array({Tex("textureRing", 0.88, 0.2, 6, 150, 150, "Texture/UI/ring"), sparkle,
+                                      camera, Text("textRemark", 0.5, 0.62, 6, "", 20, 520, 40, kWhite)}));
+    ring["components"] = J::array({J{{"type", "ChangeParticleCoordinate"}}});
     return Group("TutorialUI",
                  J::array({Tex("remarkBack", 0.5, 0.62, 5.5, 560, 60, "Texture/UI/remark"), ring}));
 }

@@ -12,15 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
 
 namespace eng {
 namespace {
-int g_frame = 0;
-
 Vector4 FogUniform(bool on) {
     if (!on || !RenderSettings::fog) return Vector4(0.0f);
     static constexpr float kModes[] = {1.0f, 2.0f, 3.0f};
@@ -174,25 +168,6 @@ void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, siz
     ++m_stats.drawCalls;
     m_stats.meshesDrawn += static_cast<int>(count);
     m_stats.triangles += buf.indexCount / 3 * static_cast<int>(count);
-    if (getenv("DIAG_MESH")) {
-        static std::map<std::string, std::pair<int, int>> acc;
-        static int frames = 0;
-        static bool printedDiag = false;
-        std::string k = (*item.drawMesh)->name + "/" + std::to_string(buf.indexCount / 3) + " " +
-                        item.renderer->gameObject().name();
-        acc[k].first += static_cast<int>(count);
-        acc[k].second += buf.indexCount / 3 * static_cast<int>(count);
-        static int last = -1;
-        if (g_frame != last) {
-            last = g_frame;
-            ++frames;
-        }
-        if (frames == 400 && !printedDiag) {
-            printedDiag = true;
-            for (auto& [n, v] : acc)
-                fprintf(stderr, "%8.1f tris %6.1f inst  %s\n", v.second / 400.0, v.first / 400.0, n.c_str());
-        }
-    }
 }
 
 void GLScenePass::SortTransparent(const CameraView& v) {
@@ -201,6 +176,7 @@ void GLScenePass::SortTransparent(const CameraView& v) {
         const DrawItem& item = m_items[i];
         if (item.mesh && !item.material->transparent()) continue;
         if (!v.Sees(item.bounds, item.layer)) continue;
+        if (item.mesh && m_levelsOfDetail && v.BelowAPixel(item.bounds)) continue;
         m_transparent.push_back({glm::dot(v.forward, item.bounds.center - v.position), i});
     }
     std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
@@ -215,10 +191,18 @@ void GLScenePass::PlanOpaque(const CameraView& v, const GLInstanceGroups& groups
     m_opaqueRuns.clear();
     for (const auto& [key, g] : groups.groups()) {
         bool open = false;
+        // Members below a pixel on screen are left out where that costs no draw: at the ends of a run,
+        // and wherever drawing alone; between two members in view they ride along rather than split it.
+        size_t tiny = 0;
         for (size_t s = 0; s < g.items.size(); ++s) {
             const DrawItem& item = m_items[g.items[s]];
             if (!v.Sees(item.bounds, item.layer)) {
                 open = false;
+                tiny = 0;
+                continue;
+            }
+            if (m_levelsOfDetail && v.BelowAPixel(item.bounds)) {
+                if (open) ++tiny;
                 continue;
             }
             const float depth = glm::dot(v.forward, item.bounds.center - v.position);
@@ -232,7 +216,8 @@ void GLScenePass::PlanOpaque(const CameraView& v, const GLInstanceGroups& groups
             open = true;
             Run& run = m_opaqueRuns.back();
             run.depth = std::min(run.depth, depth);
-            ++run.count;
+            run.count += tiny + 1;
+            tiny = 0;
         }
     }
     std::sort(m_opaqueRuns.begin(), m_opaqueRuns.end(),
@@ -310,7 +295,6 @@ void GLScenePass::DrawParticles(size_t itemIndex) {
 
 void GLScenePass::Draw(const Camera& camera, const Light* sun) {
     m_sun = sun;
-    ++g_frame;
     m_boundTexture = 0;
     const CameraView v = CameraView::From(camera);
     const PixelRect pr = camera.pixelRect();

@@ -1,10 +1,15 @@
 // Compressed sound files through libsndfile: Ogg Vorbis decodes to the length and level it was written
 // with, mono and stereo; a resource path finds the Ogg file when there is no WAV; damaged, empty and
-// unsupported files fail with the file's name; a silent device learns a clip's length without decoding.
+// unsupported files fail with the file's name; a silent device learns a clip's length without decoding;
+// on a device a compressed clip streams: piece by piece it decodes to exactly the samples of a whole
+// decode, and a source plays it to its end, loops it and starts it mid-way while frames run.
 #include "AudioFixture.hpp"
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/audio/SoundFile.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 
 #include <sndfile.h>
 
@@ -84,7 +89,8 @@ TEST_F(SoundFileTest, AResourcePathFindsTheOggWhenThereIsNoWavAndPrefersTheWav) 
     Encode(Sine(0.5f), SF_FORMAT_OGG | SF_FORMAT_VORBIS, (m_dir / "Audio/song.ogg").string());
     AudioClipPtr song = AudioClip::Load("Audio/song");
     EXPECT_NEAR(song->length(), 0.5f, 1e-3f);
-    EXPECT_NE(song->buffer(), 0u);
+    EXPECT_TRUE(song->streamed());
+    EXPECT_TRUE(song->playable());
 
     WriteWav("Audio/both.wav", Sine(0.25f));
     Encode(Sine(1.0f), SF_FORMAT_OGG | SF_FORMAT_VORBIS, (m_dir / "Audio/both.ogg").string());
@@ -135,4 +141,106 @@ TEST_F(SoundFileTest, ASilentDeviceKnowsAnOggClipsLengthWithoutABuffer) {
     EXPECT_NEAR(clip->length(), 1.25f, 1e-3f);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->frequency(), 22050);
+}
+
+TEST_F(SoundFileTest, AStreamDecodesPieceByPieceToTheWholeDecodeAndSeeksInsideIt) {
+    const std::string path = (m_dir / "song.ogg").string();
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(
+        Encode(Sine(1.3f, 22050, 2), SF_FORMAT_OGG | SF_FORMAT_VORBIS, path));
+    const PcmData whole = SoundFile::Decode(*bytes, "song.ogg");
+    SoundStream stream(bytes, "song.ogg");
+    EXPECT_EQ(stream.info().frames, whole.frames());
+    std::vector<uint8_t> joined, piece;
+    for (size_t got; (got = stream.Read(piece, 1000)) > 0;) {
+        EXPECT_LE(got, 1000u);
+        joined.insert(joined.end(), piece.begin(), piece.end());
+    }
+    EXPECT_TRUE(joined == whole.bytes) << joined.size() << " vs " << whole.bytes.size();
+    EXPECT_EQ(stream.Read(piece, 1000), 0u); // the end stays the end
+
+    ASSERT_TRUE(stream.Seek(22050));
+    ASSERT_EQ(stream.Read(piece, 10), 10u);
+    EXPECT_TRUE(std::equal(piece.begin(), piece.end(), whole.bytes.begin() + 22050 * 4));
+
+    const std::vector<uint8_t> cut(bytes->begin(), bytes->begin() + 40);
+    EXPECT_THROW(SoundStream(std::make_shared<const std::vector<uint8_t>>(cut), "cut.ogg"), ResourceError);
+    EXPECT_THROW(SoundStream(std::make_shared<const std::vector<uint8_t>>(), "empty.ogg"), ResourceError);
+}
+
+class StreamedSourceTest : public AudioFixture {
+protected:
+    void SetUp() override {
+        AudioFixture::SetUp();
+        ASSERT_TRUE(AudioDevice::available()) << "the null backend must open";
+    }
+    AudioSource& Source(float seconds) {
+        std::filesystem::create_directories(m_dir / "Audio");
+        Encode(Sine(seconds), SF_FORMAT_OGG | SF_FORMAT_VORBIS, (m_dir / "Audio/song.ogg").string());
+        auto& s = GameObject::Create("music").AddComponent<AudioSource>();
+        s.SetPlayOnAwake(false);
+        s.SetClip(AudioClip::Load("Audio/song"));
+        return s;
+    }
+    // Frames run (the sources' queues are filled by them) until `done` or `ms` of wall time pass.
+    static bool RunUntil(const std::function<bool()>& done, int ms) {
+        return audio_test::WaitFor(
+            [&] {
+                SceneManager::Active().Step();
+                return done();
+            },
+            ms);
+    }
+};
+
+TEST_F(StreamedSourceTest, AOneShotLongerThanItsQueuePlaysToItsEndWhileFramesRun) {
+    // 2.5 s is more than the pieces decoded ahead: it only lasts if frames keep the queue filled.
+    AudioSource& s = Source(2.5f);
+    ASSERT_TRUE(s.clip()->streamed());
+    s.Play();
+    EXPECT_TRUE(s.audible());
+    float last = 0.0f;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (s.isPlaying()) {
+                EXPECT_GE(s.time() + 1e-3f, last);
+                last = s.time();
+            }
+            return !s.isPlaying();
+        },
+        6000));
+    const float played = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(played, 2.2f);
+    EXPECT_GT(last, 2.0f);
+    EXPECT_EQ(s.time(), 0.0f);
+}
+
+TEST_F(StreamedSourceTest, ALoopWrapsAndKeepsPlayingAndPlayFromStartsInsideTheClip) {
+    AudioSource& s = Source(0.4f);
+    s.SetLoop(true);
+    s.Play();
+    int wraps = 0;
+    float last = 0.0f;
+    RunUntil(
+        [&] {
+            EXPECT_TRUE(s.isPlaying());
+            const float t = s.time();
+            EXPECT_LT(t, 0.4f + 1e-3f);
+            if (t + 0.1f < last) ++wraps;
+            last = t;
+            return false;
+        },
+        1500);
+    EXPECT_GE(wraps, 2);
+    EXPECT_TRUE(s.isPlaying());
+
+    s.SetLoop(false);
+    s.PlayFrom(0.3f);
+    EXPECT_GE(s.time(), 0.29f);
+    EXPECT_TRUE(RunUntil([&] { return !s.isPlaying(); }, 1500)) << "0.1 s left of a one-shot";
+    s.Play();
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+    SceneManager::Active().Step();
+    EXPECT_FALSE(s.isPlaying());
 }

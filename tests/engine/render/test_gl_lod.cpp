@@ -399,3 +399,26 @@ TEST_F(LevelsOfDetail, APlaneOfOneQuadDrawsWhatAGridOfCellsDraws) {
     EXPECT_LE(differing, 12);
     EXPECT_GT(Covered(quad), kWidth * kHeight / 3);
 }
+
+// What its bounding sphere makes less than a pixel across is left out, unless it sits between members
+// of one instanced run in view, where leaving it out would split the draw.
+TEST_F(LevelsOfDetail, ObjectsBelowAPixelAreLeftOutWhereThatCostsNoDraw) {
+    auto material = std::make_shared<Material>("Flat");
+    material->lit = false;
+    const PrimitiveDesc box{PrimitiveType::Box};
+    // A box of side s at depth z has a bounding sphere of s * sqrt(3) / 2: a pixel across at this side.
+    const float z = 40.0f, onePixel = 1.0f / kPerUnit * z / std::sqrt(3.0f);
+    AddCamera();
+    AddRound(box, {-1, 0, 10}, Vector3(1.0f), {}, material);
+    AddRound(box, {0, 0, z}, Vector3(0.6f * onePixel), {}, material); // between two in view: drawn
+    AddRound(box, {1, 0, 10}, Vector3(1.0f), {}, material);
+    AddRound(box, {0, -1, z}, Vector3(1.6f * onePixel), {}, material); // above a pixel: drawn
+    AddRound(box, {0, 1, z}, Vector3(0.6f * onePixel), {}, material);  // after the run: left out
+
+    Shot(true);
+    EXPECT_EQ(renderer->stats().meshesDrawn, 4);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    Shot(false);
+    EXPECT_EQ(renderer->stats().meshesDrawn, 5);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}

@@ -78,6 +78,13 @@ TEST_F(HoofSoundTest, AGaitThatHoldsIsNotRestartedAndAChangeOfGaitOrGroundIs) {
     hoof.Play(*source, S::enum_horse_run, G::enum_ground_grass);
     EXPECT_EQ(ClipOf(source), "Audio/run4");
     EXPECT_TRUE(source->loop());
+    // A jump that passes over a pit keeps its take-off's clip; the gait after it lands in the pit.
+    hoof.Play(*source, S::enum_horse_jump, G::enum_ground_grass);
+    hoof.Play(*source, S::enum_horse_jump, G::enum_ground_sand);
+    EXPECT_EQ(ClipOf(source), "Audio/jump");
+    EXPECT_TRUE(source->isPlaying());
+    hoof.Play(*source, S::enum_horse_run, G::enum_ground_sand);
+    EXPECT_EQ(ClipOf(source), "Audio/run4_sand");
 }
 
 TEST_F(HoofSoundTest, ScrapingTheBarPlaysTheRaceEasySoundInsteadOfHooves) {

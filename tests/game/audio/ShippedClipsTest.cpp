@@ -69,7 +69,7 @@ TEST_F(ShippedClipsTest, EveryNamedClipExistsAndLoadsOnTheDevice) {
         SCOPED_TRACE(clip);
         ASSERT_FALSE(FileOf(clip).empty()) << "no file";
         eng::AudioClipPtr loaded = eng::AudioClip::Load(clip);
-        EXPECT_NE(loaded->buffer(), 0u);
+        EXPECT_TRUE(loaded->playable());
         EXPECT_GT(loaded->length(), 0.1f);
         EXPECT_LT(loaded->length(), 90.0f);
     }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenery/ChangeParticleCoordinate.hpp"
 #include "ui/LevelPictures.hpp"
 #include "ui/UiComponents.hpp"
 #include <filesystem>
@@ -356,7 +357,9 @@ const std::vector<LayoutNames>& Table() {
         {"UI/otherGamingUI",
          {"magnetIcon", "toolAddSpeed/textLife", "toolAutoJump/textLife", "toolShield/textLife"}},
         {"UI/JumpOtherAnimationUi", {"."}},
-        {"UI/TutorialUI", {"RingEffect/particleRing", "RingEffect/cameraTutorial", "RingEffect/textRemark"}},
+        {"UI/TutorialUI",
+         {"RingEffect/textureRing", "RingEffect/particleRing", "RingEffect/cameraTutorial",
+          "RingEffect/textRemark"}},
         {"UI/WrongDirection", {}},
         {"UI/TouchArea", {"TouchArea/slideTop", "TouchArea/slideBottom"}},
         {"UI/go", {}},
@@ -416,6 +419,7 @@ protected:
         eng::RegisterRenderComponents();
         eng::RegisterAnimComponents();
         RegisterUiComponents(); // the screens that layouts name on their roots
+        ChangeParticleCoordinate::RegisterComponent();
     }
     void TearDown() override {
         eng::ResetEngine();
