@@ -22,6 +22,7 @@ bool Behaviour::UnknownNamesFatal() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
+    if (attached()) scene().UpdateSetChanged();
     if (!m_awoken || !gameObject().activeInHierarchy()) return;
     if (enabled)
         OnEnable();

@@ -59,6 +59,7 @@ std::vector<GameObject*> Scene::RootObjects() const {
 void Scene::RegisterBehaviour(Behaviour& b) {
     m_behaviours.emplace_back(&b);
     m_unstarted.emplace_back(&b);
+    UpdateSetChanged();
 }
 
 void Scene::RequestAwake(Behaviour& b) {
@@ -109,21 +110,50 @@ void Scene::RunStarts() {
         Behaviour* b = m_unstarted[i].get();
         if (!b || b->m_started || !b->m_awoken || !b->isActiveAndEnabled()) continue;
         b->m_started = true;
+        UpdateSetChanged();
         b->Start();
     }
     std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h || h->m_started; });
 }
 
+void Scene::RunUpdate(size_t i, bool late) {
+    Behaviour* b = m_behaviours[i].get();
+    if (!b || !b->m_started || !b->isActiveAndEnabled()) return;
+    if (late)
+        b->LateUpdate();
+    else
+        b->Update();
+}
+
+// In creation order. While nothing is switched on or off, only the behaviours of the running list are
+// looked at; the moment a callback switches something, the pass goes on over every behaviour after the
+// current one, exactly as a full pass would.
 void Scene::RunUpdates(bool late) {
     const size_t n = m_behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i].get();
-        if (!b || !b->m_started || !b->isActiveAndEnabled()) continue;
-        if (late)
-            b->LateUpdate();
-        else
-            b->Update();
+    size_t from = 0;
+    if (RunningListFresh()) {
+        from = n;
+        for (size_t k = 0; k < m_running.size(); ++k) {
+            const size_t i = m_running[k];
+            RunUpdate(i, late);
+            if (!RunningListFresh()) {
+                from = i + 1;
+                break;
+            }
+        }
     }
+    for (size_t i = from; i < n; ++i)
+        RunUpdate(i, late);
+    if (!RunningListFresh()) RebuildRunningList();
+}
+
+void Scene::RebuildRunningList() {
+    m_running.clear();
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i].get(); b && b->m_started && b->isActiveAndEnabled())
+            m_running.push_back(i);
+    m_runningVersion = m_updateSetVersion;
+    m_runningEpoch = Transform::activityEpoch();
 }
 
 void Scene::Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating) {
@@ -229,6 +259,8 @@ void Scene::DestroyAll() {
     m_behaviours.clear();
     m_unstarted.clear();
     m_pendingAwake.clear();
+    m_running.clear();
+    UpdateSetChanged();
 }
 
 void Scene::FlushDestroyed() {
@@ -260,6 +292,7 @@ void Scene::FlushDestroyed() {
     }
     std::erase_if(m_behaviours, [](const Handle<Behaviour>& h) { return !h; });
     std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h; });
+    UpdateSetChanged(); // indices moved
 }
 
 void Scene::SendApplicationFocus(bool focused) {
