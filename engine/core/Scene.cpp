@@ -156,15 +156,15 @@ void Scene::RebuildRunningList() {
     m_runningEpoch = Transform::activityEpoch();
 }
 
-void Scene::Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating) {
-    const std::function<void()>* method = b.FindMethod(name);
-    if (!method) {
-        ReportUnknownMethod(b, name);
+void Scene::Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating) {
+    const auto entry = b.m_methods.find(name);
+    if (entry == b.m_methods.end()) {
+        ReportUnknownMethod(b, std::string(name));
         return;
     }
     double due = Time::timeAsDouble() + std::max(0.0f, delay);
     m_invocations.push_back(
-        {Handle<Behaviour>(&b), name, method, due, std::max(0.0f, rate), repeating, false});
+        {Handle<Behaviour>(&b), &entry->first, &entry->second, due, std::max(0.0f, rate), repeating, false});
 }
 
 void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
@@ -179,14 +179,14 @@ void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
         std::fprintf(stderr, "%s has no method '%s'; the call is ignored\n", cls.c_str(), name.c_str());
 }
 
-void Scene::Cancel(const Behaviour& b, const std::string* name) {
+void Scene::Cancel(const Behaviour& b, const std::string_view* name) {
     for (auto& inv : m_invocations)
-        if (inv.target.get() == &b && (!name || inv.name == *name)) inv.cancelled = true;
+        if (inv.target.get() == &b && (!name || *inv.name == *name)) inv.cancelled = true;
 }
 
-bool Scene::IsScheduled(const Behaviour& b, const std::string* name) const {
+bool Scene::IsScheduled(const Behaviour& b, const std::string_view* name) const {
     return std::any_of(m_invocations.begin(), m_invocations.end(), [&](const Invocation& inv) {
-        return !inv.cancelled && inv.target.get() == &b && (!name || inv.name == *name);
+        return !inv.cancelled && inv.target.get() == &b && (!name || *inv.name == *name);
     });
 }
 
@@ -280,7 +280,8 @@ void Scene::FlushDestroyed() {
                 b->OnDestroy();
             }
         }
-        std::vector<GameObject*> dead;
+        std::vector<GameObject*>& dead = m_dead;
+        dead.clear();
         for (auto& o : m_objects)
             if (o->destroyPending()) dead.push_back(o.get());
         for (GameObject* o : dead)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -74,16 +75,17 @@ public:
     // looks at every behaviour again.
     void UpdateSetChanged() { ++m_updateSetVersion; }
     void RequestAwake(Behaviour& b);
-    void Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating);
-    void Cancel(const Behaviour& b, const std::string* name);
-    bool IsScheduled(const Behaviour& b, const std::string* name) const;
+    void Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating);
+    void Cancel(const Behaviour& b, const std::string_view* name);
+    bool IsScheduled(const Behaviour& b, const std::string_view* name) const;
     size_t pendingInvocations() const { return m_invocations.size(); }
     static void ReportUnknownMethod(const Behaviour& b, const std::string& name);
 
 private:
     struct Invocation {
         Handle<Behaviour> target;
-        std::string name;
+        // The name as the behaviour registered it: scheduling copies no string.
+        const std::string* name;
         // Looked up once when scheduled: a behaviour's registered methods are never removed and a
         // re-registration replaces the function in place, so this stays the one the name finds.
         const std::function<void()>* method;
@@ -124,6 +126,7 @@ private:
     uint64_t m_runningEpoch = 0;
     std::vector<Invocation> m_invocations;
     std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<GameObject*> m_dead; // objects deleted by the current flush (capacity kept)
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> m_systems;
     std::vector<SceneSystem*> m_systemOrder;
     uint64_t m_nextId = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BulletConvert.hpp"
+#include "engine/physics/BulletHeap.hpp"
 #include "engine/physics/CapsuleBoxAlgorithm.hpp"
 #include "engine/physics/Collider.hpp"
 
@@ -82,7 +83,7 @@ GameObject& RaycastHit::gameObject() const {
     return collider->gameObject();
 }
 
-PhysicsWorld::PhysicsWorld() : m_bt(std::make_unique<Bullet>(*this)) {
+PhysicsWorld::PhysicsWorld() : m_bt((bullet_heap::Install(), std::make_unique<Bullet>(*this))) {
     m_bt->probe.setCollisionShape(&m_bt->probeShape);
     // Moved bounding boxes are paired once per step, tree against tree, rather than one query each.
     m_bt->broadphase.m_deferedcollide = true;
