@@ -204,6 +204,7 @@ void PhysicsWorld::Sync() {
         }
     } else {
         m_live.clear();
+        m_live.reserve(m_colliders.size());
         for (Collider* c : m_colliders) {
             SyncOne(*c, memo);
             if (c->m_inBullet) m_live.push_back(c);

@@ -41,9 +41,6 @@ void GamingScenceUIMgr::Awake() {
     LoadTouchArea();
     ActivePauseUI();
     InactivePauseUI();
-    // Loaded with the scene, not in the frame where a horse first turns the wrong way.
-    Active(EuRaceOverlay::kWrongDirectionUI);
-    Inactive(EuRaceOverlay::kWrongDirectionUI);
 }
 
 void GamingScenceUIMgr::OnDestroy() {
