@@ -105,6 +105,11 @@ void Scene::Step() {
 // Only behaviours not started yet are looked at (in a race that is almost none, every frame). Those
 // registered during the pass wait for the next frame, as they always did; the list keeps its order.
 void Scene::RunStarts() {
+    // A pass that started nothing stays idle while nothing is switched or registered: the behaviours of
+    // the pooled, switched-off course objects wait here for the whole race.
+    const uint64_t epoch = Transform::activityEpoch();
+    const uint64_t version = m_updateSetVersion;
+    if (m_startsIdleEpoch == epoch && m_startsIdleVersion == version) return;
     const size_t n = m_unstarted.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = m_unstarted[i].get();
@@ -114,6 +119,9 @@ void Scene::RunStarts() {
         b->Start();
     }
     std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h || h->m_started; });
+    const bool unchanged = Transform::activityEpoch() == epoch && m_updateSetVersion == version;
+    m_startsIdleEpoch = unchanged ? epoch : 0;
+    m_startsIdleVersion = unchanged ? version : 0;
 }
 
 void Scene::RunUpdate(size_t i, bool late) {

@@ -124,6 +124,9 @@ private:
     uint64_t m_updateSetVersion = 1;
     uint64_t m_runningVersion = 0;
     uint64_t m_runningEpoch = 0;
+    // The activity epoch and update-set version of the last start pass that found nothing to start.
+    uint64_t m_startsIdleEpoch = 0;
+    uint64_t m_startsIdleVersion = 0;
     std::vector<Invocation> m_invocations;
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<GameObject*> m_dead; // objects deleted by the current flush (capacity kept)

@@ -144,7 +144,9 @@ void CManagerPool::InitData() {
 }
 
 // A refresh returns everything but the curve the player is in and places the next half lap, so what
-// stands on the course at once comes from two neighbouring laps at most. Wooden walls are never reused.
+// stands on the course at once is about a lap's worth: the pools get one lap's worth of each kind (the
+// most of any lap), as many as a race makes by its end when they grow on demand; a longer stretch
+// still gets its copies, made when placed. Wooden walls are never reused: every one of the race is made.
 void CManagerPool::FillPools() {
     std::vector<std::array<int, TOOL_KIND_COUNT>> perLap(arrList.size());
     for (size_t lap = 0; lap < arrList.size(); ++lap) {
@@ -157,8 +159,7 @@ void CManagerPool::FillPools() {
     for (size_t lap = 0; lap < perLap.size(); ++lap) {
         size_t onCourse = 0;
         for (int k = 0; k < TOOL_KIND_COUNT; ++k)
-            onCourse += static_cast<size_t>(perLap[lap][static_cast<size_t>(k)]) +
-                        (lap > 0 ? static_cast<size_t>(perLap[lap - 1][static_cast<size_t>(k)]) : 0u);
+            onCourse += static_cast<size_t>(perLap[lap][static_cast<size_t>(k)]);
         mostOnCourse = std::max(mostOnCourse, onCourse);
     }
     for (int k = 0; k < TOOL_KIND_COUNT && k < static_cast<int>(arrToolPool.size()); ++k) {

@@ -168,9 +168,8 @@ private:
     void SlidePointsOfBar(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
     void SlidePointsOfWall(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
     void DiscardPreviousRace();
-    // Fills every kind's pool, the course map and the lists with what this race's course can need at
-    // once (two laps' worth; every wooden wall of the race), so that refreshes in the race allocate
-    // nothing.
+    // Fills every kind's pool, the course map and the lists with what this race's course needs at once
+    // (a lap's worth; every wooden wall of the race), so that refreshes in the race allocate nothing.
     void FillPools();
 
     static std::shared_ptr<CManagerPool> instance;
