@@ -48,6 +48,12 @@ AnimationState& Animation::AddClip(AnimationClip::Ptr clipPtr, const std::string
             return ref;
         }
     m_states.push_back(std::move(state));
+    // Room for a slot per track of every clip: a clip first played in a race (the first jump) then binds
+    // its slots without growing the list.
+    size_t tracksOfAll = 0;
+    for (const auto& st : m_states)
+        tracksOfAll += st->clip().tracks().size();
+    m_slots.reserve(tracksOfAll);
     return ref;
 }
 

@@ -22,6 +22,7 @@ bool Behaviour::UnknownNamesFatal() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
+    if (attached()) scene().UpdateSetChanged();
     if (!m_awoken || !gameObject().activeInHierarchy()) return;
     if (enabled)
         OnEnable();
@@ -73,21 +74,21 @@ void Behaviour::CallMethod(const std::string& name) {
     it->second();
 }
 
-void Behaviour::Invoke(const std::string& name, float delay) {
+void Behaviour::Invoke(std::string_view name, float delay) {
     scene().Schedule(*this, name, delay, 0.0f, false);
 }
 
-void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate) {
+void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) {
     scene().Schedule(*this, name, delay, rate, true);
 }
 
-void Behaviour::CancelInvoke(const std::string& name) {
+void Behaviour::CancelInvoke(std::string_view name) {
     scene().Cancel(*this, &name);
 }
 void Behaviour::CancelInvoke() {
     scene().Cancel(*this, nullptr);
 }
-bool Behaviour::IsInvoking(const std::string& name) const {
+bool Behaviour::IsInvoking(std::string_view name) const {
     return scene().IsScheduled(*this, &name);
 }
 bool Behaviour::IsInvoking() const {

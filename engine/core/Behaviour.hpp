@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace eng {
@@ -53,11 +54,12 @@ public:
         return it == m_methods.end() ? nullptr : &it->second;
     }
     void CallMethod(const std::string& name);
-    void Invoke(const std::string& name, float delay);
-    void InvokeRepeating(const std::string& name, float delay, float rate);
-    void CancelInvoke(const std::string& name);
+    // By a view of the name, so that a call with a literal builds no string.
+    void Invoke(std::string_view name, float delay);
+    void InvokeRepeating(std::string_view name, float delay, float rate);
+    void CancelInvoke(std::string_view name);
     void CancelInvoke(); // every pending invocation of this behaviour
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
     // Whether an unknown name stops the program (on by default in debug builds; every test program
     // switches it on at start).
@@ -81,7 +83,12 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroyNotified = false;
-    std::unordered_map<std::string, std::function<void()>> m_methods;
+    // Looked up by views as well as strings.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::function<void()>, NameHash, std::equal_to<>> m_methods;
 };
 
 } // namespace eng

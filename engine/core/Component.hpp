@@ -11,6 +11,7 @@ class Scene;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *m_gameObject; }
+    bool attached() const { return m_gameObject != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
     bool destroyPending() const { return m_destroyPending; }

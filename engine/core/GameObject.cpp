@@ -53,6 +53,7 @@ void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     bool parentActive = !m_transform.parent() || m_transform.parent()->gameObject().activeInHierarchy();
     m_activeSelf = active;
+    Transform::NoteActivityChange(); // even with no behaviour here to report it
     if (parentActive) NotifyActiveChanged(!active);
 }
 

@@ -59,6 +59,7 @@ std::vector<GameObject*> Scene::RootObjects() const {
 void Scene::RegisterBehaviour(Behaviour& b) {
     m_behaviours.emplace_back(&b);
     m_unstarted.emplace_back(&b);
+    UpdateSetChanged();
 }
 
 void Scene::RequestAwake(Behaviour& b) {
@@ -104,37 +105,74 @@ void Scene::Step() {
 // Only behaviours not started yet are looked at (in a race that is almost none, every frame). Those
 // registered during the pass wait for the next frame, as they always did; the list keeps its order.
 void Scene::RunStarts() {
+    // A pass that started nothing stays idle while nothing is switched or registered: the behaviours of
+    // the pooled, switched-off course objects wait here for the whole race.
+    const uint64_t epoch = Transform::activityEpoch();
+    const uint64_t version = m_updateSetVersion;
+    if (m_startsIdleEpoch == epoch && m_startsIdleVersion == version) return;
     const size_t n = m_unstarted.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = m_unstarted[i].get();
         if (!b || b->m_started || !b->m_awoken || !b->isActiveAndEnabled()) continue;
         b->m_started = true;
+        UpdateSetChanged();
         b->Start();
     }
     std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h || h->m_started; });
+    const bool unchanged = Transform::activityEpoch() == epoch && m_updateSetVersion == version;
+    m_startsIdleEpoch = unchanged ? epoch : 0;
+    m_startsIdleVersion = unchanged ? version : 0;
 }
 
+void Scene::RunUpdate(size_t i, bool late) {
+    Behaviour* b = m_behaviours[i].get();
+    if (!b || !b->m_started || !b->isActiveAndEnabled()) return;
+    if (late)
+        b->LateUpdate();
+    else
+        b->Update();
+}
+
+// In creation order. While nothing is switched on or off, only the behaviours of the running list are
+// looked at; the moment a callback switches something, the pass goes on over every behaviour after the
+// current one, exactly as a full pass would.
 void Scene::RunUpdates(bool late) {
     const size_t n = m_behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i].get();
-        if (!b || !b->m_started || !b->isActiveAndEnabled()) continue;
-        if (late)
-            b->LateUpdate();
-        else
-            b->Update();
+    size_t from = 0;
+    if (RunningListFresh()) {
+        from = n;
+        for (size_t k = 0; k < m_running.size(); ++k) {
+            const size_t i = m_running[k];
+            RunUpdate(i, late);
+            if (!RunningListFresh()) {
+                from = i + 1;
+                break;
+            }
+        }
     }
+    for (size_t i = from; i < n; ++i)
+        RunUpdate(i, late);
+    if (!RunningListFresh()) RebuildRunningList();
 }
 
-void Scene::Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating) {
-    const std::function<void()>* method = b.FindMethod(name);
-    if (!method) {
-        ReportUnknownMethod(b, name);
+void Scene::RebuildRunningList() {
+    m_running.clear();
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i].get(); b && b->m_started && b->isActiveAndEnabled())
+            m_running.push_back(i);
+    m_runningVersion = m_updateSetVersion;
+    m_runningEpoch = Transform::activityEpoch();
+}
+
+void Scene::Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating) {
+    const auto entry = b.m_methods.find(name);
+    if (entry == b.m_methods.end()) {
+        ReportUnknownMethod(b, std::string(name));
         return;
     }
     double due = Time::timeAsDouble() + std::max(0.0f, delay);
     m_invocations.push_back(
-        {Handle<Behaviour>(&b), name, method, due, std::max(0.0f, rate), repeating, false});
+        {Handle<Behaviour>(&b), &entry->first, &entry->second, due, std::max(0.0f, rate), repeating, false});
 }
 
 void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
@@ -149,14 +187,14 @@ void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
         std::fprintf(stderr, "%s has no method '%s'; the call is ignored\n", cls.c_str(), name.c_str());
 }
 
-void Scene::Cancel(const Behaviour& b, const std::string* name) {
+void Scene::Cancel(const Behaviour& b, const std::string_view* name) {
     for (auto& inv : m_invocations)
-        if (inv.target.get() == &b && (!name || inv.name == *name)) inv.cancelled = true;
+        if (inv.target.get() == &b && (!name || *inv.name == *name)) inv.cancelled = true;
 }
 
-bool Scene::IsScheduled(const Behaviour& b, const std::string* name) const {
+bool Scene::IsScheduled(const Behaviour& b, const std::string_view* name) const {
     return std::any_of(m_invocations.begin(), m_invocations.end(), [&](const Invocation& inv) {
-        return !inv.cancelled && inv.target.get() == &b && (!name || inv.name == *name);
+        return !inv.cancelled && inv.target.get() == &b && (!name || *inv.name == *name);
     });
 }
 
@@ -229,6 +267,8 @@ void Scene::DestroyAll() {
     m_behaviours.clear();
     m_unstarted.clear();
     m_pendingAwake.clear();
+    m_running.clear();
+    UpdateSetChanged();
 }
 
 void Scene::FlushDestroyed() {
@@ -248,7 +288,8 @@ void Scene::FlushDestroyed() {
                 b->OnDestroy();
             }
         }
-        std::vector<GameObject*> dead;
+        std::vector<GameObject*>& dead = m_dead;
+        dead.clear();
         for (auto& o : m_objects)
             if (o->destroyPending()) dead.push_back(o.get());
         for (GameObject* o : dead)
@@ -260,6 +301,7 @@ void Scene::FlushDestroyed() {
     }
     std::erase_if(m_behaviours, [](const Handle<Behaviour>& h) { return !h; });
     std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h; });
+    UpdateSetChanged(); // indices moved
 }
 
 void Scene::SendApplicationFocus(bool focused) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -70,17 +71,21 @@ public:
 
     // Internal, used by GameObject and Behaviour.
     void RegisterBehaviour(Behaviour& b);
+    // A behaviour was switched on or off, or the list of behaviours changed: the next update pass
+    // looks at every behaviour again.
+    void UpdateSetChanged() { ++m_updateSetVersion; }
     void RequestAwake(Behaviour& b);
-    void Schedule(Behaviour& b, const std::string& name, float delay, float rate, bool repeating);
-    void Cancel(const Behaviour& b, const std::string* name);
-    bool IsScheduled(const Behaviour& b, const std::string* name) const;
+    void Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating);
+    void Cancel(const Behaviour& b, const std::string_view* name);
+    bool IsScheduled(const Behaviour& b, const std::string_view* name) const;
     size_t pendingInvocations() const { return m_invocations.size(); }
     static void ReportUnknownMethod(const Behaviour& b, const std::string& name);
 
 private:
     struct Invocation {
         Handle<Behaviour> target;
-        std::string name;
+        // The name as the behaviour registered it: scheduling copies no string.
+        const std::string* name;
         // Looked up once when scheduled: a behaviour's registered methods are never removed and a
         // re-registration replaces the function in place, so this stays the one the name finds.
         const std::function<void()>* method;
@@ -96,6 +101,12 @@ private:
 
     void RunStarts();
     void RunUpdates(bool late);
+    // Runs the Update or LateUpdate of m_behaviours[i] when it is started, active and enabled.
+    void RunUpdate(size_t i, bool late);
+    bool RunningListFresh() const {
+        return m_runningVersion == m_updateSetVersion && m_runningEpoch == Transform::activityEpoch();
+    }
+    void RebuildRunningList();
     void RunInvocations();
     void RunDelayedDestroys();
     void FlushDestroyed();
@@ -106,8 +117,19 @@ private:
     std::vector<Handle<Behaviour>> m_behaviours; // creation order; empty once deleted
     std::vector<Handle<Behaviour>> m_unstarted;  // the ones whose Start has not run, in creation order
     std::vector<Handle<Behaviour>> m_pendingAwake;
+    // Indices in m_behaviours of those that would run, as of m_runningVersion and m_runningEpoch: most
+    // behaviours of a race sit on pooled course objects that are switched off, and the update passes
+    // step over them without looking while nothing was switched on or off.
+    std::vector<size_t> m_running;
+    uint64_t m_updateSetVersion = 1;
+    uint64_t m_runningVersion = 0;
+    uint64_t m_runningEpoch = 0;
+    // The activity epoch and update-set version of the last start pass that found nothing to start.
+    uint64_t m_startsIdleEpoch = 0;
+    uint64_t m_startsIdleVersion = 0;
     std::vector<Invocation> m_invocations;
     std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<GameObject*> m_dead; // objects deleted by the current flush (capacity kept)
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> m_systems;
     std::vector<SceneSystem*> m_systemOrder;
     uint64_t m_nextId = 1;

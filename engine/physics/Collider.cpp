@@ -23,6 +23,12 @@ Collider::~Collider() {
     if (m_world) m_world->Unregister(*this, false);
 }
 
+void Collider::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    if (m_world) m_world->ColliderSwitched();
+}
+
 bool Collider::participates() const {
     return m_enabled && gameObject().activeInHierarchy();
 }

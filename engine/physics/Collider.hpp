@@ -48,7 +48,7 @@ public:
     bool isTrigger() const { return m_isTrigger; }
     void SetTrigger(bool trigger) { m_isTrigger = trigger; }
     bool enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy: it takes part in contacts and queries.
     bool participates() const;
     int layer() const { return gameObject().layer(); }

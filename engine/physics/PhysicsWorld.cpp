@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BulletConvert.hpp"
+#include "engine/physics/BulletHeap.hpp"
 #include "engine/physics/CapsuleBoxAlgorithm.hpp"
 #include "engine/physics/Collider.hpp"
 
@@ -82,7 +83,7 @@ GameObject& RaycastHit::gameObject() const {
     return collider->gameObject();
 }
 
-PhysicsWorld::PhysicsWorld() : m_bt(std::make_unique<Bullet>(*this)) {
+PhysicsWorld::PhysicsWorld() : m_bt((bullet_heap::Install(), std::make_unique<Bullet>(*this))) {
     m_bt->probe.setCollisionShape(&m_bt->probeShape);
     // Moved bounding boxes are paired once per step, tree against tree, rather than one query each.
     m_bt->broadphase.m_deferedcollide = true;
@@ -110,6 +111,7 @@ void PhysicsWorld::Register(Collider& c) {
     c.m_serial = ++m_nextSerial;
     c.m_slot = m_colliders.size();
     m_colliders.push_back(&c);
+    ColliderSwitched();
 }
 
 void PhysicsWorld::Unregister(Collider& c, bool report) {
@@ -123,6 +125,7 @@ void PhysicsWorld::Unregister(Collider& c, bool report) {
     last->m_slot = c.m_slot;
     m_colliders.pop_back();
     c.m_world = nullptr;
+    ColliderSwitched();
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
@@ -172,20 +175,41 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 // step just moves them. Only a collider that moved gets a new bounding box, here and at once, so Bullet's
 // own pass over every object (and its activation states) is never needed: on a course of static
 // obstacles that pass was most of the broadphase work.
+void PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
+    const Collider::SyncResult sync = c.SyncToBullet(memo);
+    if (sync == Collider::SyncResult::Off
+            ? !c.m_inBullet
+            : sync == Collider::SyncResult::Resting && c.m_inBullet && c.m_filterLayer == c.layer() &&
+                  c.m_filterStamp == m_matrixStamp)
+        return; // the common case: nothing to tell Bullet
+    Apply(c, sync);
+}
+
 void PhysicsWorld::Sync() {
     Collider::AboveMemo memo;
-    // Nothing here adds or removes colliders, so the list can be read once.
-    Collider* const* list = m_colliders.data();
-    const size_t count = m_colliders.size();
-    for (size_t i = 0; i < count; ++i) {
-        Collider& c = *list[i];
-        const Collider::SyncResult sync = c.SyncToBullet(memo);
-        if (sync == Collider::SyncResult::Off
-                ? !c.m_inBullet
-                : sync == Collider::SyncResult::Resting && c.m_inBullet && c.m_filterLayer == c.layer() &&
-                      c.m_filterStamp == m_matrixStamp)
-            continue; // the common case: nothing to tell Bullet
-        Apply(c, sync);
+    // Nothing here adds or removes colliders or switches objects, so the lists can be read once.
+    const uint64_t epoch = Transform::activityEpoch();
+    if (m_liveEpoch == epoch) {
+        // Most of them rest, so this walk waits on memory, not on arithmetic: the colliders a few
+        // steps ahead and their objects are fetched while the current one is looked at.
+        const size_t n = m_live.size();
+        for (size_t k = 0; k < n; ++k) {
+            if (k + 8 < n) __builtin_prefetch(m_live[k + 8]);
+            if (k + 4 < n) {
+                const GameObject& ahead = m_live[k + 4]->gameObject();
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.transform());
+            }
+            SyncOne(*m_live[k], memo);
+        }
+    } else {
+        m_live.clear();
+        m_live.reserve(m_colliders.size());
+        for (Collider* c : m_colliders) {
+            SyncOne(*c, memo);
+            if (c->m_inBullet) m_live.push_back(c);
+        }
+        m_liveEpoch = epoch;
     }
     if (!m_refilter.empty()) ApplyLayerFilters();
 }

@@ -102,11 +102,14 @@ public:
     void Register(Collider& c);
     // `report` false: the collider is being deleted without a detach; its contacts go unheard.
     void Unregister(Collider& c, bool report = true);
+    // A collider was switched on or off: the next sync looks at every collider again.
+    void ColliderSwitched() { m_liveEpoch = 0; }
 
 private:
     struct Bullet;
 
     void Sync();
+    void SyncOne(Collider& c, Collider::AboveMemo& memo);
     // What a collider's sync found and Bullet has not been told: on or off, moved, a new layer.
     void Apply(Collider& c, Collider::SyncResult sync);
     void ApplyLayerFilters();
@@ -119,6 +122,11 @@ private:
     std::array<uint32_t, kLayerCount> m_collides{}; // bit b of entry a: layers a and b touch
     uint32_t m_matrixStamp = 1;                     // bumped on every change of m_collides
     std::vector<Collider*> m_refilter;              // colliders whose broadphase filter is stale
+    // The colliders in Bullet after the last full sync, in list order, as of activity epoch
+    // m_liveEpoch (0: stale). Most colliders of a race sit on pooled course objects that are switched
+    // off; while nothing is switched on, off or moved in the hierarchy, a sync looks at these only.
+    std::vector<Collider*> m_live;
+    uint64_t m_liveEpoch = 0;
     uint32_t m_nextSerial = 0;
 };
 

@@ -141,13 +141,14 @@ bool CMatchModel::AnyHorseIn(const CRect& rect, float* nearestSpeed) const {
     const int self = m_objHorse.m_oHorseEntity.m_iId;
     const Vector3 p = transform.position();
     float best = -1.0f;
+    const Quar::RectTest inRect(rect);
     for (int id = 0; id < game::Race().m_iHorseCount; ++id) {
         if (id == self) continue;
         const eng::Transform* other = lineUp->HorsePos(id);
         const CHorse* model = lineUp->Horse(id);
         if (!other || !model) continue;
         const Vector3 q = other->position();
-        if (!Quar::IsInRect(rect, q.x, q.z)) continue;
+        if (!inRect.Contains(q.x, q.z)) continue;
         if (!nearestSpeed) return true;
         const float d = math::Distance(p, q);
         if (best < 0.0f || d < best) { // strictly nearer: on a tie the lower id stays

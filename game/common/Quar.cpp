@@ -32,13 +32,15 @@ void OffPoint(float& x, float& z, float d, float sign) {
     z += dir * k * s;
 }
 
-// Perpendicular distance from p to the infinite line through a and b (the distance to a when a == b).
-double LineDistance(double px, double py, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double len = std::hypot(dx, dy);
+// Perpendicular distance from p to the infinite line through a and b (the distance to a when a == b);
+// `len` is the length of a to b.
+double LineDistance(double px, double py, double ax, double ay, double bx, double by, double len) {
     if (len == 0.0) return std::hypot(px - ax, py - ay);
-    return std::fabs(dx * (py - ay) - dy * (px - ax)) / len;
+    return std::fabs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / len;
+}
+
+double Length(double ax, double ay, double bx, double by) {
+    return std::hypot(bx - ax, by - ay);
 }
 
 } // namespace
@@ -92,18 +94,25 @@ void Quar::Construct(const eng::Transform& ts, CRect& rect, float fViewDis, floa
     Construct(ts.position(), ts.forward(), rect, fViewDis, fHalfWidth);
 }
 
-bool Quar::IsInRect(const CRect* rect, float px, float py) {
-    if (!rect) return false;
-    const CRect& r = *rect;
+Quar::RectTest::RectTest(const CRect& rect)
+    : m_rect(rect), m_lenLeftTop(Length(rect.xLeft, rect.yLeft, rect.xTop, rect.yTop)),
+      m_lenDownRight(Length(rect.xDown, rect.yDown, rect.xRight, rect.yRight)),
+      m_lenLeftDown(Length(rect.xLeft, rect.yLeft, rect.xDown, rect.yDown)),
+      m_lenTopRight(Length(rect.xTop, rect.yTop, rect.xRight, rect.yRight)) {}
+
+bool Quar::RectTest::Contains(float px, float py) const {
+    const CRect& r = m_rect;
     // Distances in double: the sums below are compared against side lengths.
-    const double acrossLeftTop = LineDistance(px, py, r.xLeft, r.yLeft, r.xTop, r.yTop) +
-                                 LineDistance(px, py, r.xDown, r.yDown, r.xRight, r.yRight);
-    const double sideLeftDown = std::hypot(double(r.xLeft) - r.xDown, double(r.yLeft) - r.yDown);
-    if (acrossLeftTop > sideLeftDown + RECT_TOLERANCE) return false;
-    const double acrossLeftDown = LineDistance(px, py, r.xLeft, r.yLeft, r.xDown, r.yDown) +
-                                  LineDistance(px, py, r.xTop, r.yTop, r.xRight, r.yRight);
-    const double sideLeftTop = std::hypot(double(r.xLeft) - r.xTop, double(r.yLeft) - r.yTop);
-    return acrossLeftDown <= sideLeftTop + RECT_TOLERANCE;
+    const double acrossLeftTop = LineDistance(px, py, r.xLeft, r.yLeft, r.xTop, r.yTop, m_lenLeftTop) +
+                                 LineDistance(px, py, r.xDown, r.yDown, r.xRight, r.yRight, m_lenDownRight);
+    if (acrossLeftTop > m_lenLeftDown + RECT_TOLERANCE) return false;
+    const double acrossLeftDown = LineDistance(px, py, r.xLeft, r.yLeft, r.xDown, r.yDown, m_lenLeftDown) +
+                                  LineDistance(px, py, r.xTop, r.yTop, r.xRight, r.yRight, m_lenTopRight);
+    return acrossLeftDown <= m_lenLeftTop + RECT_TOLERANCE;
+}
+
+bool Quar::IsInRect(const CRect* rect, float px, float py) {
+    return rect && RectTest(*rect).Contains(px, py);
 }
 
 bool Quar::IsInside(const CRect* rect, const Point& point) {

@@ -36,6 +36,16 @@ public:
     // Distance test for rectangles: inside or on the boundary. A null rectangle gives false.
     static bool IsInRect(const CRect* rect, float px, float py);
     static bool IsInRect(const CRect& rect, float px, float py) { return IsInRect(&rect, px, py); }
+    // IsInRect for many points against one rectangle: the side lengths are measured once.
+    class RectTest {
+    public:
+        explicit RectTest(const CRect& rect);
+        bool Contains(float px, float py) const;
+
+    private:
+        CRect m_rect;
+        double m_lenLeftTop, m_lenDownRight, m_lenLeftDown, m_lenTopRight;
+    };
 
     // Even-odd crossing tests on the polygon Left, Top, Right, Down (or the four points given in the
     // order left, top, right, buttom). A null rectangle gives false.

@@ -43,7 +43,12 @@ void BaseEquipment::Start() {
 
 void BaseEquipment::Update() {
     const float dt = eng::Time::deltaTime();
-    transform().Rotate(eng::Vector3(0.0f, 0.0f, 1.0f), SPIN_SPEED * dt);
+    const float step = SPIN_SPEED * dt;
+    if (step != m_fSpinStep) {
+        m_fSpinStep = step;
+        m_qSpinStep = eng::math::AngleAxis(step, eng::Vector3(0.0f, 0.0f, 1.0f));
+    }
+    transform().SetLocalRotation(transform().localRotation() * m_qSpinStep); // Rotate in Space::Self
     if (!m_bBeginCalcuTime) return;
     fActiveTime -= dt;
     if (fActiveTime < 0.0f) {

@@ -68,4 +68,10 @@ protected:
     // Plays `sound` when `body` is the player's horse.
     void PlayForPlayer(const eng::GameObject& body, EuCourseSound sound);
     void SwitchOffOnRewardLevel(float delay);
+
+private:
+    // One frame's turn about the own z axis, for the step it was made for: every frame steps the same
+    // angle, so the sine and cosine are taken once, not once a frame.
+    float m_fSpinStep = -1.0f;
+    eng::Quaternion m_qSpinStep{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -11,6 +11,7 @@
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 std::shared_ptr<CManagerPool> CManagerPool::instance;
@@ -138,7 +139,51 @@ void CManagerPool::InitData() {
     m_arrPlaced.resize(arrList.size());
     for (size_t lap = 0; lap < arrList.size(); ++lap)
         m_arrPlaced[lap].assign(arrList[lap].size(), nullptr);
+    FillPools();
     CreateToolFromPool();
+}
+
+// A refresh returns everything but the curve the player is in and places the next half lap, so what
+// stands on the course at once is about a lap's worth: the pools get one lap's worth of each kind (the
+// most of any lap), as many as a race makes by its end when they grow on demand; a longer stretch
+// still gets its copies, made when placed. Wooden walls are never reused: every one of the race is made.
+void CManagerPool::FillPools() {
+    std::vector<std::array<int, TOOL_KIND_COUNT>> perLap(arrList.size());
+    for (size_t lap = 0; lap < arrList.size(); ++lap) {
+        perLap[lap].fill(0);
+        for (const Node& n : arrList[lap])
+            if (n.toolName != EuToolName::enum_default)
+                ++perLap[lap][static_cast<size_t>(ToolIndex(n.toolName))];
+    }
+    size_t mostOnCourse = 0;
+    for (size_t lap = 0; lap < perLap.size(); ++lap) {
+        size_t onCourse = 0;
+        for (int k = 0; k < TOOL_KIND_COUNT; ++k)
+            onCourse += static_cast<size_t>(perLap[lap][static_cast<size_t>(k)]);
+        mostOnCourse = std::max(mostOnCourse, onCourse);
+    }
+    for (int k = 0; k < TOOL_KIND_COUNT && k < static_cast<int>(arrToolPool.size()); ++k) {
+        const size_t kind = static_cast<size_t>(k);
+        int need = 0;
+        for (size_t lap = 0; lap < perLap.size(); ++lap)
+            need = arrToolPool[kind].bWood
+                       ? need + perLap[lap][kind]
+                       : std::max(need, perLap[lap][kind] + (lap > 0 ? perLap[lap - 1][kind] : 0));
+        CToolPool& pool = arrToolPool[kind];
+        pool.Fill(need);
+        // Snow looks are this race's own materials: made now, so a placement only sets the texture.
+        if (m_bSnow)
+            for (auto* spares : {&pool.list, &pool.freshWalls})
+                for (const eng::Handle<eng::GameObject>& o : *spares)
+                    if (o) ChangeSnowTexture(static_cast<EuToolName>(k), *o);
+    }
+    // The map's entries are made once here and kept by its pool when the race returns them.
+    for (size_t i = 0; i < mostOnCourse; ++i)
+        hashtabUsingGameObject.emplace(std::to_string(i), CUsingTool{});
+    hashtabUsingGameObject.clear();
+    readyRemovyKey.reserve(mostOnCourse);
+    m_arrObstacle.reserve(mostOnCourse);
+    m_arrCoin.reserve(mostOnCourse);
 }
 
 void CManagerPool::CloneTool() {

@@ -32,6 +32,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,13 @@ public:
     eng::TexturePtr textureWallOrWaterSnow;
     eng::TexturePtr textureSnow;
     std::vector<std::string> readyRemovyKey;
-    std::map<std::string, CUsingTool> hashtabUsingGameObject;
+
+private:
+    // The course map's entries: kept when returned, so a race's refreshes reuse what the warm-up made.
+    std::pmr::unsynchronized_pool_resource m_placedEntries;
+
+public:
+    std::pmr::map<std::string, CUsingTool> hashtabUsingGameObject{&m_placedEntries};
     eng::Handle<eng::GameObject> oToolParent;
     int iRefreshIndex = 0;
     int m_iTotalLap = LAP_MAX;
@@ -161,6 +168,9 @@ private:
     void SlidePointsOfBar(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
     void SlidePointsOfWall(const CUsingTool& found, eng::Vector3& left, eng::Vector3& right) const;
     void DiscardPreviousRace();
+    // Fills every kind's pool, the course map and the lists with what this race's course needs at once
+    // (a lap's worth; every wooden wall of the race), so that refreshes in the race allocate nothing.
+    void FillPools();
 
     static std::shared_ptr<CManagerPool> instance;
 

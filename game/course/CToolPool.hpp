@@ -27,6 +27,11 @@ public:
     // it with all its children and keep it.
     void Push(eng::Handle<eng::GameObject>& object);
 
+    // Makes `count` copies of the template before the race, switched off, so that laying out the course
+    // in the race creates nothing. They come out in the order they were made; the wooden-wall pool hands
+    // each of them out once, unused, before it makes new ones.
+    void Fill(int count);
+
     // Activates or deactivates an object and every descendant.
     static void SetActiveRecursively(eng::GameObject& object, bool active);
 
@@ -36,6 +41,8 @@ public:
     int iCurIndex = -1;
     eng::Assets::PrefabPtr oPreTool;
     bool bWood = false;
+    // Fresh wooden walls made by Fill, never yet handed out (the last one goes first).
+    std::vector<eng::Handle<eng::GameObject>> freshWalls;
 
 private:
     std::string m_strPath;

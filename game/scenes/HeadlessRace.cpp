@@ -2,8 +2,10 @@
 #include "common/RaceContext.hpp"
 
 #include "common/GameLogicState.hpp"
+#include "course/CCourseTable.hpp"
 #include "course/ICoursePool.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/resources/Resources.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "player/CAutoplayControls.hpp"
@@ -14,6 +16,7 @@
 #include "ui/UiEnd.hpp"
 #include "ui/UiTransitionOfEnd.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace headless_race {
@@ -55,6 +58,30 @@ void OpenGate() {
 void UseEmptyCourse() {
     ICoursePool::Slot().FillWithNull(std::make_shared<CEmptyCoursePool>(),
                                      "a race on an empty course: no obstacles and no pickups on purpose");
+}
+
+int DensestLevel(int horses) {
+    LevelInformation& levels = game::Services().levelInformation;
+    levels.EnsureLoaded();
+    int best = -1;
+    size_t most = 0;
+    for (int n = 0; n < static_cast<int>(levels.arrLevel.size()); ++n) {
+        const Level& level = levels.arrLevel[static_cast<size_t>(n)];
+        if (level.sPersonCount != horses) continue;
+        const bool line = level.euSite == EuSiteType::enum_sitetype_line ||
+                          level.euSite == EuSiteType::enum_sitetype_lineAI;
+        const std::string name = CCourseTable::ResourceName(n);
+        size_t objects = 0;
+        for (const std::vector<Node>& lap : CCourseTable::Parse(eng::Resources::LoadText(name), line, name))
+            objects += static_cast<size_t>(std::count_if(lap.begin(), lap.end(), [](const Node& node) {
+                return node.toolName != EuToolName::enum_default;
+            }));
+        if (best < 0 || objects > most) {
+            best = n;
+            most = objects;
+        }
+    }
+    return best;
 }
 
 int HorseCount() {

@@ -23,6 +23,10 @@ void UseAutoplay();
 // the first frame, when the race loop fetches its pool.
 void UseEmptyCourse();
 
+// The zero-based level that races `horses` horses on the most course objects (the first of equals), or
+// -1 when no level races that many. Loads the level table when it is absent.
+int DensestLevel(int horses);
+
 // Horses of the line-up whose own state is raceEnd, and all horses of the line-up.
 int FinishedCount();
 int HorseCount();

@@ -1,10 +1,10 @@
 // Steady physics steps allocate nothing: neither our pair bookkeeping nor Bullet.
 //
-// This program counts every operator new and every Bullet allocation while `g_counting` is set. The
-// counters cost nothing measurable and only this test program carries them.
+// This program counts every operator new while `g_counting` is set, and the blocks the contact library
+// takes from the heap. The counters cost nothing measurable and only this test program carries them.
 #include "PhysicsFixture.hpp"
 
-#include <LinearMath/btAlignedAllocator.h>
+#include "engine/physics/BulletHeap.hpp"
 
 #include <atomic>
 #include <cmath>
@@ -21,19 +21,6 @@ void* Counted(size_t size) {
     throw std::bad_alloc();
 }
 
-void* BulletAlloc(size_t size) {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size);
-}
-void BulletFree(void* p) {
-    std::free(p);
-}
-
-// Before main, so that every Bullet block is freed by the allocator that made it.
-const bool g_bulletHooked = [] {
-    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
-    return true;
-}();
 } // namespace
 
 void* operator new(size_t size) {
@@ -68,7 +55,6 @@ public:
 };
 
 TEST_F(PhysicsTest, SteadyStepsAllocateNothing) {
-    ASSERT_TRUE(g_bulletHooked);
     for (int i = 0; i < 40; ++i)
         Box("Obstacle", {static_cast<float>(i % 8) * 3.0f, 0, static_cast<float>(i / 8) * 3.0f},
             {1.5f, 1, 1.5f});
@@ -96,12 +82,14 @@ TEST_F(PhysicsTest, SteadyStepsAllocateNothing) {
     const int beginsBefore = counters[0]->begins + counters[1]->begins;
 
     g_allocations = 0;
+    const uint64_t heapBefore = bullet_heap::HeapBlocks();
     g_counting = true;
     for (int f = 2 * kLoop; f < 3 * kLoop; ++f)
         stepAt(f);
     g_counting = false;
 
     EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(bullet_heap::HeapBlocks() - heapBefore, 0u);
     // The loop did run through contacts that began and ended.
     EXPECT_GT(counters[0]->begins + counters[1]->begins, beginsBefore);
     EXPECT_GT(counters[0]->ends, 0);

@@ -213,7 +213,8 @@ TEST_F(PoolRefresh, WarmPoolsCreateNoObjectsExceptWalls) {
         EXPECT_EQ(nextId(), before + 1) << "refresh " << r;
     }
 
-    // Walls are built afresh on every refresh that places them.
+    // Walls come fresh from those made before the race: the refresh that places one creates nothing, and
+    // the wall it places is not the one it gave back.
     ResetWorld();
     UseLevel(MakeLevel(EuSiteType::enum_sitetype_ring));
     WriteEveryLap({10, 140}, 7);
@@ -222,13 +223,18 @@ TEST_F(PoolRefresh, WarmPoolsCreateNoObjectsExceptWalls) {
         Pool().CreateToolFromPool();
         Step();
     }
+    const auto& onCourse = CManagerPool::GetInstance().hashtabUsingGameObject;
+    ASSERT_EQ(onCourse.size(), 1u);
+    const GameObject* returned = onCourse.begin()->second.obj.get();
     const uint64_t before = nextId();
-    const size_t wallNodes = CManagerPool::GetInstance().hashtabUsingGameObject.size();
     Pool().CreateToolFromPool(); // r = 4: lap 2's first half, one wall
+    EXPECT_TRUE(returned->destroyPending());
+    ASSERT_EQ(onCourse.size(), 1u);
+    const GameObject* placed = onCourse.begin()->second.obj.get();
+    EXPECT_NE(placed, returned);
+    EXPECT_TRUE(placed->activeInHierarchy());
     Step();
-    const uint64_t perWall = eng::Assets::LoadPrefab("Tool/ObstacleWoodWall")->root().CountNodes();
-    EXPECT_EQ(nextId(), before + 1 + perWall);
-    EXPECT_EQ(wallNodes, 1u);
+    EXPECT_EQ(nextId(), before + 1);
 }
 
 TEST_F(PoolRefresh, SnowLevelsRetextureThePartsOfEachKind) {
