@@ -21,8 +21,8 @@ double Round(double v, double step) {
 // report (trotvale --autoplay-all), which the bot rides on that same horse: the player's margin over
 // the field shrinks chapter by chapter. The later chapters' dense courses cost a rider more than the
 // computer horses, so their leaders cruise a little slower than the middle chapters'.
-constexpr std::array<double, kChapterCount> kLeaderCruise = {1.294, 1.342, 1.418, 1.431, 1.395,
-                                                             1.409, 1.367, 1.349, 1.284, 1.348};
+constexpr std::array<double, kChapterCount> kLeaderCruise = {1.233, 1.323, 1.408, 1.441, 1.412,
+                                                             1.442, 1.308, 1.340, 1.264, 1.320};
 
 double NormalShare(int chapter, int i) {
     return 0.70 + 0.004 * chapter - 0.005 * i;
