@@ -129,11 +129,13 @@ Row RaceRow(int level, uint64_t seed) {
         row.task[i] = TaskMet(tasks[i].first, tasks[i].second, *p, lv);
     const auto [lo, hi] = std::minmax_element(finishFrame.begin(), finishFrame.end());
     if (lo != finishFrame.end() && *lo >= 0) row.gap = static_cast<float>(*hi - *lo) / 60.0f;
+    // The lead counts only horses over the line (a race stopped at the frame cap has none).
     const size_t me = static_cast<size_t>(game::Race().m_AiCount);
-    if (me > 0 && me < finishFrame.size()) {
-        const int rival = *std::min_element(finishFrame.begin(), finishFrame.begin() + static_cast<long>(me));
+    int rival = -1;
+    for (size_t id = 0; id < me && id < finishFrame.size(); ++id)
+        if (finishFrame[id] >= 0 && (rival < 0 || finishFrame[id] < rival)) rival = finishFrame[id];
+    if (rival >= 0 && me < finishFrame.size() && finishFrame[me] >= 0)
         row.lead = static_cast<float>(rival - finishFrame[me]) / 60.0f;
-    }
     return row;
 }
 

@@ -22,7 +22,7 @@ double Round(double v, double step) {
 // the field shrinks chapter by chapter. The later chapters' dense courses cost a rider more than the
 // computer horses, so their leaders cruise a little slower than the middle chapters'.
 constexpr std::array<double, kChapterCount> kLeaderCruise = {1.233, 1.323, 1.408, 1.441, 1.412,
-                                                             1.442, 1.308, 1.340, 1.264, 1.320};
+                                                             1.430, 1.318, 1.346, 1.264, 1.320};
 
 double NormalShare(int chapter, int i) {
     return 0.70 + 0.004 * chapter - 0.005 * i;
