@@ -76,8 +76,11 @@ private:
     }
 };
 
+// From the asset folder's absolute path: __FILE__ may be relative to the build folder (a compiler
+// cache with a base directory rewrites it), and the tests run in another folder.
 inline std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(TROTVALE_ASSET_DIR).parent_path() / "tests" / "game" / "ui" / "fixtures")
+        .string();
 }
 
 inline eng::Vector2 Centre(const BaseButton& b) {
