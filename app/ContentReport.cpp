@@ -8,11 +8,12 @@
 #include "horse/CHorseLineUp.hpp"
 #include "player/CHorseAnimation.hpp"
 #include "progress/ChooseLevelState.hpp"
+#include "progress/ExpectedHorse.hpp"
 #include "progress/LevelInformation.hpp"
-#include "progress/PlayerHorseData.hpp"
 #include "scenes/HeadlessRace.hpp"
 #include "services/GameServices.hpp"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,8 @@ struct Row {
     int jumps = 0;
     int perfect = 0;
     int hits = 0;
-    float gap = 0.0f; // seconds from the first horse over the line to the last
+    float gap = 0.0f;  // seconds from the first horse over the line to the last
+    float lead = 0.0f; // seconds the player finished before the first computer horse (negative: after)
 };
 
 // The result screen's task rules, judged on the player's horse.
@@ -75,22 +77,13 @@ int PerfectJumpsOf(const CHorseLineUp& lineUp, int id) {
     return anim ? anim->PerfectJumps() : 0;
 }
 
-// The report rides the fastest horse a player can own by this level (unequipped): the levels are
-// designed for the horses on sale, not for the first one. Returns its table index.
-int RideBestHorseFor(int level) {
-    PlayerHorseData& horses = game::Services().playerHorseData;
-    horses.EnsureLoaded();
-    int best = -1;
-    for (size_t i = 0; i < horses.arrHorseInformation.size(); ++i) {
-        const HorseInformation& h = horses.arrHorseInformation[i];
-        if (h.iUnlockLevelCount <= level &&
-            (best < 0 || h.fInitSpeed > horses.arrHorseInformation[static_cast<size_t>(best)].fInitSpeed))
-            best = static_cast<int>(i);
-    }
-    if (best < 0) return 0;
+// The report rides the horse a player can be expected to own by this level (unequipped), the one the
+// level's computer horses and time targets are set for. Returns its table index.
+int RideExpectedHorseFor(int level) {
+    const int horse = ExpectedHorseOfChapter((level - 1) / kLevelsPerChapter);
     // The race takes the player's horse from the chosen one, as after the horse selection.
-    game::Services().chooseLevel.m_iPlayerHorseId = best;
-    return best;
+    game::Services().chooseLevel.m_iPlayerHorseId = horse;
+    return horse;
 }
 
 // One race of the report, in this (child) process.
@@ -99,7 +92,7 @@ Row RaceRow(int level, uint64_t seed) {
     row.level = level;
     row.seed = seed;
     game::Services().chooseLevel.m_iLevelNum = level - 1;
-    row.horse = RideBestHorseFor(level);
+    row.horse = RideExpectedHorseFor(level);
     eng::Random::InitState(seed);
     headless_race::LoadChosenRace();
     headless_race::OpenGate();
@@ -136,6 +129,13 @@ Row RaceRow(int level, uint64_t seed) {
         row.task[i] = TaskMet(tasks[i].first, tasks[i].second, *p, lv);
     const auto [lo, hi] = std::minmax_element(finishFrame.begin(), finishFrame.end());
     if (lo != finishFrame.end() && *lo >= 0) row.gap = static_cast<float>(*hi - *lo) / 60.0f;
+    // The lead counts only horses over the line (a race stopped at the frame cap has none).
+    const size_t me = static_cast<size_t>(game::Race().m_AiCount);
+    int rival = -1;
+    for (size_t id = 0; id < me && id < finishFrame.size(); ++id)
+        if (finishFrame[id] >= 0 && (rival < 0 || finishFrame[id] < rival)) rival = finishFrame[id];
+    if (rival >= 0 && me < finishFrame.size() && finishFrame[me] >= 0)
+        row.lead = static_cast<float>(rival - finishFrame[me]) / 60.0f;
     return row;
 }
 
@@ -181,59 +181,79 @@ void PrintRow(const Row& r, bool json) {
         std::printf("{\"level\":%d,\"seed\":%llu,\"horse\":%d,\"crashed\":%s,\"finished\":%s,\"rank\":%d,"
                     "\"horses\":%d,"
                     "\"time\":%d,\"tasks\":[%s,%s,%s],\"coins\":%d,\"jumps\":%d,\"perfect\":%d,\"hits\":%d,"
-                    "\"gap\":%.2f}\n",
+                    "\"gap\":%.2f,\"lead\":%.2f}\n",
                     r.level, static_cast<unsigned long long>(r.seed), r.horse, r.crashed ? yes : no,
                     r.finished ? yes : no, r.rank, r.horses, r.time, r.task[0] ? yes : no,
-                    r.task[1] ? yes : no, r.task[2] ? yes : no, r.coins, r.jumps, r.perfect, r.hits, r.gap);
+                    r.task[1] ? yes : no, r.task[2] ? yes : no, r.coins, r.jumps, r.perfect, r.hits, r.gap,
+                    r.lead);
         return;
     }
-    std::printf("%5d %4llu %5d %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f\n", r.level,
+    std::printf("%5d %4llu %5d %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f %6.1f\n", r.level,
                 static_cast<unsigned long long>(r.seed), r.horse + 1,
                 r.crashed ? "CRASHED" : (r.finished ? "yes" : "NO"), r.rank, r.horses, r.time,
                 r.task[0] ? '*' : '.', r.task[1] ? '*' : '.', r.task[2] ? '*' : '.', r.coins, r.jumps,
-                r.perfect, r.hits, r.gap);
+                r.perfect, r.hits, r.gap, r.lead);
 }
 
+struct ChapterTally {
+    int races = 0, stars = 0, rivalled = 0, firstOver = 0;
+    float lead = 0.0f, leadPercent = 0.0f;
+    std::array<int, kMaxRank + 1> ranks{};
+};
+
 void PrintSummary(const std::vector<Row>& rows, bool json) {
-    const int chapters = LevelInformation::LEVEL_COUNT / kLevelsPerChapter;
-    std::vector<std::array<int, kMaxRank + 1>> ranks(static_cast<size_t>(chapters));
-    std::vector<int> stars(static_cast<size_t>(chapters), 0), races(static_cast<size_t>(chapters), 0);
+    std::vector<ChapterTally> chapters(LevelInformation::LEVEL_COUNT / kLevelsPerChapter);
     int finished = 0, crashed = 0, met = 0;
     for (const Row& r : rows) {
-        const size_t c = static_cast<size_t>((r.level - 1) / kLevelsPerChapter);
+        ChapterTally& t = chapters[static_cast<size_t>((r.level - 1) / kLevelsPerChapter)];
         finished += r.finished;
         crashed += r.crashed;
-        ++races[c];
-        for (bool t : r.task) {
-            met += t;
-            stars[c] += t;
+        ++t.races;
+        for (bool task : r.task) {
+            met += task;
+            t.stars += task;
         }
-        ranks[c][static_cast<size_t>(std::clamp(r.rank, 0, kMaxRank))]++;
+        t.ranks[static_cast<size_t>(std::clamp(r.rank, 0, kMaxRank))]++;
+        if (r.horses < 2) continue;
+        ++t.rivalled;
+        t.firstOver += r.lead > 0.0f;
+        t.lead += r.lead;
+        t.leadPercent += r.time > 0 ? 100.0f * r.lead / static_cast<float>(r.time) : 0.0f;
     }
     const int n = static_cast<int>(rows.size());
-    if (json) {
+    if (json)
         std::printf("{\"summary\":{\"races\":%d,\"finished\":%d,\"crashed\":%d,\"tasks_met\":%d,\"tasks\":%d,"
                     "\"chapters\":[",
                     n, finished, crashed, met, 3 * n);
-    } else {
-        std::printf("\nraces %d, finished %d, crashed %d, star tasks met %d of %d\n", n, finished, crashed,
-                    met, 3 * n);
-        std::printf("chapter  stars/race  ranks 1..7\n");
-    }
-    for (int c = 0; c < chapters; ++c) {
-        const auto& rk = ranks[static_cast<size_t>(c)];
-        const float spr = races[static_cast<size_t>(c)]
-                              ? static_cast<float>(stars[static_cast<size_t>(c)]) /
-                                    static_cast<float>(races[static_cast<size_t>(c)])
-                              : 0.0f;
+    else
+        std::printf("\nraces %d, finished %d, crashed %d, star tasks met %d of %d\n"
+                    "chapter  stars/race  first over the line  lead(s)  lead(%%)  ranks 1..7\n",
+                    n, finished, crashed, met, 3 * n);
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        const ChapterTally& t = chapters[c];
+        const float stars = static_cast<float>(t.stars) / static_cast<float>(std::max(1, t.races));
+        const float rivalled = static_cast<float>(std::max(1, t.rivalled));
+        const float lead = t.lead / rivalled, percent = t.leadPercent / rivalled;
+        const auto& rk = t.ranks;
         if (json)
-            std::printf("%s{\"chapter\":%d,\"stars_per_race\":%.2f,\"ranks\":[%d,%d,%d,%d,%d,%d,%d]}",
-                        c ? "," : "", c + 1, spr, rk[1], rk[2], rk[3], rk[4], rk[5], rk[6], rk[7]);
+            std::printf("%s{\"chapter\":%zu,\"stars_per_race\":%.2f,\"first_over_line\":%d,\"rivalled\":%d,"
+                        "\"mean_lead\":%.2f,\"lead_percent\":%.2f,\"ranks\":[%d,%d,%d,%d,%d,%d,%d]}",
+                        c ? "," : "", c + 1, stars, t.firstOver, t.rivalled, lead, percent, rk[1], rk[2],
+                        rk[3], rk[4], rk[5], rk[6], rk[7]);
         else
-            std::printf("%7d  %10.2f  %d %d %d %d %d %d %d\n", c + 1, spr, rk[1], rk[2], rk[3], rk[4], rk[5],
-                        rk[6], rk[7]);
+            std::printf("%7zu  %10.2f  %13d of %2d  %7.1f  %7.1f  %d %d %d %d %d %d %d\n", c + 1, stars,
+                        t.firstOver, t.rivalled, lead, percent, rk[1], rk[2], rk[3], rk[4], rk[5], rk[6],
+                        rk[7]);
     }
     if (json) std::printf("]}}\n");
+}
+
+// One race per core this process may run on, so that `taskset -c 0-3` keeps the report to four.
+size_t Workers() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<size_t>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 } // namespace
@@ -243,7 +263,7 @@ int RunContentReport(const ContentReportOptions& o) {
     for (int level = 1; level <= LevelInformation::LEVEL_COUNT; ++level)
         for (uint64_t s = o.firstSeed; s <= o.lastSeed; ++s)
             jobs.emplace_back(level, s);
-    const size_t workers = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = Workers();
     std::fflush(stdout);
     std::vector<Row> rows;
     std::vector<Running> running;
@@ -257,7 +277,8 @@ int RunContentReport(const ContentReportOptions& o) {
         rows.push_back(Collect(running.front()));
         running.erase(running.begin());
     }
-    if (!o.json) std::printf("level seed horse finished rank  time tasks coins jumps perfect hits gap(s)\n");
+    if (!o.json)
+        std::printf("level seed horse finished rank  time tasks coins jumps perfect hits gap(s) lead(s)\n");
     for (const Row& r : rows)
         PrintRow(r, o.json);
     PrintSummary(rows, o.json);

@@ -1,7 +1,9 @@
 #pragma once
 // The content report: every level raced by the autoplay bot with each seed of a range, one row per race
-// (finished, rank, time, the three star tasks, coins, jumps, perfect jumps, hits, and the spread of the
-// field across the line) and a summary per chapter, for a designer to read how the levels play.
+// (finished, rank, time, the three star tasks, coins, jumps, perfect jumps, hits, the spread of the
+// field across the line and the player's lead over the first computer horse) and a summary per chapter
+// (stars, races won over the line, the mean lead), for a designer to read how the levels play. Each
+// race rides the horse a player is expected to own by that level.
 //
 // Design: each race runs in a child process of its own (forked from the loaded program, one per core at
 // a time): the engine's scene manager and its class-wide slots belong to one thread, and a child that

@@ -4,6 +4,7 @@
 #include "tools/content/TextFormat.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace content {
@@ -14,6 +15,19 @@ double Round(double v, double step) {
     return std::round(v / step) * step;
 }
 
+// The leader's cruise (2 x base speed x normal share) in each chapter, as a multiple of the base speed
+// of the horse a player is expected to own there. A player's horse cruises at 1.5 x where stamina
+// holds, so every leader stays catchable; how far below that it stays was read off the race content
+// report (trotvale --autoplay-all), which the bot rides on that same horse: the player's margin over
+// the field shrinks chapter by chapter. The later chapters' dense courses cost a rider more than the
+// computer horses, so their leaders cruise a little slower than the middle chapters'.
+constexpr std::array<double, kChapterCount> kLeaderCruise = {1.233, 1.323, 1.408, 1.441, 1.412,
+                                                             1.430, 1.318, 1.346, 1.264, 1.320};
+
+double NormalShare(int chapter, int i) {
+    return 0.70 + 0.004 * chapter - 0.005 * i;
+}
+
 AiSpec MakeAi(const LevelPlan& l, int i) {
     const HorseSpec& ref = Horses()[ExpectedHorse(l.chapter)];
     const double c = l.chapter;
@@ -21,23 +35,18 @@ AiSpec MakeAi(const LevelPlan& l, int i) {
     a.level = l.index + 1;
     a.index = i;
     a.chapter = l.chapter;
-    // Base speed as a share of the expected horse's: 0.95 in the first chapter, 1.058 in the last, a
-    // little more through a chapter, less for each horse behind the leader, less in bonus races. The
-    // race content report (trotvale --autoplay-all) showed that lower shares leave the field a minute
-    // behind a player who keeps the horse at the edge of a sprint.
-    const double share = 0.95 + 0.012 * c + 0.004 * l.position - 0.025 * i - (l.bonus ? 0.05 : 0.0);
-    a.speed = Round(ref.speed * std::max(0.5, share), 0.1);
+    // The leader's base speed gives the chapter's cruise; a little more through a chapter, less for
+    // each horse behind the leader, less in bonus races.
+    const double leaderSpeed = kLeaderCruise[l.chapter] * ref.speed / (2 * NormalShare(l.chapter, 0));
+    const double scale = 1 + 0.004 * l.position - 0.025 * i - (l.bonus ? 0.05 : 0.0);
+    a.speed = Round(leaderSpeed * std::max(0.5, scale), 0.1);
     a.speedLimit = Round(2 * a.speed, 0.1);
     a.power = Round(ref.power * (0.8 + 0.02 * c), 0.1);
     a.staminaLimit = 80 + 10 * c;
     a.stamina = 3 + l.chapter / 3;
     // Pushing up to normalShare x top speed keeps a horse at or below 1.5 x its base speed, where
-    // stamina never drains; the sprint share of the last 200 units goes past it. The cruise
-    // (2 x speed x normalShare) stays under kMaxCruise x the expected horse's base speed, so the
-    // leader can always be caught by a player cruising at 1.5 x.
-    constexpr double kMaxCruise = 1.45;
-    const double cruiseShare = kMaxCruise * ref.speed / (2 * a.speed);
-    a.normalShare = Round(std::min(0.70 + 0.004 * c - 0.005 * i, cruiseShare - 0.005), 0.005);
+    // stamina never drains; the sprint share of the last 200 units goes past it.
+    a.normalShare = Round(NormalShare(l.chapter, i), 0.005);
     a.sprintShare = Round(std::max(a.normalShare, 0.80 + 0.015 * c), 0.005);
     a.jumpProbability = Round(std::min(0.95, 0.55 + 0.04 * c - 0.02 * i), 0.01);
     return a;

@@ -33,14 +33,24 @@ void CollectCodes(const CourseTable& table, std::set<int>& used) {
                 if (int code = table.At(lap, row, lane)) used.insert(code);
 }
 
+// `slack` is the share by which a chapter may fall below the one before.
 void RequireGrowth(const std::vector<ChapterSummary>& chapters, double ChapterSummary::*field,
-                   const char* what) {
+                   const char* what, double slack = 0.0) {
     for (size_t c = 1; c < chapters.size(); ++c)
-        if (chapters[c].*field < chapters[c - 1].*field)
+        if (chapters[c].*field < (1.0 - slack) * chapters[c - 1].*field)
             throw std::runtime_error(std::string("content: ") + what + " falls from chapter " +
                                      std::to_string(c) + " to " + std::to_string(c + 1));
     if (!(chapters.back().*field > chapters.front().*field))
         throw std::runtime_error(std::string("content: ") + what + " does not grow over the chapters");
+}
+
+// A player's horse cruises at 1.5 x its base speed where stamina holds: no computer horse may cruise
+// faster than that on the horse the player is expected to own, or the level could not be won.
+void RequireCatchable(const std::vector<AiSpec>& ai) {
+    for (const AiSpec& a : ai)
+        if (2 * a.speed * a.normalShare >= 1.5 * Horses()[ExpectedHorse(a.chapter)].speed)
+            throw std::runtime_error("content: a computer horse of level " + std::to_string(a.level) +
+                                     " outpaces the horse a player is expected to own");
 }
 
 std::string UserNameText() {
@@ -87,7 +97,10 @@ std::map<std::string, std::string> BuildContentFiles(ContentSummary* summary) {
     RequireGrowth(chapters, &ChapterSummary::obstaclesPerKm, "obstacles per 1000 m");
     RequireGrowth(chapters, &ChapterSummary::horses, "the number of horses");
     RequireGrowth(chapters, &ChapterSummary::distance, "the race distance");
-    RequireGrowth(chapters, &ChapterSummary::aiCruise, "the computer horses' pace");
+    // The field may ease a little where a chapter's courses get much denser (the report shows the
+    // chapter still plays harder); it never eases by more.
+    RequireGrowth(chapters, &ChapterSummary::aiCruise, "the computer horses' pace", 0.03);
+    RequireCatchable(ai);
 
     files["LevelTaskInfo.txt"] = LevelTableText(levels);
     files["stepBox.txt"] = StepBoxText();

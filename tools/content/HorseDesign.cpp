@@ -2,6 +2,8 @@
 
 #include "tools/content/TextFormat.hpp"
 
+#include "progress/ExpectedHorse.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +63,8 @@ EquipSpec Equipment(int horse, int piece) {
 }
 
 int ExpectedHorse(int chapter) {
-    return std::min(kHorseCount - 1, chapter / 2);
+    static_assert(kExpectedHorseCount == kHorseCount);
+    return ExpectedHorseOfChapter(chapter);
 }
 
 std::string HorseTableText() {

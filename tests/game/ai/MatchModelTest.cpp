@@ -250,4 +250,90 @@ TEST_F(MatchModelTest, PumpPushesUpToTheLimitOnItsRhythm) {
     EXPECT_TRUE(m.PUMP_FACTOR >= 2.0f && m.PUMP_FACTOR <= 2.6f);
 }
 
+// Forward -> right -> transition: blocked ahead with only the outside free (a horse in the inside
+// strip), the horse changes lane outwards and stops at the outer limit (x + 1.68 > 127.1 on the right
+// straight of both tracks). Only the ring restarts the turn-back clock when the change ends.
+TEST_F(MatchModelTest, OnlyTheOutsideFreeChangesLaneOutsideUpToTheOuterLimit) {
+    for (bool ring : {true, false}) {
+        racers.clear();
+        Racer& me = Add(ring, {125.3f, 0, -50}, 0, 12);
+        Add(ring, {125.3f, 0, -43.5f}, 0, 12); // 6.5 ahead in the own lane
+        Add(ring, {124.1f, 0, -44}, 0, 12);    // in the inside strip, ahead of the square round it
+        CMatchModel& m = ModelOfFirst(ring);
+        m.m_euRunState = S::enum_run_state_forward;
+        me.model->m_fStartRotateTime = -5.0f;
+        Frame(m);
+        ASSERT_EQ(m.m_euRunState, S::enum_run_state_right) << "ring " << ring;
+        EXPECT_EQ(m.m_iOperDirCal, CMatchModel::OUTER_FREE);
+        int frames = 0;
+        while (m.m_euRunState == S::enum_run_state_right && frames < 60) {
+            Frame(m);
+            ++frames;
+        }
+        EXPECT_EQ(m.m_euRunState, S::enum_run_state_transition) << "ring " << ring;
+        const Vector3 p = me.go->transform().position();
+        EXPECT_GT(std::remainder(me.go->transform().eulerAngles().y, 360.0f), 0.0f) << "turned right";
+        EXPECT_GT(p.x + 1.68f, 127.1f) << "ring " << ring << ": ended before the outer limit";
+        // The horse ahead is still outside the square round this one: the limit ended the change.
+        EXPECT_GT(std::abs(racers[1].go->transform().position().z - p.z), CMatchModel::NEAR_HALF);
+        if (ring)
+            EXPECT_FLOAT_EQ(me.model->m_fStartRotateTime, eng::Time::time());
+        else
+            EXPECT_FLOAT_EQ(me.model->m_fStartRotateTime, -5.0f);
+    }
+}
+
+// To target -> forward when the target has fallen behind and the horse has turned to it (the avoid
+// flag cleared); -> transition when the turn has only begun (it still points away), or when the horse is
+// jumping, on both tracks; steering towards a target ahead keeps the state.
+TEST_F(MatchModelTest, ToTargetEndsWhenTheTargetIsBehindOrTheHorseJumps) {
+    struct Case {
+        Vector3 target;
+        float turningFor; // seconds since the steering began
+        bool jumping;
+        S after;
+    };
+    const Case cases[] = {{{122, 0, -4}, 1.0f, false, S::enum_run_state_forward},
+                          {{122, 0, -4}, 0.0f, false, S::enum_run_state_transition},
+                          {{123, 0, 8}, 0.0f, true, S::enum_run_state_transition},
+                          {{123, 0, 8}, 0.0f, false, S::enum_run_state_to_target}};
+    for (bool ring : {true, false})
+        for (const Case& c : cases) {
+            racers.clear();
+            Racer& me = Add(ring, {122, 0, 0}, 0, 12);
+            Add(ring, {118, 0, 20}, 0, 12);
+            CMatchModel& m = ModelOfFirst(ring);
+            m.m_euRunState = S::enum_run_state_to_target;
+            m.vtTargetPos = c.target;
+            me.model->m_bAvoidWoodWall = true;
+            me.model->m_bJump = c.jumping;
+            me.model->m_fStartAvoidWallTime = eng::Time::time() - c.turningFor;
+            Frame(m);
+            EXPECT_EQ(m.m_euRunState, c.after)
+                << "ring " << ring << " target z " << c.target.z << " turning for " << c.turningFor;
+            EXPECT_EQ(me.model->m_bAvoidWoodWall, c.after == S::enum_run_state_to_target);
+        }
+}
+
+// The ring's curves: a horse within 0.5 degrees of the tangent is snapped onto it and runs forward that
+// frame; a lane change inwards at the inner limit of the curve ends in transition that same frame.
+TEST_F(MatchModelTest, RingCurveSnapsNearTangentAndStopsAtTheInnerLimit) {
+    const float c45 = std::sqrt(0.5f);
+    // 45 degrees into the top curve (centre (0, 0, 130)); the tangent there heads at -45 degrees.
+    Racer& me = Add(true, {121 * c45, 0, 130 + 121 * c45}, -45.0f + 0.3f, 12);
+    me.model->m_iPart = 2;
+    CMatchModel& m = ModelOfFirst(true);
+    me.model->m_fStartRotateTime = eng::Time::time();
+    Frame(m);
+    EXPECT_EQ(m.m_euRunState, S::enum_run_state_forward);
+    EXPECT_NEAR(std::remainder(me.go->transform().eulerAngles().y, 360.0f), -45.0f, 0.05f);
+
+    me.go->transform().SetPosition({116.5f * c45, 0, 130 + 116.5f * c45}); // 116.5 - 2.18 <= 114.5
+    m.m_euRunState = S::enum_run_state_left;
+    me.model->m_fStartRotateTime = -5.0f;
+    Frame(m);
+    EXPECT_EQ(m.m_euRunState, S::enum_run_state_transition);
+    EXPECT_FLOAT_EQ(me.model->m_fStartRotateTime, eng::Time::time());
+}
+
 } // namespace

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
 #include "horse/CHorseInLineSite.hpp"
+#include "horse/CHorseLineUp.hpp"
 #include "progress/CFileData.hpp"
 #include "services/GameServices.hpp"
 
@@ -73,6 +75,49 @@ TEST_F(PaceMakersTest, PicksTwoOrOneAndNeverIdFive) {
         // A small phone's single pick of 5 is lost: some seeds race with no pace maker at all.
         EXPECT_EQ(sawNone, device == EuPhoneConfiguration::enum_config_smallphone);
     }
+}
+
+// Racing frames of a pace maker 30 ahead of the player, then 20 ahead, then 30 behind: 0.8 M, kept at
+// 0.8 M inside the middle band, then 1.2 M; each time its base speed is half the top speed and its
+// match model's push limits follow. A horse that is no pace maker keeps its top speed.
+TEST_F(PaceMakersTest, APaceMakerKeepsItsLastBandInsideTheMiddleOne) {
+    CHorseLineUp lineUp;
+    auto make = [](int id) {
+        return std::make_shared<CHorseInLineSite>(CHorseEntity(id, 10.0f, 10.0f, 2.0f, 100.0f, 0.9f, 1.0f),
+                                                  1.0f, false);
+    };
+    auto& go = eng::SceneManager::Active().CreateObject("horseAiLatest(Clone)");
+    go.transform().SetPosition({121, 0, 0});
+    auto& playerGo = eng::SceneManager::Active().CreateObject("player");
+    auto& actor = go.AddComponent<AiHorse>();
+    const std::shared_ptr<CHorse> ai = make(0), player = make(1);
+    actor.Init(ai);
+    lineUp.m_arrHorse = {ai, player};
+    lineUp.m_arrHorsePos = {&go.transform(), &playerGo.transform()};
+    race.SetAiCount(1);
+    race.m_pInstanHorse = &lineUp;
+    race.m_euRaceState = EuRaceState::racing;
+    const float M = 20.0f;
+    struct Step {
+        bool paceMaker;
+        int ahead;
+        float share;
+    };
+    const Step steps[] = {{true, 30, 0.8f}, {true, 20, 0.8f}, {true, -30, 1.2f}, {false, -60, 1.2f}};
+    for (const Step& s : steps) {
+        race.arrActor[0] = s.paceMaker;
+        player->m_fTotalRunLength = 500;
+        ai->m_fTotalRunLength = 500 + s.ahead;
+        eng::Time::AdvanceFrame();
+        actor.Update();
+        const CHorseEntity& e = ai->m_oHorseEntity;
+        EXPECT_FLOAT_EQ(e.m_fMaxSpeed, s.share * M) << "ahead " << s.ahead;
+        EXPECT_FLOAT_EQ(e.m_fInitialSpeed, 0.5f * e.m_fMaxSpeed) << "ahead " << s.ahead;
+        EXPECT_FLOAT_EQ(ai->FACTOR_S, e.m_fInitialSpeed);
+        EXPECT_FLOAT_EQ(actor.m_oMatchModel->fNormalSpeedLimit, 0.9f * e.m_fMaxSpeed) << "ahead " << s.ahead;
+        EXPECT_FLOAT_EQ(actor.m_oMatchModel->fSprintSpeedLimit, 1.0f * e.m_fMaxSpeed);
+    }
+    race.m_pInstanHorse = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ContentChecks.hpp"
 
 #include "course/RingPos.hpp"
+#include "progress/ExpectedHorse.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,11 @@ double BestHorseSpeed(const Content& c, int k) {
     for (const HorseRow& h : c.horses)
         if (h.unlockLevels <= k + 1) best = std::max(best, h.speed);
     return best;
+}
+
+double ExpectedHorseSpeed(const Content& c, int k) {
+    const size_t h = static_cast<size_t>(ExpectedHorseOfChapter(k / 6));
+    return h < c.horses.size() ? c.horses[h].speed : 0.0;
 }
 
 std::vector<int> OpenLanes(const std::array<int, 30>& row, int lap) {
@@ -256,6 +262,23 @@ std::vector<std::string> CheckHorses(const Content& c) {
             p.push_back(at + "fully equipped, overflows the stat bars");
         if (i < 5 && speed >= h[i + 1].speed) p.push_back(at + "fully equipped, as fast as the next horse");
     }
+    // The horse the levels are set for must be open and paid for by the time its chapter starts: the
+    // task rewards of every level before, and half the coins on their courses, buy each horse up to it
+    // in turn.
+    int earned = 0;
+    for (int k = 0; k < kLevels; ++k) {
+        if (k % 6 == 0) {
+            const int owned = ExpectedHorseOfChapter(k / 6);
+            int cost = 0;
+            for (int i = 1; i <= owned; ++i)
+                cost += h[i].price;
+            if (h[owned].unlockLevels > k + 1 || cost > earned)
+                p.push_back(Level(k) + "the horse a player is expected to own is not yet open or affordable");
+        }
+        for (int reward : c.levels[k].reward)
+            earned += reward;
+        earned += AnalyseCourse(c.courses[k], Laps(c.levels[k])).coins / 2;
+    }
     return p;
 }
 
@@ -285,10 +308,11 @@ std::vector<std::string> CheckAi(const Content& c) {
                         std::to_string(needed) + " AI horses");
             continue;
         }
-        // The leader must be catchable by the best horse on sale, cruising where stamina holds.
+        // Every AI horse must be catchable by the horse a player is expected to own by then, cruising
+        // where stamina holds.
         for (int i = 0; i < needed; ++i)
-            if (2 * byLevel[k][i]->speed * byLevel[k][i]->normalShare > 1.5 * BestHorseSpeed(c, k))
-                p.push_back(Level(k) + "an AI horse outpaces every horse the player can own");
+            if (2 * byLevel[k][i]->speed * byLevel[k][i]->normalShare >= 1.5 * ExpectedHorseSpeed(c, k))
+                p.push_back(Level(k) + "an AI horse outpaces the horse a player is expected to own");
     }
     std::vector<double> pace;
     for (const ChapterFacts& ch : ChapterDifficulty(c))

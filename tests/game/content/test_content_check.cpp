@@ -112,6 +112,14 @@ TEST_F(ShippedContent, EachRuleCatchesContentThatBreaksIt) {
         {"greedy unlock", [](Content& c) { c.levels[12].unlockStars = 40; }, CheckLevels, "two stars"},
         {"step thresholds", [](Content& c) { c.steps[2].stars = 18; }, CheckSteps, "thresholds"},
         {"overgrown equipment", [](Content& c) { c.equipment[20].speed = 5; }, CheckHorses, "stat bars"},
+        {"expected horse too dear", [](Content& c) { c.horses[2].price = 9000; }, CheckHorses,
+         "not yet open or affordable"},
+        {"AI cruising with the expected horse",
+         [](Content& c) {
+             // Chapter 1's leader at exactly the expected horse's stamina-safe cruise.
+             c.ai[0].speed = 1.5 * c.horses[0].speed / (2 * c.ai[0].normalShare);
+         },
+         CheckAi, "outpaces the horse a player is expected to own"},
         {"horse no better", [](Content& c) { c.horses[3].speed = c.horses[2].speed; }, CheckHorses,
          "step up"},
         {"harder first chapter",
