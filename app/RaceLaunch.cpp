@@ -324,10 +324,12 @@ std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
     RegisterScenes();
     const auto kind =
         raceScene == "GameScence" ? race_scene::TrackKind::Ring : race_scene::TrackKind::Straight;
-    if (g_replay) eng::Random::InitState(g_replaySeed);
-    if (!o.record.empty()) StartRecording(o.level);
     g_recordPath = o.record;
-    eng::SceneManager::Register("WatchRace", [kind](eng::Scene& scene) {
+    eng::SceneManager::Register("WatchRace", [kind, levelNumber = o.level](eng::Scene& scene) {
+        // The race's numbers start from its seed here, after --seed and whatever loading the saved game
+        // drew, as in a headless race.
+        eng::Random::InitState(g_replay ? g_replaySeed : eng::Random::seed());
+        if (!g_recordPath.empty()) StartRecording(levelNumber);
         race_scene::Build(scene, kind);
         if (g_replay) {
             UseReplay();
@@ -345,10 +347,8 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
         std::fprintf(stderr, "trotvale: %s\n", error.c_str());
         return 2;
     }
-    if (g_replay)
-        eng::Random::InitState(g_replaySeed);
-    else if (seeded)
-        eng::Random::InitState(seed);
+    // From the seed, whatever loading the saved game drew: a recording names the seed and nothing else.
+    eng::Random::InitState(g_replay ? g_replaySeed : seeded ? seed : eng::Random::seed());
     if (!o.record.empty()) StartRecording(o.level);
     try {
         headless_race::LoadChosenRace();
