@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneSystem.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
@@ -44,6 +45,8 @@ namespace {
 std::unique_ptr<ControlRecorder> g_recorder;
 std::shared_ptr<ReplayControls> g_replay;
 uint64_t g_replaySeed = 0;
+uint64_t g_replayGate = 0;
+std::string g_recordPath; // where the window's recording goes once the race is over
 
 void StartRecording(int level) {
     g_recorder = std::make_unique<ControlRecorder>();
@@ -74,21 +77,45 @@ void UseReplay() {
     if (g_replay) IPlayerControlSource::Driver().Fill(g_replay);
 }
 
-// In the window: once every horse is in, the race's state hash, and the recording when one is made.
-class RaceEndReport : public eng::Behaviour {
+// In the window: once every horse is in, the race's state hash, and the recording when one is made; a
+// replay ends there. It looks before anything of the next frame runs, so the hash is that of the end of
+// the frame in which the last horse came in, as the headless race reports it.
+class RaceEndReport : public eng::SceneSystem {
 public:
-    std::string recordPath;
-    void Update() override {
-        if (m_done || !headless_race::AllFinished() || headless_race::HorseCount() == 0) return;
+    void OnInputPhase(eng::Scene&) override {
+        if (m_done || !headless_race::AllFinished()) return;
         m_done = true;
         std::printf("race end hash %016llx\n", static_cast<unsigned long long>(race_hash::CurrentRaceHash()));
         std::fflush(stdout);
-        if (!recordPath.empty()) WriteRecording(recordPath);
+        if (!g_recordPath.empty()) WriteRecording(g_recordPath);
+        if (g_replay) eng::SceneManager::RequestQuit();
     }
 
 private:
     bool m_done = false;
 };
+
+// A replay opens the gate at the end of the frame before the recorded first racing frame, as the
+// camera's count-down (or the headless start) did in the recorded race.
+class ReplayGate : public eng::Behaviour {
+public:
+    void Update() override {
+        if (eng::Time::frameCount() + 1 < g_replayGate) return;
+        game::Race().m_bOpenDoor = true;
+        SetEnabled(false);
+    }
+};
+
+// In the window the replay skips the opening flights before the first frame, so the horses stand at
+// their places as in a headless race, and the gate is the replay's, not the count-down's.
+void ReplayInWindow(eng::Scene& scene) {
+    game::Race().bJumpToStarAnimation = true;
+    game::Race().bGateByReplay = true;
+    if (g_replayGate == 0)
+        game::Race().m_bOpenDoor = true;
+    else
+        scene.CreateObject("ReplayGate").AddComponent<ReplayGate>();
+}
 
 bool ChooseLevel(int level, std::string* error) {
     game::Services().levelInformation.EnsureLoaded();
@@ -100,7 +127,7 @@ bool ChooseLevel(int level, std::string* error) {
     return true;
 }
 
-void PrintResult(const RaceOptions& o, int frames) {
+void PrintResult(const RaceOptions& o, int frames, unsigned long long hash) {
     const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     const CHorse* p = lineUp ? lineUp->Horse(game::Race().m_AiCount) : nullptr;
     const bool finished = headless_race::AllFinished();
@@ -114,7 +141,6 @@ void PrintResult(const RaceOptions& o, int frames) {
                                "\"coins\":%d,\"hits\":%d,\"jumps\":%d,\"frames\":%d,\"hash\":\"%016llx\"}\n"
                              : "level %d finished %s rank %d of %d time %d s coins %d hits %d jumps %d "
                                "frames %d hash %016llx\n";
-    const unsigned long long hash = race_hash::CurrentRaceHash();
     std::printf(fmt, o.level, finished ? "true" : "false", rank, headless_race::HorseCount(), seconds, coins,
                 hits, jumps, frames, hash);
 }
@@ -283,7 +309,8 @@ const char* RaceOptionsHelp() {
            "                                60; one JSON row each with its peak resident memory\n"
            "  --record FILE                 write the player's control record of every race frame\n"
            "  --replay FILE                 race again with a recording's controls (headless with\n"
-           "                                --headless, else in the window); ends in the same state\n";
+           "                                --headless, else in the window); ends in the same state\n"
+           "                                hash as the recorded race (the window closes then)\n";
 }
 
 std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
@@ -297,12 +324,18 @@ std::string PrepareWatchedRace(const RaceOptions& o, std::string* error) {
     RegisterScenes();
     const auto kind =
         raceScene == "GameScence" ? race_scene::TrackKind::Ring : race_scene::TrackKind::Straight;
-    if (g_replay) eng::Random::InitState(g_replaySeed);
-    if (!o.record.empty()) StartRecording(o.level);
-    eng::SceneManager::Register("WatchRace", [kind, record = o.record](eng::Scene& scene) {
+    g_recordPath = o.record;
+    eng::SceneManager::Register("WatchRace", [kind, levelNumber = o.level](eng::Scene& scene) {
+        // The race's numbers start from its seed here, after --seed and whatever loading the saved game
+        // drew, as in a headless race.
+        eng::Random::InitState(g_replay ? g_replaySeed : eng::Random::seed());
+        if (!g_recordPath.empty()) StartRecording(levelNumber);
         race_scene::Build(scene, kind);
-        UseReplay();
-        scene.CreateObject("RaceEndReport").AddComponent<RaceEndReport>().recordPath = record;
+        if (g_replay) {
+            UseReplay();
+            ReplayInWindow(scene);
+        }
+        scene.GetSystem<RaceEndReport>();
         race_scene::AddRaceView(scene);
     });
     return "WatchRace";
@@ -314,10 +347,8 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
         std::fprintf(stderr, "trotvale: %s\n", error.c_str());
         return 2;
     }
-    if (g_replay)
-        eng::Random::InitState(g_replaySeed);
-    else if (seeded)
-        eng::Random::InitState(seed);
+    // From the seed, whatever loading the saved game drew: a recording names the seed and nothing else.
+    eng::Random::InitState(g_replay ? g_replaySeed : seeded ? seed : eng::Random::seed());
     if (!o.record.empty()) StartRecording(o.level);
     try {
         headless_race::LoadChosenRace();
@@ -326,12 +357,17 @@ int RunAutoplayRace(const RaceOptions& o, long maxFrames, bool seeded, unsigned 
         return 2;
     }
     UseReplay();
+    const int limit = maxFrames >= 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames;
+    int frames = 0;
+    // A replay's gate opens when it did in the recorded race: the race clock counts from the first frame.
+    for (; g_replay && frames < limit && eng::Time::frameCount() < g_replayGate; ++frames)
+        eng::SceneManager::Step();
     headless_race::OpenGate();
-    const int frames =
-        headless_race::RunToFinish(maxFrames >= 0 ? static_cast<int>(maxFrames) : kMaxRaceFrames);
+    frames += headless_race::RunToFinish(limit - frames);
+    const unsigned long long hash = race_hash::CurrentRaceHash();
     // The bot taps the result overlay away as a person would, so the race pays into the saved game.
     const bool paid = headless_race::PayResult();
-    PrintResult(o, frames);
+    PrintResult(o, frames, hash);
     if (!o.record.empty() && !WriteRecording(o.record)) return 2;
     return headless_race::AllFinished() && paid ? 0 : 1;
 }
@@ -361,6 +397,7 @@ bool PrepareReplay(RaceOptions& o, std::string* error) {
     }
     o.level = t->level;
     g_replaySeed = t->seed;
+    g_replayGate = t->gate;
     g_replay = std::make_shared<ReplayControls>(std::move(*t));
     return true;
 }

@@ -38,6 +38,8 @@ public:
     // (set by the skip overlay; it stays set, so every horse's walk-in object sees it on its next frame).
     bool m_bOpenDoor = false;
     bool bJumpToStarAnimation = false;
+    // A replay opens the gate in the frame it was recorded in; the camera's count-down then only shows.
+    bool bGateByReplay = false;
     // The opening flights are over and the count-down flight has begun (set once by the camera, as it
     // calls IRaceOverlays::IntroOver).
     bool bIntroOver = false;

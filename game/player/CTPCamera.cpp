@@ -83,7 +83,8 @@ void CTPCamera::Start() {
         ui->ActiveJumpOtherAnimationUI();
         ui->SetIntroFade(0.0f);
     }
-    StartWalkIns();
+    // An intro skipped before the first frame (a replay) has the horses at their places from the start.
+    if (!game::Race().bJumpToStarAnimation) StartWalkIns();
     IntroStep();
 }
 
@@ -142,6 +143,8 @@ void CTPCamera::LateUpdate() {
         }
         break;
     case EuRaceState::racing:
+        // A replay's gate can open before the count-down is through: the intro ends with it.
+        if (m_euCurState == EuCameraState::enum_raceBefore) EndIntro();
         break;
     }
     NextState();
@@ -275,11 +278,18 @@ void CTPCamera::ShowDigit(int i) {
 
 // The gate opens and the follow view takes over from where the last flight left the camera.
 void CTPCamera::SetOpenDoorFlag() {
+    if (!game::Race().bGateByReplay) game::Race().m_bOpenDoor = true;
+    EndIntro();
+}
+
+void CTPCamera::EndIntro() {
+    // Once only: a count-down still running when a replay's gate opens does not end it a second time.
+    CancelInvoke("SetOpenDoorFlag");
+    m_bDoorScheduled = true;
     for (auto& d : arrPromptData)
         if (eng::GameObject* o = d.get()) eng::GameObject::Destroy(o);
     if (eng::Animation* a = Flights()) a->Stop();
     if (IRaceOverlays* ui = Overlays()) ui->InactiveJumpOtherAnimationUI();
-    game::Race().m_bOpenDoor = true;
     m_vtAfterAnimation = transform().position();
     fOffTmp = 0.0f;
     m_euCurState = EuCameraState::enum_transition;

@@ -69,6 +69,8 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
     void SetOpenDoorFlag();
+    // The count-down's objects go and the follow view takes over from where the camera is.
+    void EndIntro();
 
     // The count-down's progress 0..1 on the last flight's clock (negative before it starts).
     float CountDownProgress() const;

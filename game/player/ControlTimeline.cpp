@@ -59,6 +59,7 @@ std::string ControlTimeline::Write() const {
     out += "version " + version + "\n";
     out += "level " + std::to_string(level) + "\n";
     out += "seed " + std::to_string(seed) + "\n";
+    out += "gate " + std::to_string(gate) + "\n";
     out += "frames " + std::to_string(frames.size()) + "\n";
     for (const RacerControls& c : frames)
         out += FrameLine(c);
@@ -77,14 +78,16 @@ std::optional<ControlTimeline> ControlTimeline::Read(const std::string& text, st
         return fail("not a control recording of this format (its first line is not \"" + std::string(kMagic) +
                     " " + std::to_string(FORMAT) + "\")");
     ControlTimeline t;
-    std::string level, seed, count;
-    unsigned long long n = 0, lv = 0, sd = 0;
+    std::string level, seed, gate, count;
+    unsigned long long n = 0, lv = 0, sd = 0, gt = 0;
     if (!Field(in, "version", t.version)) return fail("no version line");
     if (!Field(in, "level", level) || !Number(level, lv) || lv < 1 || lv > 60) return fail("no level 1..60");
     if (!Field(in, "seed", seed) || !Number(seed, sd)) return fail("no seed");
+    if (!Field(in, "gate", gate) || !Number(gate, gt)) return fail("no gate frame");
     if (!Field(in, "frames", count) || !Number(count, n)) return fail("no frame count");
     t.level = static_cast<int>(lv);
     t.seed = sd;
+    t.gate = gt;
     t.frames.reserve(static_cast<size_t>(std::min<unsigned long long>(n, 1u << 20)));
     for (unsigned long long i = 0; i < n; ++i) {
         RacerControls c;

@@ -2,6 +2,7 @@
 #include "common/RaceContext.hpp"
 
 #include "common/GameLogicState.hpp"
+#include "course/BaseEquipment.hpp"
 #include "course/CManagerPool.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
@@ -78,6 +79,8 @@ void AddCourse(Fnv1a& h) {
         h.Add(child->position());
         h.Add(child->eulerAngles());
         for (const eng::Transform* part : child->children()) {
+            // A pickup's cover shows while a camera sees it: the view's, not the race's.
+            if (part->gameObject().name() == BaseEquipment::COVER_NAME) continue;
             h.Add(part->gameObject().activeSelf());
             h.Add(part->localPosition());
             h.Add(part->localEulerAngles());
