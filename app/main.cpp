@@ -17,6 +17,7 @@
 #include "ContentReport.hpp"
 #include "HostSimOption.hpp"
 #include "MenuTour.hpp"
+#include "Monkey.hpp"
 #include "RaceLaunch.hpp"
 #include "RaceSeries.hpp"
 #include "SavedGame.hpp"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     if (TakeHostSimOption(args)) UseHostSim(services);
     bool tour = false;
     TakeTourOption(args, tour);
+    MonkeyOptions monkey;
+    if (!TakeMonkeyOption(args, monkey, &error)) return Fail(error);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
@@ -91,9 +94,11 @@ int main(int argc, char** argv) {
         std::fputs(ScreenOptionHelp(), stdout);
         std::fputs(HostSimOptionHelp(), stdout);
         std::fputs(TourOptionHelp(), stdout);
+        std::fputs(MonkeyOptionHelp(), stdout);
         return 0;
     }
     const eng::AppOptions& o = parsed.options;
+    if (!CheckMonkeyOptions(monkey, race, o, &error)) return Fail(error);
     if (!CheckRaceOptions(race, o, &error)) return Fail(error);
     if (!screen.empty() && (race.autoplay || race.level > 0))
         return Fail("--screen shows one screen; it does not go with --level or --autoplay");
@@ -104,6 +109,10 @@ int main(int argc, char** argv) {
     if (!race.replay.empty()) {
         if (!PrepareReplay(race, &error)) return Fail(error);
         if (o.headless) return Autoplay(race, o);
+    }
+    if (monkey.inputs > 0) {
+        if (tour || !screen.empty()) return Fail("--monkey does not go with --tour or --screen");
+        return RunMonkey(monkey, o);
     }
     if (race.autoplay) return Autoplay(race, o);
     if (race.autoplayAll) return ContentReport(race, o);
