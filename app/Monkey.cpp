@@ -95,7 +95,7 @@ public:
         NoteScene();
         m_lastChangeFrame = eng::Time::frameCount();
         for (m_input = 1; m_input <= inputs; ++m_input) {
-            m_kind = m_hands.Play(IsRace(eng::SceneManager::ActiveName()));
+            m_kind = m_hands.Play(Riding());
             ++m_log.kinds[m_kind];
             Remember();
             NoteScreens();
@@ -127,10 +127,20 @@ private:
         }
     }
 
+    // A race is running with its controls in front (not paused, no result or dialog over it): the
+    // inputs lean towards the rider's keys.
+    static bool Riding() {
+        if (!IsRace(eng::SceneManager::ActiveName())) return false;
+        const UI_Logic* front = UiFront::Front();
+        return !front || !front->m_bKeyboardFocus;
+    }
+
     void Remember() {
         const UI_Logic* front = UiFront::Front();
         std::string line = std::to_string(m_input) + " " + m_kind + " " + m_hands.detail() + "-> " +
                            eng::SceneManager::ActiveName() + " " + (front ? front->gameObject().name() : "-");
+        if (const CHorse* p = PlayerHorse())
+            line += " lap " + std::to_string(p->m_iLapCount) + " at " + std::to_string(p->m_fTotalRunLength);
         if (m_recent.size() < kRecent) {
             m_recent.push_back(std::move(line));
         } else {
@@ -144,7 +154,9 @@ private:
         m_watchdog.SetScene(m_sceneName);
         m_log.scenes.insert(m_sceneName);
         m_finishCounted = false;
-        if (IsRace(m_sceneName)) ++m_log.racesStarted;
+        if (!IsRace(m_sceneName)) return;
+        ++m_log.racesStarted;
+        m_hands.NewRace();
     }
 
     void NoteRace() {

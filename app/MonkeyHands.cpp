@@ -1,8 +1,14 @@
 #include "MonkeyHands.hpp"
 
+#include "ai/CAutoplayBot.hpp"
+#include "common/GameContext.hpp"
+#include "common/RaceContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Screen.hpp"
+#include "horse/CHorseLineUp.hpp"
+#include "progress/ControlSettings.hpp"
+#include "services/GameServices.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/UI_Logic.hpp"
 #include "ui/UiFront.hpp"
@@ -30,6 +36,8 @@ constexpr KeyCode kRaceKeys[] = {KeyCode::W,     KeyCode::S,      KeyCode::A,   
                                  KeyCode::Space, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
 
 constexpr int kFinger = 1;
+// The rider's steer, as a share of a full turn, below which it holds no steering key.
+constexpr float kRiderSteerDeadZone = 0.15f;
 // Frames the game runs after each input, at most.
 constexpr int kAfterFrames = 12;
 
@@ -69,16 +77,24 @@ const std::vector<MonkeyHands::Kind>& MonkeyHands::Kinds() {
         {"key-mash", 2, 6, &MonkeyHands::KeyMash},
         {"gamepad", 5, 8, &MonkeyHands::Gamepad},
         {"stick", 2, 5, &MonkeyHands::Stick},
-        {"back", 6, 2, &MonkeyHands::Back},
-        {"focus", 2, 2, &MonkeyHands::Focus},
+        {"back", 6, 1, &MonkeyHands::Back},
+        {"focus", 2, 1, &MonkeyHands::Focus},
         {"tilt", 2, 6, &MonkeyHands::Tilt},
         {"idle", 7, 10, &MonkeyHands::Idle},
+        {"ride", 0, 25, &MonkeyHands::Ride},
     };
     return kinds;
 }
 
 MonkeyHands::MonkeyHands(uint64_t seed, Stepper step)
-    : m_rng(seed ^ 0x6D6F6E6B6579ull), m_step(std::move(step)), m_feed(eng::ScriptedInputFeed::Use()) {}
+    : m_rng(seed ^ 0x6D6F6E6B6579ull), m_step(std::move(step)), m_feed(eng::ScriptedInputFeed::Use()),
+      m_rider(std::make_unique<CAutoplayBot>()) {}
+
+MonkeyHands::~MonkeyHands() = default;
+
+void MonkeyHands::NewRace() {
+    m_rider = std::make_unique<CAutoplayBot>();
+}
 
 std::vector<std::string> MonkeyHands::KindNames() {
     std::vector<std::string> names;
@@ -124,8 +140,14 @@ ClickButton* MonkeyHands::AnyButton() {
             std::vector<ClickButton*> buttons = screen->ShownButtons();
             shown.insert(shown.end(), buttons.begin(), buttons.end());
         }
-    if (shown.empty()) return nullptr;
-    ClickButton* b = shown[static_cast<size_t>(m_rng.Range(0, static_cast<int>(shown.size())))];
+    // Mostly one that a finger can reach (nothing of another screen drawn over it), as a person aims.
+    std::vector<ClickButton*> reachable;
+    for (ClickButton* b : shown)
+        if (b->Reaches({b->rect.x + b->rect.width * 0.5f, b->rect.y + b->rect.height * 0.5f}))
+            reachable.push_back(b);
+    const std::vector<ClickButton*>& from = !reachable.empty() && m_rng.Chance(0.9f) ? reachable : shown;
+    if (from.empty()) return nullptr;
+    ClickButton* b = from[static_cast<size_t>(m_rng.Range(0, static_cast<int>(from.size())))];
     const UI_Logic* screen = b->owner();
     m_detail += (screen ? screen->gameObject().name() + "/" : std::string()) + b->gameObject().name() + " ";
     return b;
@@ -165,7 +187,7 @@ void MonkeyHands::Press(eng::Vector2 p, int frames, eng::Vector2 to, bool mouse)
 }
 
 void MonkeyHands::HoldKey(KeyCode key, int frames) {
-    m_detail += "key " + std::to_string(static_cast<int>(key)) + " ";
+    m_detail += "key " + ControlSettings::KeyName(key) + " ";
     m_feed->PressKey(key);
     m_step(frames);
     m_feed->ReleaseKey(key);
@@ -270,4 +292,35 @@ void MonkeyHands::Tilt() {
 
 void MonkeyHands::Idle() {
     m_step(m_rng.Range(30, 900));
+}
+
+void MonkeyHands::Ride() {
+    // A while of sensible riding on the player's own keys, so that races get to their finish: the
+    // rider's judgement becomes held steering and brake keys and tapped push and jump keys.
+    const ControlSettings& keys = game::Services().controls;
+    const KeyCode left = keys.KeyOf(EuControlAction::left), right = keys.KeyOf(EuControlAction::right);
+    const KeyCode brake = keys.KeyOf(EuControlAction::brake);
+    bool held[3] = {false, false, false};
+    const KeyCode heldKeys[3] = {left, right, brake};
+    m_feed->SetKeySource(eng::KeySource::Keyboard);
+    const int frames = m_rng.Range(60, 600);
+    for (int i = 0; i < frames; ++i) {
+        const RaceContext* race = game::CurrentRace();
+        const CHorse* horse =
+            race && race->m_pInstanHorse ? race->m_pInstanHorse->Horse(race->m_AiCount) : nullptr;
+        const eng::Transform* at = horse ? race->m_pInstanHorse->HorsePos(race->m_AiCount) : nullptr;
+        if (!at) break;
+        const RacerControls c = m_rider->Decide(*at, *horse);
+        const bool want[3] = {c.steer<-kRiderSteerDeadZone, c.steer> kRiderSteerDeadZone, c.brake};
+        for (int k = 0; k < 3; ++k) {
+            if (want[k] == held[k]) continue;
+            held[k] = want[k];
+            want[k] ? m_feed->PressKey(heldKeys[k]) : m_feed->ReleaseKey(heldKeys[k]);
+        }
+        if (c.push) m_feed->TapKey(keys.KeyOf(EuControlAction::push));
+        if (c.jump) m_feed->TapKey(keys.KeyOf(EuControlAction::jump));
+        m_step(1);
+    }
+    for (int k = 0; k < 3; ++k)
+        if (held[k]) m_feed->ReleaseKey(heldKeys[k]);
 }

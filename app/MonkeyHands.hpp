@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CAutoplayBot;
 class ClickButton;
 
 // A small seeded generator with the same sequence on every platform.
@@ -39,6 +40,7 @@ public:
     using Stepper = std::function<void(int frames)>;
 
     MonkeyHands(uint64_t seed, Stepper step);
+    ~MonkeyHands();
 
     // Plays one random input to its end (a drag's last move, a key's release) and the few frames that
     // follow it. `inRace`: a race is running, which changes how likely each kind is. Returns the kind's
@@ -46,6 +48,8 @@ public:
     const char* Play(bool inRace);
     // What the last input aimed at: a button ("Screen/button") or a point, a key; for a failure report.
     const std::string& detail() const { return m_detail; }
+    // A new race has begun: the rider starts from its own lane again.
+    void NewRace();
     // Lets go of everything held (the program ends while a finger is down).
     void LetGo() { m_feed->ReleaseAll(); }
     // The names of every kind, in table order.
@@ -74,6 +78,7 @@ private:
     void Focus();
     void Tilt();
     void Idle();
+    void Ride();
 
     eng::Vector2 AnyPoint();
     eng::Vector2 PointIn(const ClickButton& button);
@@ -88,4 +93,6 @@ private:
     Stepper m_step;
     std::shared_ptr<eng::ScriptedInputFeed> m_feed;
     std::string m_detail;
+    // The rider of Ride(): a good player's judgement, played on the keys.
+    std::unique_ptr<CAutoplayBot> m_rider;
 };
