@@ -223,7 +223,7 @@ private:
         return true;
     }
 
-    static constexpr size_t kRecent = 24;
+    static constexpr size_t kRecent = 64;
 
     uint64_t m_seed;
     MonkeyHands m_hands;

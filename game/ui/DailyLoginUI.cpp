@@ -10,6 +10,7 @@
 #include "ui/CommonLoadUI.hpp"
 #include "ui/DynamicLoadUI.hpp"
 #include "ui/ShiftUiWithBackground.hpp"
+#include "ui/UIFirstPage.hpp"
 #include "ui/UI_Sign.hpp"
 
 namespace {
@@ -139,5 +140,7 @@ void DailyLoginUI::Update() {
 }
 
 void DailyLoginUI::Close() {
+    // The first page stops answering while one of its dialogs is open; this one gives it back.
+    if (UIFirstPage::instance) UIFirstPage::instance->bDisplayChildUI = false;
     if (DynamicLoadUI::instance) DynamicLoadUI::instance->InactiveDailyLoginUI();
 }

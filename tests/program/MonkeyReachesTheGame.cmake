@@ -19,7 +19,7 @@ endfunction()
 # time) goes to <out>.
 function(monkey folder seed out)
     execute_process(COMMAND "${TROTVALE}" --headless --monkey ${INPUTS} --seed ${seed} --json
-                            --data-dir "${DIR}/${folder}"
+                            --data-dir "${DIR}/${folder}" ${ARGN}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE json ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "the monkey (seed ${seed}, ${folder}) failed with ${rc}:\n${json}${err}")
@@ -53,7 +53,8 @@ if(NOT first STREQUAL second)
     message(FATAL_ERROR "one seed played two different runs:\n${first}\n${second}")
 endif()
 
-# Far into the game, on the desktop's mouse path (an even seed): every level open, three stars each.
+# Far into the game, on the desktop's mouse path (an even seed): every level open, three stars each, and
+# the development host answering daily bonuses, purchases and videos.
 execute_process(COMMAND "${TROTVALE}" --headless --frames 1 --data-dir "${DIR}/veteran" RESULT_VARIABLE rc
                 OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
@@ -64,7 +65,7 @@ foreach(k RANGE 59)
     string(APPEND rows "INSERT OR REPLACE INTO prefs VALUES('levelNum${k}','int',3);")
 endforeach()
 sql("${DIR}/veteran/save.db" "BEGIN;${rows}INSERT OR REPLACE INTO prefs VALUES('manLevelNum','int',60);INSERT OR REPLACE INTO prefs VALUES('starCount','int',180);INSERT OR REPLACE INTO prefs VALUES('coinCount','int',500000);INSERT OR REPLACE INTO prefs VALUES('tutorial','int',1);COMMIT;" _)
-monkey(veteran 2 _)
+monkey(veteran 22 _ --host-sim)
 sql("${DIR}/veteran/save.db" "SELECT value FROM prefs WHERE key = 'manLevelNum'" open)
 sql("${DIR}/veteran/save.db" "SELECT SUM(value) FROM prefs WHERE key LIKE 'levelNum%'" stars)
 if(NOT open EQUAL 60 OR stars LESS 180)
