@@ -76,8 +76,10 @@ private:
     }
 };
 
+// From the source tree the build knows (a compiler cache may make __FILE__ relative to the build).
 inline std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(TROTVALE_ASSET_DIR).parent_path() / "tests" / "game" / "ui" / "fixtures")
+        .string();
 }
 
 inline eng::Vector2 Centre(const BaseButton& b) {
