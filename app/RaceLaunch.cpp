@@ -267,6 +267,14 @@ const RaceOptionRule kRaceOptionRules[] = {
      "--replay rides the recorded controls; it does not go with --autoplay"},
     {[](const RaceOptions& r, const eng::AppOptions&) { return !r.replay.empty() && !r.record.empty(); },
      "--record and --replay do not go together"},
+    {[](const RaceOptions& r, const eng::AppOptions& a) { return r.autoplayAll && a.Given("--frames"); },
+     "--autoplay-all races every level to its finish; it does not take --frames"},
+    {[](const RaceOptions& r, const eng::AppOptions& a) {
+         return r.json && !r.replay.empty() && !a.headless;
+     },
+     "--json prints the result of a headless race; a replay in the window prints its end hash"},
+    {[](const RaceOptions& r, const eng::AppOptions&) { return r.races > 0 && !r.record.empty(); },
+     "--record records one race; it does not go with --races"},
     {[](const RaceOptions& r, const eng::AppOptions& a) {
          return !r.record.empty() && !r.autoplay && r.level == 0 && !a.headless;
      },
@@ -295,8 +303,8 @@ const char* RaceOptionsHelp() {
            "                                opens after 3 s and the camera follows the player's horse\n"
            "  --headless --autoplay         race the level (default 1) to the finish with no window and\n"
            "                                print the player's result (rank, time, coins, hits, jumps)\n"
-           "  --json                        print that result as JSON (with --autoplay, --autoplay-all or\n"
-           "                                --replay)\n"
+           "  --json                        print that result as JSON (with --autoplay, --autoplay-all,\n"
+           "                                --headless --replay or --monkey)\n"
            "  --bot-skill X                 the autoplay bot's jump timing, 0 (sloppy) .. 1 (exact, "
            "default)\n"
            "  --headless --autoplay-all     the content report: every level raced with every seed of\n"

@@ -45,10 +45,10 @@ bool ShiftToRace(int level) {
 void PrintRow(int race, int level, int frames) {
     const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     const CHorse* p = lineUp ? lineUp->Horse(game::Race().m_AiCount) : nullptr;
-    std::printf("{\"race\":%d,\"level\":%d,\"finished\":%s,\"rank\":%d,\"horses\":%d,\"frames\":%d,"
-                "\"hash\":\"%016llx\",\"rss_kb\":%ld,\"peak_rss_kb\":%ld}\n",
+    std::printf("{\"race\":%d,\"level\":%d,\"finished\":%s,\"rank\":%d,\"horses\":%d,\"jumps\":%d,"
+                "\"frames\":%d,\"hash\":\"%016llx\",\"rss_kb\":%ld,\"peak_rss_kb\":%ld}\n",
                 race, level + 1, headless_race::AllFinished() ? "true" : "false", p ? p->m_iRank : 0,
-                headless_race::HorseCount(), frames,
+                headless_race::HorseCount(), p ? p->m_iJumpTimesSuccess : 0, frames,
                 static_cast<unsigned long long>(race_hash::CurrentRaceHash()), process_memory::ResidentKb(),
                 process_memory::PeakResidentKb());
     std::fflush(stdout);
@@ -66,6 +66,9 @@ int RunRaceSeries(const RaceOptions& o, long maxFrames, bool seeded, unsigned lo
             const int level = (o.level - 1 + race - 1) % LevelInformation::LEVEL_COUNT;
             if (seeded) eng::Random::InitState(seed);
             process_memory::ResetPeak();
+            // The bot rides, as in every autoplay race: the race controls of a race from the menus
+            // would leave the horse to run unpushed and never jump.
+            headless_race::UseAutoplay();
             if (!ShiftToRace(level)) {
                 std::fprintf(stderr, "trotvale: race %d: the loading scene never reached level %d\n", race,
                              level + 1);

@@ -17,6 +17,7 @@
 #include "ContentReport.hpp"
 #include "HostSimOption.hpp"
 #include "MenuTour.hpp"
+#include "Monkey.hpp"
 #include "RaceLaunch.hpp"
 #include "RaceSeries.hpp"
 #include "SavedGame.hpp"
@@ -25,6 +26,7 @@
 #include "progress/LevelInformation.hpp"
 #include "scenes/Scenes.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +65,22 @@ int ContentReport(const RaceOptions& race, const eng::AppOptions& o) {
     return RunContentReport({race.firstSeed, race.lastSeed, race.json});
 }
 
+// Each of these is a run of its own: given together, one of them would go unused.
+std::string TwoRuns(const RaceOptions& r, bool tour, bool monkey, const std::string& screen) {
+    const std::pair<bool, const char*> runs[] = {{tour, "--tour"},
+                                                 {monkey, "--monkey"},
+                                                 {!screen.empty(), "--screen"},
+                                                 {r.autoplayAll, "--autoplay-all"},
+                                                 {r.races > 0, "--races"},
+                                                 {r.autoplay && r.races == 0, "--autoplay"},
+                                                 {!r.replay.empty(), "--replay"}};
+    std::vector<const char*> given;
+    for (const auto& [on, name] : runs)
+        if (on) given.push_back(name);
+    if (given.size() < 2) return "";
+    return std::string(given[0]) + " and " + given[1] + " are two different runs; give one (see --help)";
+}
+
 int Fail(const std::string& error) {
     std::fprintf(stderr, "trotvale: %s\n", error.c_str());
     return 2;
@@ -83,6 +101,8 @@ int main(int argc, char** argv) {
     if (TakeHostSimOption(args)) UseHostSim(services);
     bool tour = false;
     TakeTourOption(args, tour);
+    MonkeyOptions monkey;
+    if (!TakeMonkeyOption(args, monkey, &error)) return Fail(error);
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
@@ -91,12 +111,16 @@ int main(int argc, char** argv) {
         std::fputs(ScreenOptionHelp(), stdout);
         std::fputs(HostSimOptionHelp(), stdout);
         std::fputs(TourOptionHelp(), stdout);
+        std::fputs(MonkeyOptionHelp(), stdout);
         return 0;
     }
     const eng::AppOptions& o = parsed.options;
+    if (const std::string two = TwoRuns(race, tour, monkey.inputs > 0, screen); !two.empty())
+        return Fail(two);
+    if (!CheckMonkeyOptions(monkey, race, o, &error)) return Fail(error);
     if (!CheckRaceOptions(race, o, &error)) return Fail(error);
-    if (!screen.empty() && (race.autoplay || race.level > 0))
-        return Fail("--screen shows one screen; it does not go with --level or --autoplay");
+    if (!screen.empty() && (race.autoplay || race.level > 0 || o.Given("--scene")))
+        return Fail("--screen shows one screen; it does not go with --level, --autoplay or --scene");
     eng::RegisterEngineModules();
     eng::RegisterShowcaseScene();
     RegisterScenes();
@@ -105,11 +129,13 @@ int main(int argc, char** argv) {
         if (!PrepareReplay(race, &error)) return Fail(error);
         if (o.headless) return Autoplay(race, o);
     }
+    if (monkey.inputs > 0) return RunMonkey(monkey, o);
     if (race.autoplay) return Autoplay(race, o);
     if (race.autoplayAll) return ContentReport(race, o);
     if (tour) {
-        if (!o.headless || race.level > 0 || !screen.empty())
-            return Fail("--tour runs with --headless, without --level or --screen");
+        if (!o.headless || race.level > 0 || o.Given("--frames") || o.Given("--scene"))
+            return Fail("--tour runs with --headless from the title to a race; it takes neither --level, "
+                        "--frames nor --scene");
         return RunMenuTour(o);
     }
     eng::Application::SetStoreOpenedHook(LoadSavedGame);

@@ -1,5 +1,6 @@
 #include "player/ControlTimeline.hpp"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -46,10 +47,11 @@ bool Field(std::istream& in, const char* key, std::string& value) {
     return !value.empty();
 }
 
+// Plain decimal digits that fit: a number past 2^64 - 1 is a bad file, not an exception.
 bool Number(const std::string& s, unsigned long long& out) {
-    if (s.empty() || s.size() > 20 || s.find_first_not_of("0123456789") != std::string::npos) return false;
-    out = std::stoull(s);
-    return true;
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
 }
 
 } // namespace

@@ -147,6 +147,8 @@ void DailyLoginUI::Update() {
 }
 
 void DailyLoginUI::Close() {
+    // The first page stops answering while one of its dialogs is open; this one gives it back.
+    if (UIFirstPage::instance) UIFirstPage::instance->bDisplayChildUI = false;
     if (DynamicLoadUI::instance) DynamicLoadUI::instance->InactiveDailyLoginUI();
     if (UIFirstPage::instance) UIFirstPage::instance->OnChildClosed();
 }

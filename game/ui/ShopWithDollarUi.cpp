@@ -58,7 +58,9 @@ bool ShopWithDollarUi::commonTouchButton(BaseButton& button) {
 
 void ShopWithDollarUi::commonLeaveButton(BaseButton& button) {
     MenuShop::commonLeaveButton(button);
-    if (button.m_iSign - UI_Sign::SHOP_WITH_DOLLAR_UI_WEALTH_ONE == bDown.index) ReleaseCard();
+    // "No card pressed" is index -1, which is also the offer button's distance from the first card.
+    if (bDown.index >= 0 && button.m_iSign - UI_Sign::SHOP_WITH_DOLLAR_UI_WEALTH_ONE == bDown.index)
+        ReleaseCard();
 }
 
 namespace {

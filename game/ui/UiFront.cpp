@@ -65,3 +65,7 @@ void UiFront::Add(const UI_Logic& screen) {
 void UiFront::Remove(const UI_Logic& screen) {
     std::erase(Screens(), &screen);
 }
+
+const std::vector<const UI_Logic*>& UiFront::All() {
+    return Screens();
+}

@@ -26,4 +26,6 @@ public:
     // skips the search for covers.
     static void Add(const UI_Logic& screen);
     static void Remove(const UI_Logic& screen);
+    // Every screen that exists now, shown or not, in the order they came.
+    static const std::vector<const UI_Logic*>& All();
 };

@@ -9,8 +9,11 @@
 #include "ui/MenuShop.hpp"
 #include "ui/ShopWithDollarUi.hpp"
 #include "ui/ShopWithToolUI.hpp"
+#include "ui/UI_Sign.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 using namespace shop_test;
 
@@ -161,6 +164,34 @@ TEST_F(CoinShopTest, APressedCardMovesItsPartsInAndASlideOffPutsThemBack) {
     EXPECT_EQ(pay.localPosition().x, payAt.x);
     EXPECT_EQ(picture->pixelRect().width, pictureRect.width);
     EXPECT_EQ(shop.textHostTip->text(), "") << "sliding off buys nothing";
+}
+
+// Every shown button of the coin shop, the offer's too, pressed and slid off without a card pressed
+// before it: the screen stays whole and the cards keep their looks.
+TEST_F(CoinShopTest, EveryButtonPressedAndSlidOffLeavesTheShopWhole) {
+    S().fileData.EnsureLoaded();
+    S().fileData.bShowOfferTime = true;
+    Build();
+    ShopWithDollarUi& shop = OpenCoinShop();
+    Settle();
+    eng::Transform& pay =
+        shop.transform().Find("objShopWithDollarUiOpParent/card1/textPay")->gameObject().transform();
+    const eng::Vector3 payAt = pay.localPosition();
+    const std::vector<ClickButton*> buttons = shop.ShownButtons();
+    ASSERT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const ClickButton* b) {
+        return b->m_iSign == UI_Sign::SHOP_WITH_DOLLAR_UI_OFFERTIME;
+    })) << "the offer runs, so its button is shown";
+    for (ClickButton* b : buttons) {
+        SCOPED_TRACE(b->gameObject().name());
+        const eng::Vector2 on = CentreOf(*b), off{-50.0f, -50.0f};
+        feed->QueueFrame(eng::RawInputFrame{}.Finger(0, on));
+        ASSERT_NO_THROW(Step());
+        feed->QueueFrame(eng::RawInputFrame{}.Finger(0, off));
+        ASSERT_NO_THROW(Step());
+        feed->QueueFrame(eng::RawInputFrame{}.Lifted(0, off));
+        ASSERT_NO_THROW(Step());
+        EXPECT_EQ(pay.localPosition().x, payAt.x);
+    }
 }
 
 } // namespace
