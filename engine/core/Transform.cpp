@@ -8,14 +8,16 @@
 namespace eng {
 
 Transform::~Transform() {
-    if (!m_children.empty()) NoteActivityChange(); // they are roots now
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+    // The children of a deleted object go with it; one that does not is a root from here.
+    const bool wasActive = m_owner->activeSelf() && (!m_parent || m_parent->gameObject().activeInHierarchy());
     for (Transform* c : m_children) {
         c->m_parent = nullptr;
         c->Stamp(); // now a root: its world placement is its local one
+        if (!c->m_owner->destroyPending()) c->m_owner->HierarchyChanged(wasActive);
     }
 }
 
@@ -125,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     // Refuse cycles: an object cannot become a child of its own descendant.
     for (Transform* p = parent; p; p = p->m_parent)
         if (p == this) return;
+    const bool wasActive = m_owner->activeInHierarchy();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -143,8 +146,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
                         safeDiv(worldScale.z, ps.z)};
     }
     Stamp(); // a new chain above, even when the local values stay
-    NoteActivityChange();
-    m_owner->HierarchyChanged();
+    m_owner->HierarchyChanged(wasActive);
 }
 
 Transform* Transform::FindDirect(std::string_view name) const {

@@ -94,19 +94,11 @@ public:
     uint64_t chainStamp() const;
     static uint64_t latestChangeStamp() { return s_lastChangeStamp; }
 
-    // Activity epoch: moves on whenever some object's activeInHierarchy may have changed: a parent
-    // change, a deleted parent, or an object switched on or off (reported by the components it
-    // notifies). A cache of activeInHierarchy is good while the epoch it was taken in lasts. Like the
-    // stamps it only grows.
-    static uint64_t activityEpoch() { return s_activityEpoch; }
-    static void NoteActivityChange() { ++s_activityEpoch; }
-
 private:
     Transform* FindDirect(std::string_view name) const;
     void Stamp() { m_changeStamp = ++s_lastChangeStamp; }
 
     static inline uint64_t s_lastChangeStamp = 0;
-    static inline uint64_t s_activityEpoch = 1;
 
     GameObject* m_owner;
     Vector3 m_localPosition{0.0f};

@@ -111,7 +111,20 @@ void PhysicsWorld::Register(Collider& c) {
     c.m_serial = ++m_nextSerial;
     c.m_slot = m_colliders.size();
     m_colliders.push_back(&c);
-    ColliderSwitched();
+    m_visit.Resize(m_colliders.size());
+    ColliderSwitched(c);
+}
+
+void PhysicsWorld::ColliderSwitched(const Collider& c) {
+    if (c.m_world == this) m_visit.Set(c.m_slot, c.m_inBullet || c.participates());
+}
+
+size_t PhysicsWorld::visitedColliderCount() const {
+    size_t count = 0;
+    for (size_t i = m_visit.Next(0, m_colliders.size()); i != SlotBits::npos;
+         i = m_visit.Next(i + 1, m_colliders.size()))
+        ++count;
+    return count;
 }
 
 void PhysicsWorld::Unregister(Collider& c, bool report) {
@@ -121,11 +134,12 @@ void PhysicsWorld::Unregister(Collider& c, bool report) {
     if (c.m_inBullet) m_bt->world.removeCollisionObject(&c.collisionObject());
     c.m_inBullet = false;
     Collider* last = m_colliders.back();
+    m_visit.Set(c.m_slot, m_visit.Test(last->m_slot));
+    m_visit.Set(last->m_slot, false);
     m_colliders[c.m_slot] = last;
     last->m_slot = c.m_slot;
     m_colliders.pop_back();
     c.m_world = nullptr;
-    ColliderSwitched();
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
@@ -175,42 +189,23 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 // step just moves them. Only a collider that moved gets a new bounding box, here and at once, so Bullet's
 // own pass over every object (and its activation states) is never needed: on a course of static
 // obstacles that pass was most of the broadphase work.
-void PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
+bool PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
     const Collider::SyncResult sync = c.SyncToBullet(memo);
     if (sync == Collider::SyncResult::Off
             ? !c.m_inBullet
             : sync == Collider::SyncResult::Resting && c.m_inBullet && c.m_filterLayer == c.layer() &&
                   c.m_filterStamp == m_matrixStamp)
-        return; // the common case: nothing to tell Bullet
+        return sync != Collider::SyncResult::Off; // the common case: nothing to tell Bullet
     Apply(c, sync);
+    return c.m_inBullet;
 }
 
+// Nothing here adds or removes colliders or switches objects, so the list is read as it stands.
 void PhysicsWorld::Sync() {
     Collider::AboveMemo memo;
-    // Nothing here adds or removes colliders or switches objects, so the lists can be read once.
-    const uint64_t epoch = Transform::activityEpoch();
-    if (m_liveEpoch == epoch) {
-        // Most of them rest, so this walk waits on memory, not on arithmetic: the colliders a few
-        // steps ahead and their objects are fetched while the current one is looked at.
-        const size_t n = m_live.size();
-        for (size_t k = 0; k < n; ++k) {
-            if (k + 8 < n) __builtin_prefetch(m_live[k + 8]);
-            if (k + 4 < n) {
-                const GameObject& ahead = m_live[k + 4]->gameObject();
-                __builtin_prefetch(&ahead);
-                __builtin_prefetch(&ahead.transform());
-            }
-            SyncOne(*m_live[k], memo);
-        }
-    } else {
-        m_live.clear();
-        m_live.reserve(m_colliders.size());
-        for (Collider* c : m_colliders) {
-            SyncOne(*c, memo);
-            if (c->m_inBullet) m_live.push_back(c);
-        }
-        m_liveEpoch = epoch;
-    }
+    const size_t n = m_colliders.size();
+    for (size_t i = m_visit.Next(0, n); i != SlotBits::npos; i = m_visit.Next(i + 1, n))
+        if (!SyncOne(*m_colliders[i], memo)) m_visit.Set(i, false);
     if (!m_refilter.empty()) ApplyLayerFilters();
 }
 

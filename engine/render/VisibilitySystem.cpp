@@ -37,10 +37,56 @@ void Notify(GameObject& object, bool visible) {
 } // namespace
 
 void VisibilitySystem::AddRenderer(Renderer& r) {
+    r.m_slot = m_renderers.size();
     m_renderers.push_back(&r);
+    m_activeBits.Resize(m_renderers.size());
+    m_seenBits.Resize(m_renderers.size());
+    RendererSwitched(r);
 }
+
 void VisibilitySystem::RemoveRenderer(Renderer& r) {
-    Remove(m_renderers, &r, m_inPass, m_holes);
+    if (r.m_slot >= m_renderers.size() || m_renderers[r.m_slot] != &r) return;
+    const size_t slot = r.m_slot;
+    m_activeBits.Set(slot, false);
+    m_seenBits.Set(slot, false);
+    if (m_inPass) {
+        m_renderers[slot] = nullptr;
+        m_holes = true;
+        return;
+    }
+    m_renderers.erase(m_renderers.begin() + static_cast<std::ptrdiff_t>(slot));
+    Reslot(slot);
+}
+
+void VisibilitySystem::RendererSwitched(const Renderer& r) {
+    if (r.m_slot < m_renderers.size() && m_renderers[r.m_slot] == &r)
+        m_activeBits.Set(r.m_slot, r.isActiveAndEnabled());
+}
+
+void VisibilitySystem::Reslot(size_t from) {
+    m_activeBits.Resize(m_renderers.size());
+    m_seenBits.Resize(m_renderers.size());
+    for (size_t i = from; i < m_renderers.size(); ++i) {
+        m_renderers[i]->m_slot = i;
+        m_activeBits.Set(i, m_renderers[i]->isActiveAndEnabled());
+        m_seenBits.Set(i, m_renderers[i]->m_visible);
+    }
+    const size_t end = m_renderers.size();
+    for (size_t i = m_activeBits.Next(end, SlotBits::npos); i != SlotBits::npos;
+         i = m_activeBits.Next(i + 1, SlotBits::npos))
+        m_activeBits.Set(i, false);
+    for (size_t i = m_seenBits.Next(end, SlotBits::npos); i != SlotBits::npos;
+         i = m_seenBits.Next(i + 1, SlotBits::npos))
+        m_seenBits.Set(i, false);
+}
+
+size_t VisibilitySystem::visitedRendererCount() const {
+    size_t count = 0;
+    const size_t n = m_renderers.size();
+    for (size_t i = SlotBits::NextInEither(m_activeBits, m_seenBits, 0, n); i != SlotBits::npos;
+         i = SlotBits::NextInEither(m_activeBits, m_seenBits, i + 1, n))
+        ++count;
+    return count;
 }
 void VisibilitySystem::AddCamera(Camera& c) {
     m_cameras.push_back(&c);
@@ -80,19 +126,26 @@ void VisibilitySystem::Refresh() {
     m_views.clear();
     for (Camera* c : m_cameras)
         if (c && c->isActiveAndEnabled()) m_views.push_back(CameraView::From(*c));
-    for (size_t i = 0; i < m_renderers.size(); ++i) {
+    // With no camera (a headless run) nothing is seen: only the renderers seen last time are visited.
+    const SlotBits& candidates = m_views.empty() ? m_seenBits : m_activeBits;
+    for (size_t i = SlotBits::NextInEither(candidates, m_seenBits, 0, m_renderers.size());
+         i != SlotBits::npos; i = SlotBits::NextInEither(candidates, m_seenBits, i + 1, m_renderers.size())) {
         Renderer* r = m_renderers[i];
         if (!r) continue;
         bool seen = false;
-        // With no camera (a headless run) nothing is seen, and the hierarchy walk is skipped.
-        if (!m_views.empty() && r->isActiveAndEnabled()) {
-            const Bounds b = r->bounds();
-            const int layer = r->gameObject().layer();
-            seen = std::any_of(m_views.begin(), m_views.end(),
-                               [&](const CameraView& v) { return v.Sees(b, layer); });
+        if (!m_views.empty()) {
+            if (r->isActiveAndEnabled()) {
+                const Bounds b = r->bounds();
+                const int layer = r->gameObject().layer();
+                seen = std::any_of(m_views.begin(), m_views.end(),
+                                   [&](const CameraView& v) { return v.Sees(b, layer); });
+            } else {
+                m_activeBits.Set(i, false); // switched off, or being destroyed
+            }
         }
         if (seen == r->m_visible) continue;
         r->m_visible = seen;
+        m_seenBits.Set(i, seen);
         Notify(r->gameObject(), seen);
     }
     m_inPass = false;
@@ -102,6 +155,7 @@ void VisibilitySystem::Refresh() {
 void VisibilitySystem::Compact() {
     if (!m_holes) return;
     std::erase(m_renderers, nullptr);
+    Reslot(0);
     std::erase(m_cameras, nullptr);
     std::erase(m_lights, nullptr);
     m_holes = false;
