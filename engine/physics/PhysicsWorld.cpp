@@ -119,6 +119,42 @@ void PhysicsWorld::ColliderSwitched(const Collider& c) {
     if (c.m_world == this) m_visit.Set(c.m_slot, c.m_inBullet || c.participates());
 }
 
+// Bullet keeps what it once took: the broadphase's blocks stay on the heap's free lists, and the pair
+// cache never shrinks its array and hash table. Stand-ins added and removed again leave that room
+// behind: a small sphere for each collider, far off and apart so that none pairs, and pairs of proxies
+// that are never in the broadphase, so nothing else sees them.
+void PhysicsWorld::ReserveRoom(size_t pairs) {
+    m_tracker.Reserve(pairs);
+    {
+        btSphereShape dot(btScalar(0.01));
+        std::vector<btCollisionObject> standIns(m_colliders.size());
+        for (size_t i = 0; i < standIns.size(); ++i) {
+            standIns[i].setCollisionShape(&dot);
+            standIns[i].getWorldTransform().setOrigin(
+                btVector3(btScalar(1e6) + btScalar(i), btScalar(-1e6), 0));
+            m_bt->world.addCollisionObject(&standIns[i], 0, 0);
+        }
+        for (btCollisionObject& o : standIns)
+            m_bt->world.removeCollisionObject(&o);
+    }
+    btOverlappingPairCache& cache = m_bt->pairCache;
+    if (static_cast<size_t>(cache.getOverlappingPairArray().capacity()) >= pairs) return;
+    size_t side = 2;
+    while (side * (side - 1) / 2 < pairs)
+        ++side;
+    std::vector<btBroadphaseProxy> proxies(side);
+    for (size_t i = 0; i < side; ++i) {
+        proxies[i].m_uniqueId = -1 - static_cast<int>(i);
+        proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
+    }
+    size_t added = 0;
+    for (size_t i = 0; i < side && added < pairs; ++i)
+        for (size_t j = i + 1; j < side && added < pairs; ++j, ++added)
+            cache.addOverlappingPair(&proxies[i], &proxies[j]);
+    for (size_t i = 0; i < side; ++i)
+        cache.removeOverlappingPairsContainingProxy(&proxies[i], &m_bt->dispatcher);
+}
+
 size_t PhysicsWorld::visitedColliderCount() const {
     size_t count = 0;
     for (size_t i = m_visit.Next(0, m_colliders.size()); i != SlotBits::npos;

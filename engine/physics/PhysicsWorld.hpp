@@ -106,6 +106,10 @@ public:
     // A collider was enabled or disabled, or its object switched on or off: it joins or leaves the
     // colliders the next sync visits.
     void ColliderSwitched(const Collider& c);
+    // Makes room for every collider registered now to be in Bullet at once, and for this many candidate
+    // and touching pairs, in Bullet's broadphase and pair cache and in the contact lists, so that a
+    // race's steps never grow them (call it before the race, once its objects are made).
+    void ReserveRoom(size_t pairs);
     // Colliders the next sync visits (tests and benchmarks).
     size_t visitedColliderCount() const;
 
