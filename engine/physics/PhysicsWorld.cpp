@@ -52,6 +52,8 @@ public:
         const Collider* cb = ColliderOf(b);
         return !ca || !cb || m_world.CanCollide(*ca, *cb);
     }
+    // Room for this many contact manifolds at once.
+    void ReserveManifolds(int count) { m_manifoldsPtr.reserve(count); }
 
 private:
     const PhysicsWorld& m_world;
@@ -119,24 +121,28 @@ void PhysicsWorld::ColliderSwitched(const Collider& c) {
     if (c.m_world == this) m_visit.Set(c.m_slot, c.m_inBullet || c.participates());
 }
 
-// Bullet keeps what it once took: the broadphase's blocks stay on the heap's free lists, and the pair
-// cache never shrinks its array and hash table. Stand-ins added and removed again leave that room
-// behind: a small sphere for each collider, far off and apart so that none pairs, and pairs of proxies
-// that are never in the broadphase, so nothing else sees them.
+// Bullet keeps what it once took: blocks freed stay on the heap's free lists, and the pair cache never
+// shrinks its array and hash table. So a broadphase tree node and proxy for every collider registered
+// now (a tree holds a node per leaf and one per join) are taken and given back, and pairs of stand-in
+// proxies that are never in the broadphase (nothing else sees them) are added and removed again.
 void PhysicsWorld::ReserveRoom(size_t pairs) {
     m_tracker.Reserve(pairs);
     {
-        btSphereShape dot(btScalar(0.01));
-        std::vector<btCollisionObject> standIns(m_colliders.size());
-        for (size_t i = 0; i < standIns.size(); ++i) {
-            standIns[i].setCollisionShape(&dot);
-            standIns[i].getWorldTransform().setOrigin(
-                btVector3(btScalar(1e6) + btScalar(i), btScalar(-1e6), 0));
-            m_bt->world.addCollisionObject(&standIns[i], 0, 0);
-        }
-        for (btCollisionObject& o : standIns)
-            m_bt->world.removeCollisionObject(&o);
+        std::vector<void*> blocks;
+        blocks.reserve(3 * m_colliders.size() + 2);
+        for (size_t i = 0; i < 2 * m_colliders.size() + 1; ++i)
+            blocks.push_back(btAlignedAlloc(sizeof(btDbvtNode), 16));
+        for (size_t i = 0; i < m_colliders.size() + 1; ++i)
+            blocks.push_back(btAlignedAlloc(sizeof(btDbvtProxy), 16));
+        for (void* b : blocks)
+            btAlignedFree(b);
     }
+    // The world's object list, the manifold list (one per pair touching), and the stacks the trees' pair
+    // search walks with: deep enough for trees of every collider.
+    m_bt->world.getCollisionObjectArray().reserve(static_cast<int>(m_colliders.size() + 16));
+    m_bt->dispatcher.ReserveManifolds(static_cast<int>(pairs));
+    for (btDbvt& tree : m_bt->broadphase.m_sets)
+        tree.m_stkStack.reserve(static_cast<int>(4 * m_colliders.size() + 128));
     btOverlappingPairCache& cache = m_bt->pairCache;
     if (static_cast<size_t>(cache.getOverlappingPairArray().capacity()) >= pairs) return;
     size_t side = 2;

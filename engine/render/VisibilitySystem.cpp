@@ -44,40 +44,19 @@ void VisibilitySystem::AddRenderer(Renderer& r) {
     RendererSwitched(r);
 }
 
+// The slot is emptied, never erased at once: a scene going away removes its renderers one by one, and
+// the list closes up once, at the next pass or look at it.
 void VisibilitySystem::RemoveRenderer(Renderer& r) {
     if (r.m_slot >= m_renderers.size() || m_renderers[r.m_slot] != &r) return;
-    const size_t slot = r.m_slot;
-    m_activeBits.Set(slot, false);
-    m_seenBits.Set(slot, false);
-    if (m_inPass) {
-        m_renderers[slot] = nullptr;
-        m_holes = true;
-        return;
-    }
-    m_renderers.erase(m_renderers.begin() + static_cast<std::ptrdiff_t>(slot));
-    Reslot(slot);
+    m_activeBits.Set(r.m_slot, false);
+    m_seenBits.Set(r.m_slot, false);
+    m_renderers[r.m_slot] = nullptr;
+    m_holes = m_rendererHoles = true;
 }
 
 void VisibilitySystem::RendererSwitched(const Renderer& r) {
     if (r.m_slot < m_renderers.size() && m_renderers[r.m_slot] == &r)
         m_activeBits.Set(r.m_slot, r.isActiveAndEnabled());
-}
-
-void VisibilitySystem::Reslot(size_t from) {
-    m_activeBits.Resize(m_renderers.size());
-    m_seenBits.Resize(m_renderers.size());
-    for (size_t i = from; i < m_renderers.size(); ++i) {
-        m_renderers[i]->m_slot = i;
-        m_activeBits.Set(i, m_renderers[i]->isActiveAndEnabled());
-        m_seenBits.Set(i, m_renderers[i]->m_visible);
-    }
-    const size_t end = m_renderers.size();
-    for (size_t i = m_activeBits.Next(end, SlotBits::npos); i != SlotBits::npos;
-         i = m_activeBits.Next(i + 1, SlotBits::npos))
-        m_activeBits.Set(i, false);
-    for (size_t i = m_seenBits.Next(end, SlotBits::npos); i != SlotBits::npos;
-         i = m_seenBits.Next(i + 1, SlotBits::npos))
-        m_seenBits.Set(i, false);
 }
 
 size_t VisibilitySystem::visitedRendererCount() const {
@@ -126,6 +105,7 @@ void VisibilitySystem::Refresh() {
     m_views.clear();
     for (Camera* c : m_cameras)
         if (c && c->isActiveAndEnabled()) m_views.push_back(CameraView::From(*c));
+    Compact();
     // With no camera (a headless run) nothing is seen: only the renderers seen last time are visited.
     const SlotBits& candidates = m_views.empty() ? m_seenBits : m_activeBits;
     for (size_t i = SlotBits::NextInEither(candidates, m_seenBits, 0, m_renderers.size());
@@ -154,8 +134,24 @@ void VisibilitySystem::Refresh() {
 
 void VisibilitySystem::Compact() {
     if (!m_holes) return;
-    std::erase(m_renderers, nullptr);
-    Reslot(0);
+    if (m_rendererHoles) {
+        // In place and in order: each renderer and its bits move down to the next free slot.
+        size_t to = 0;
+        for (size_t from = 0; from < m_renderers.size(); ++from) {
+            Renderer* r = m_renderers[from];
+            if (!r) continue;
+            const bool active = m_activeBits.Test(from), seen = m_seenBits.Test(from);
+            m_activeBits.Set(from, false);
+            m_seenBits.Set(from, false);
+            m_renderers[to] = r;
+            r->m_slot = to;
+            m_activeBits.Set(to, active);
+            m_seenBits.Set(to, seen);
+            ++to;
+        }
+        m_renderers.resize(to);
+        m_rendererHoles = false;
+    }
     std::erase(m_cameras, nullptr);
     std::erase(m_lights, nullptr);
     m_holes = false;

@@ -36,8 +36,11 @@ public:
     void AddLight(Light& l);
     void RemoveLight(Light& l);
 
-    // May hold null slots during a pass.
-    const std::vector<Renderer*>& renderers() const { return m_renderers; }
+    // May hold null slots during a pass; outside one, the slots of renderers gone are closed up first.
+    const std::vector<Renderer*>& renderers() {
+        if (!m_inPass) Compact();
+        return m_renderers;
+    }
     const std::vector<Camera*>& cameras() const { return m_cameras; }
     const std::vector<Light*>& lights() const { return m_lights; }
 
@@ -54,8 +57,6 @@ public:
 
 private:
     void Compact();
-    // Slots from `from` on moved: their renderers learn their new slots and the bits follow.
-    void Reslot(size_t from);
 
     std::vector<Renderer*> m_renderers;
     std::vector<Camera*> m_cameras;
@@ -64,7 +65,8 @@ private:
     SlotBits m_seenBits;             // by slot: seen in the last pass
     std::vector<CameraView> m_views; // reused each pass
     bool m_inPass = false;
-    bool m_holes = false;
+    bool m_holes = false;         // null slots in any of the lists
+    bool m_rendererHoles = false; // null slots in m_renderers
 };
 
 } // namespace eng
