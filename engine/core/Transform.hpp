@@ -104,6 +104,10 @@ private:
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1.0f};
+    // The world matrix as of change stamp m_worldStamp (0: none yet): good while nothing from here to
+    // the root has a newer stamp. The parts of a horse ask for their parents' matrices every frame.
+    mutable Matrix4 m_world{1.0f};
+    mutable uint64_t m_worldStamp = 0;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     uint64_t m_changeStamp = 0; // 0: never changed since creation
