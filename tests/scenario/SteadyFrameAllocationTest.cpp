@@ -2,7 +2,8 @@
 // loop, the riders, guard bars and horse contacts make no heap allocation, and neither do the frames
 // that lay out the next stretch of course (its objects come from pools filled before the race).
 //
-// This program counts every operator new, and the blocks the contact library takes from the heap.
+// This program counts every operator new of the frames' thread, and the blocks the contact library takes
+// from the heap.
 #include "game/race/RaceTestEnv.hpp"
 
 #include "common/RaceContext.hpp"
@@ -20,12 +21,17 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace {
 std::atomic<long> g_allocations{0};
 
+// The frames run on the main thread; the store commits saves on a thread of its own, whenever it gets
+// to them, and what that thread allocates is not a frame's.
+const std::thread::id g_frameThread = std::this_thread::get_id();
+
 void* Counted(std::size_t n) {
-    ++g_allocations;
+    if (std::this_thread::get_id() == g_frameThread) ++g_allocations;
     return std::malloc(n ? n : 1);
 }
 
