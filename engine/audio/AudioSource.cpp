@@ -125,6 +125,12 @@ void AudioSource::Update() {
     if (m_voice && m_voiceOnDevice) m_voice->Pump();
 }
 
+// The voice is made when the source is set up, not at its first play inside a frame (most sources get
+// their clip just before they play).
+void AudioSource::Awake() {
+    if (!m_voice) EnsureVoice();
+}
+
 void AudioSource::OnEnable() {
     if (m_playOnAwake && m_clip) Play();
 }

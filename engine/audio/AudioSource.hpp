@@ -61,6 +61,7 @@ public:
 
     // Keeps a streamed clip's queue filled.
     void Update() override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDetach() override;

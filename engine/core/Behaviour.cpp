@@ -22,7 +22,7 @@ bool Behaviour::UnknownNamesFatal() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
-    if (attached()) scene().UpdateSetChanged();
+    if (attached()) scene().BehaviourSwitched(*this);
     if (!m_awoken || !gameObject().activeInHierarchy()) return;
     if (enabled)
         OnEnable();
@@ -30,26 +30,22 @@ void Behaviour::SetEnabled(bool enabled) {
         OnDisable();
 }
 
-// A behaviour whose object is being destroyed hears no more activity changes, so it always asks (see
-// isActiveAndEnabled).
-bool Behaviour::ActiveInHierarchy() const {
+void Behaviour::OnActivityRefresh() {
     m_active = gameObject().activeInHierarchy();
-    m_activeEpoch = Transform::activityEpoch();
-    return m_active;
+    scene().BehaviourSwitched(*this);
 }
 
 void Behaviour::OnAttach() {
+    m_active = gameObject().activeInHierarchy();
     scene().RegisterBehaviour(*this);
-    if (gameObject().activeInHierarchy()) scene().RequestAwake(*this);
+    if (m_active) scene().RequestAwake(*this);
 }
 
-void Behaviour::OnDetach() {}
+void Behaviour::OnDetach() {
+    scene().BehaviourGone(*this);
+}
 
 void Behaviour::OnActiveChanged(bool active) {
-    // Every remembered answer is stale from here, this one's too: the next question walks the hierarchy
-    // as it then stands (others in the same switch may not have heard yet, and a callback may switch
-    // the object again before the switch is over).
-    Transform::NoteActivityChange();
     if (active && !m_awoken) {
         scene().RequestAwake(*this);
         return;

@@ -36,11 +36,7 @@ public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
-    bool isActiveAndEnabled() const {
-        return m_enabled &&
-               (m_activeEpoch == Transform::activityEpoch() && !destroyPending() ? m_active
-                                                                                 : ActiveInHierarchy());
-    }
+    bool isActiveAndEnabled() const { return m_enabled && m_active; }
     bool started() const { return m_started; }
 
     // Invocation of registered methods by name. Names must be registered first (usually in the
@@ -69,17 +65,15 @@ public:
     void OnAttach() override;
     void OnDetach() override;
     void OnActiveChanged(bool active) override;
+    void OnActivityRefresh() override;
 
 private:
     friend class Scene;
-    // Asks the hierarchy and remembers the answer for this activity epoch.
-    bool ActiveInHierarchy() const;
-
     bool m_enabled = true;
-    // activeInHierarchy as of m_activeEpoch: the scene asks every behaviour several times a frame, and
-    // on a course the objects rarely switch on or off.
-    mutable bool m_active = false;
-    mutable uint64_t m_activeEpoch = 0;
+    // The object's activeInHierarchy, kept by every switch that can change it (OnActivityRefresh): the
+    // scene asks every running behaviour several times a frame.
+    bool m_active = false;
+    size_t m_slot = 0; // index in the scene's behaviour list
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroyNotified = false;

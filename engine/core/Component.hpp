@@ -22,6 +22,10 @@ public:
     virtual void OnDetach() {}
     // The object's activeInHierarchy changed.
     virtual void OnActiveChanged(bool /*active*/) {}
+    // The object's activeInHierarchy may have changed (switched, or moved under another parent): heard
+    // by every component, those being destroyed too, before any OnActiveChanged of the same switch, so
+    // the lists of what takes part are right by the time any callback runs.
+    virtual void OnActivityRefresh() {}
 
 private:
     friend class GameObject;

@@ -53,8 +53,16 @@ void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     bool parentActive = !m_transform.parent() || m_transform.parent()->gameObject().activeInHierarchy();
     m_activeSelf = active;
-    Transform::NoteActivityChange(); // even with no behaviour here to report it
-    if (parentActive) NotifyActiveChanged(!active);
+    if (!parentActive) return;
+    RefreshActivity();
+    NotifyActiveChanged(!active);
+}
+
+void GameObject::RefreshActivity() {
+    for (size_t i = 0; i < m_components.size(); ++i)
+        m_components[i]->OnActivityRefresh();
+    for (Transform* c : m_transform.children())
+        if (c->gameObject().m_activeSelf) c->gameObject().RefreshActivity();
 }
 
 // The whole subtree below a changed object flips with it, except parts that were inactive themselves.
@@ -70,7 +78,10 @@ void GameObject::NotifyActiveChanged(bool wasActive) {
     }
 }
 
-void GameObject::HierarchyChanged() {}
+// A new parent switches nobody's OnEnable or OnDisable, but the lists of what runs must follow.
+void GameObject::HierarchyChanged(bool wasActive) {
+    if (m_activeSelf && activeInHierarchy() != wasActive) RefreshActivity();
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->m_gameObject = this;

@@ -91,14 +91,17 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
-    // Internal: called by Transform when the parent changes, and by the scene.
-    void HierarchyChanged();
+    // Internal: called by Transform when the parent changed (or went), and by the scene.
+    void HierarchyChanged(bool wasActive);
     void MarkDestroyPending();
     void DeleteComponentsMarked();
 
 private:
     void Attach(std::unique_ptr<Component> c);
     void NotifyActiveChanged(bool wasActive);
+    // Every component from here down, except below objects switched off themselves, hears
+    // OnActivityRefresh.
+    void RefreshActivity();
 
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -57,9 +57,34 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 void Scene::RegisterBehaviour(Behaviour& b) {
+    b.m_slot = m_behaviours.size();
     m_behaviours.emplace_back(&b);
-    m_unstarted.emplace_back(&b);
-    UpdateSetChanged();
+    m_running.Resize(m_behaviours.size());
+    m_startable.Resize(m_behaviours.size());
+    BehaviourSwitched(b);
+}
+
+void Scene::BehaviourSwitched(const Behaviour& b) {
+    if (b.m_slot >= m_behaviours.size() || m_behaviours[b.m_slot].get() != &b) return;
+    const bool on = b.m_enabled && b.m_active;
+    m_running.Set(b.m_slot, on && b.m_started);
+    m_startable.Set(b.m_slot, on && b.m_awoken && !b.m_started);
+}
+
+void Scene::BehaviourGone(const Behaviour& b) {
+    if (b.m_slot >= m_behaviours.size() || m_behaviours[b.m_slot].get() != &b) return;
+    m_running.Set(b.m_slot, false);
+    m_startable.Set(b.m_slot, false);
+    m_behaviours[b.m_slot] = Handle<Behaviour>();
+    ++m_goneBehaviours;
+}
+
+size_t Scene::runningBehaviourCount() const {
+    size_t count = 0;
+    for (size_t i = m_running.Next(0, m_behaviours.size()); i != SlotBits::npos;
+         i = m_running.Next(i + 1, m_behaviours.size()))
+        ++count;
+    return count;
 }
 
 void Scene::RequestAwake(Behaviour& b) {
@@ -77,6 +102,7 @@ void Scene::FlushAwakes() {
         Behaviour* b = m_pendingAwake[i].get();
         if (!b || b->m_awoken || b->destroyPending() || !b->gameObject().activeInHierarchy()) continue;
         b->m_awoken = true;
+        BehaviourSwitched(*b);
         b->Awake();
         if (b->m_enabled && !b->destroyPending()) b->OnEnable();
     }
@@ -102,26 +128,17 @@ void Scene::Step() {
     Time::AdvanceFrame();
 }
 
-// Only behaviours not started yet are looked at (in a race that is almost none, every frame). Those
-// registered during the pass wait for the next frame, as they always did; the list keeps its order.
+// Only behaviours awake, active and enabled but not started yet are looked at (in a race that is almost
+// none, every frame), in creation order. Those registered during the pass wait for the next frame.
 void Scene::RunStarts() {
-    // A pass that started nothing stays idle while nothing is switched or registered: the behaviours of
-    // the pooled, switched-off course objects wait here for the whole race.
-    const uint64_t epoch = Transform::activityEpoch();
-    const uint64_t version = m_updateSetVersion;
-    if (m_startsIdleEpoch == epoch && m_startsIdleVersion == version) return;
-    const size_t n = m_unstarted.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_unstarted[i].get();
+    const size_t n = m_behaviours.size();
+    for (size_t i = m_startable.Next(0, n); i != SlotBits::npos; i = m_startable.Next(i + 1, n)) {
+        Behaviour* b = m_behaviours[i].get();
         if (!b || b->m_started || !b->m_awoken || !b->isActiveAndEnabled()) continue;
         b->m_started = true;
-        UpdateSetChanged();
+        BehaviourSwitched(*b);
         b->Start();
     }
-    std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h || h->m_started; });
-    const bool unchanged = Transform::activityEpoch() == epoch && m_updateSetVersion == version;
-    m_startsIdleEpoch = unchanged ? epoch : 0;
-    m_startsIdleVersion = unchanged ? version : 0;
 }
 
 void Scene::RunUpdate(size_t i, bool late) {
@@ -133,35 +150,12 @@ void Scene::RunUpdate(size_t i, bool late) {
         b->Update();
 }
 
-// In creation order. While nothing is switched on or off, only the behaviours of the running list are
-// looked at; the moment a callback switches something, the pass goes on over every behaviour after the
-// current one, exactly as a full pass would.
+// In creation order, over the running ones only. A behaviour a callback switches on after the current
+// one runs in the same pass, one switched off does not, as in a pass asking every behaviour in turn.
 void Scene::RunUpdates(bool late) {
     const size_t n = m_behaviours.size();
-    size_t from = 0;
-    if (RunningListFresh()) {
-        from = n;
-        for (size_t k = 0; k < m_running.size(); ++k) {
-            const size_t i = m_running[k];
-            RunUpdate(i, late);
-            if (!RunningListFresh()) {
-                from = i + 1;
-                break;
-            }
-        }
-    }
-    for (size_t i = from; i < n; ++i)
+    for (size_t i = m_running.Next(0, n); i != SlotBits::npos; i = m_running.Next(i + 1, n))
         RunUpdate(i, late);
-    if (!RunningListFresh()) RebuildRunningList();
-}
-
-void Scene::RebuildRunningList() {
-    m_running.clear();
-    for (size_t i = 0; i < m_behaviours.size(); ++i)
-        if (Behaviour* b = m_behaviours[i].get(); b && b->m_started && b->isActiveAndEnabled())
-            m_running.push_back(i);
-    m_runningVersion = m_updateSetVersion;
-    m_runningEpoch = Transform::activityEpoch();
 }
 
 void Scene::Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating) {
@@ -265,10 +259,10 @@ void Scene::DestroyAll() {
     m_invocations.clear();
     m_delayedDestroys.clear();
     m_behaviours.clear();
-    m_unstarted.clear();
     m_pendingAwake.clear();
-    m_running.clear();
-    UpdateSetChanged();
+    m_running.Clear();
+    m_startable.Clear();
+    m_goneBehaviours = 0;
 }
 
 void Scene::FlushDestroyed() {
@@ -299,9 +293,21 @@ void Scene::FlushDestroyed() {
             o->DeleteComponentsMarked();
         std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending(); });
     }
+    // Empty slots cost the passes a bit each; the list closes up once a good share of it is empty.
+    if (m_goneBehaviours > 64 && m_goneBehaviours * 4 > m_behaviours.size()) CompactBehaviours();
+}
+
+void Scene::CompactBehaviours() {
     std::erase_if(m_behaviours, [](const Handle<Behaviour>& h) { return !h; });
-    std::erase_if(m_unstarted, [](const Handle<Behaviour>& h) { return !h; });
-    UpdateSetChanged(); // indices moved
+    m_goneBehaviours = 0;
+    m_running.Clear();
+    m_startable.Clear();
+    m_running.Resize(m_behaviours.size());
+    m_startable.Resize(m_behaviours.size());
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+        m_behaviours[i]->m_slot = i;
+        BehaviourSwitched(*m_behaviours[i]);
+    }
 }
 
 void Scene::SendApplicationFocus(bool focused) {

@@ -7,6 +7,7 @@
 // Game code never depends on the order of two objects' Updates; it depends on this order of phases.
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneSystem.hpp"
+#include "engine/core/SlotBits.hpp"
 
 #include <functional>
 #include <memory>
@@ -71,9 +72,13 @@ public:
 
     // Internal, used by GameObject and Behaviour.
     void RegisterBehaviour(Behaviour& b);
-    // A behaviour was switched on or off, or the list of behaviours changed: the next update pass
-    // looks at every behaviour again.
-    void UpdateSetChanged() { ++m_updateSetVersion; }
+    // A behaviour was enabled or disabled, its object switched on or off, or it awoke or started: it
+    // joins or leaves the lists of those to start and those to update.
+    void BehaviourSwitched(const Behaviour& b);
+    // A behaviour is being deleted: its slot stays empty until the list is next compacted.
+    void BehaviourGone(const Behaviour& b);
+    // Behaviours the update pass would run now (tests and benchmarks).
+    size_t runningBehaviourCount() const;
     void RequestAwake(Behaviour& b);
     void Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating);
     void Cancel(const Behaviour& b, const std::string_view* name);
@@ -103,10 +108,8 @@ private:
     void RunUpdates(bool late);
     // Runs the Update or LateUpdate of m_behaviours[i] when it is started, active and enabled.
     void RunUpdate(size_t i, bool late);
-    bool RunningListFresh() const {
-        return m_runningVersion == m_updateSetVersion && m_runningEpoch == Transform::activityEpoch();
-    }
-    void RebuildRunningList();
+    // Drops the empty slots of deleted behaviours; the others keep their order.
+    void CompactBehaviours();
     void RunInvocations();
     void RunDelayedDestroys();
     void FlushDestroyed();
@@ -115,18 +118,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Handle<Behaviour>> m_behaviours; // creation order; empty once deleted
-    std::vector<Handle<Behaviour>> m_unstarted;  // the ones whose Start has not run, in creation order
     std::vector<Handle<Behaviour>> m_pendingAwake;
-    // Indices in m_behaviours of those that would run, as of m_runningVersion and m_runningEpoch: most
-    // behaviours of a race sit on pooled course objects that are switched off, and the update passes
-    // step over them without looking while nothing was switched on or off.
-    std::vector<size_t> m_running;
-    uint64_t m_updateSetVersion = 1;
-    uint64_t m_runningVersion = 0;
-    uint64_t m_runningEpoch = 0;
-    // The activity epoch and update-set version of the last start pass that found nothing to start.
-    uint64_t m_startsIdleEpoch = 0;
-    uint64_t m_startsIdleVersion = 0;
+    // By slot of m_behaviours: those started, enabled and active (the update passes), and those awake,
+    // enabled and active but not started (the start pass). Most behaviours of a race sit on pooled
+    // course objects that are switched off; the passes never look at them, and each switch moves one
+    // behaviour in or out.
+    SlotBits m_running;
+    SlotBits m_startable;
+    size_t m_goneBehaviours = 0; // empty slots in m_behaviours
     std::vector<Invocation> m_invocations;
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<GameObject*> m_dead; // objects deleted by the current flush (capacity kept)

@@ -8,14 +8,16 @@
 namespace eng {
 
 Transform::~Transform() {
-    if (!m_children.empty()) NoteActivityChange(); // they are roots now
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+    // The children of a deleted object go with it; one that does not is a root from here.
+    const bool wasActive = m_owner->activeSelf() && (!m_parent || m_parent->gameObject().activeInHierarchy());
     for (Transform* c : m_children) {
         c->m_parent = nullptr;
         c->Stamp(); // now a root: its world placement is its local one
+        if (!c->m_owner->destroyPending()) c->m_owner->HierarchyChanged(wasActive);
     }
 }
 
@@ -50,9 +52,13 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
+    if (m_worldStamp != 0 && chainStamp() <= m_worldStamp) return m_world;
     Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
                     glm::scale(Matrix4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+    m_world = m_parent ? m_parent->localToWorldMatrix() * local : local;
+    // Stamps only grow: the newest so far dates this answer (0 while none was handed out: not kept).
+    m_worldStamp = s_lastChangeStamp;
+    return m_world;
 }
 
 Vector3 Transform::position() const {
@@ -125,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     // Refuse cycles: an object cannot become a child of its own descendant.
     for (Transform* p = parent; p; p = p->m_parent)
         if (p == this) return;
+    const bool wasActive = m_owner->activeInHierarchy();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -143,8 +150,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
                         safeDiv(worldScale.z, ps.z)};
     }
     Stamp(); // a new chain above, even when the local values stay
-    NoteActivityChange();
-    m_owner->HierarchyChanged();
+    m_owner->HierarchyChanged(wasActive);
 }
 
 Transform* Transform::FindDirect(std::string_view name) const {

@@ -94,24 +94,20 @@ public:
     uint64_t chainStamp() const;
     static uint64_t latestChangeStamp() { return s_lastChangeStamp; }
 
-    // Activity epoch: moves on whenever some object's activeInHierarchy may have changed: a parent
-    // change, a deleted parent, or an object switched on or off (reported by the components it
-    // notifies). A cache of activeInHierarchy is good while the epoch it was taken in lasts. Like the
-    // stamps it only grows.
-    static uint64_t activityEpoch() { return s_activityEpoch; }
-    static void NoteActivityChange() { ++s_activityEpoch; }
-
 private:
     Transform* FindDirect(std::string_view name) const;
     void Stamp() { m_changeStamp = ++s_lastChangeStamp; }
 
     static inline uint64_t s_lastChangeStamp = 0;
-    static inline uint64_t s_activityEpoch = 1;
 
     GameObject* m_owner;
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1.0f};
+    // The world matrix as of change stamp m_worldStamp (0: none yet): good while nothing from here to
+    // the root has a newer stamp. The parts of a horse ask for their parents' matrices every frame.
+    mutable Matrix4 m_world{1.0f};
+    mutable uint64_t m_worldStamp = 0;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     uint64_t m_changeStamp = 0; // 0: never changed since creation

@@ -26,7 +26,11 @@ Collider::~Collider() {
 void Collider::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
-    if (m_world) m_world->ColliderSwitched();
+    if (m_world) m_world->ColliderSwitched(*this);
+}
+
+void Collider::OnActivityRefresh() {
+    if (m_world) m_world->ColliderSwitched(*this);
 }
 
 bool Collider::participates() const {

@@ -59,6 +59,7 @@ public:
 
     void OnAttach() override;
     void OnDetach() override;
+    void OnActivityRefresh() override;
 
     // Internal, for PhysicsWorld.
     PhysicsWorld* world() const { return m_world; }

@@ -57,6 +57,12 @@ void ContactTracker::Merge() {
     m_found.clear();
 }
 
+void ContactTracker::Reserve(size_t pairs) {
+    for (std::vector<Pair>* list : {&m_pairs, &m_next, &m_ended})
+        list->reserve(pairs);
+    m_found.reserve(pairs);
+}
+
 void ContactTracker::Update() {
     if (m_depth > 0) return; // a callback asked for a step while reports were out: ignore it
     SortFound();

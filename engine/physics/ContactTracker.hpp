@@ -64,6 +64,8 @@ public:
     void Remove(const Collider& c, bool report = true);
     // Forgets every pair without reports (the world is going away).
     void Clear();
+    // Room for this many pairs touching at once, so that steps up to it never grow a list.
+    void Reserve(size_t pairs);
 
     size_t pairCount() const { return m_pairs.size(); }
     bool delivering() const { return m_depth > 0; }

@@ -52,6 +52,8 @@ public:
         const Collider* cb = ColliderOf(b);
         return !ca || !cb || m_world.CanCollide(*ca, *cb);
     }
+    // Room for this many contact manifolds at once.
+    void ReserveManifolds(int count) { m_manifoldsPtr.reserve(count); }
 
 private:
     const PhysicsWorld& m_world;
@@ -111,7 +113,60 @@ void PhysicsWorld::Register(Collider& c) {
     c.m_serial = ++m_nextSerial;
     c.m_slot = m_colliders.size();
     m_colliders.push_back(&c);
-    ColliderSwitched();
+    m_visit.Resize(m_colliders.size());
+    ColliderSwitched(c);
+}
+
+void PhysicsWorld::ColliderSwitched(const Collider& c) {
+    if (c.m_world == this) m_visit.Set(c.m_slot, c.m_inBullet || c.participates());
+}
+
+// Bullet keeps what it once took: blocks freed stay on the heap's free lists, and the pair cache never
+// shrinks its array and hash table. So a broadphase tree node and proxy for every collider registered
+// now (a tree holds a node per leaf and one per join) are taken and given back, and pairs of stand-in
+// proxies that are never in the broadphase (nothing else sees them) are added and removed again.
+void PhysicsWorld::ReserveRoom(size_t pairs) {
+    m_tracker.Reserve(pairs);
+    {
+        std::vector<void*> blocks;
+        blocks.reserve(3 * m_colliders.size() + 2);
+        for (size_t i = 0; i < 2 * m_colliders.size() + 1; ++i)
+            blocks.push_back(btAlignedAlloc(sizeof(btDbvtNode), 16));
+        for (size_t i = 0; i < m_colliders.size() + 1; ++i)
+            blocks.push_back(btAlignedAlloc(sizeof(btDbvtProxy), 16));
+        for (void* b : blocks)
+            btAlignedFree(b);
+    }
+    // The world's object list, the manifold list (one per pair touching), and the stacks the trees' pair
+    // search walks with: deep enough for trees of every collider.
+    m_bt->world.getCollisionObjectArray().reserve(static_cast<int>(m_colliders.size() + 16));
+    m_bt->dispatcher.ReserveManifolds(static_cast<int>(pairs));
+    for (btDbvt& tree : m_bt->broadphase.m_sets)
+        tree.m_stkStack.reserve(static_cast<int>(4 * m_colliders.size() + 128));
+    btOverlappingPairCache& cache = m_bt->pairCache;
+    if (static_cast<size_t>(cache.getOverlappingPairArray().capacity()) >= pairs) return;
+    size_t side = 2;
+    while (side * (side - 1) / 2 < pairs)
+        ++side;
+    std::vector<btBroadphaseProxy> proxies(side);
+    for (size_t i = 0; i < side; ++i) {
+        proxies[i].m_uniqueId = -1 - static_cast<int>(i);
+        proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
+    }
+    size_t added = 0;
+    for (size_t i = 0; i < side && added < pairs; ++i)
+        for (size_t j = i + 1; j < side && added < pairs; ++j, ++added)
+            cache.addOverlappingPair(&proxies[i], &proxies[j]);
+    for (size_t i = 0; i < side; ++i)
+        cache.removeOverlappingPairsContainingProxy(&proxies[i], &m_bt->dispatcher);
+}
+
+size_t PhysicsWorld::visitedColliderCount() const {
+    size_t count = 0;
+    for (size_t i = m_visit.Next(0, m_colliders.size()); i != SlotBits::npos;
+         i = m_visit.Next(i + 1, m_colliders.size()))
+        ++count;
+    return count;
 }
 
 void PhysicsWorld::Unregister(Collider& c, bool report) {
@@ -121,11 +176,12 @@ void PhysicsWorld::Unregister(Collider& c, bool report) {
     if (c.m_inBullet) m_bt->world.removeCollisionObject(&c.collisionObject());
     c.m_inBullet = false;
     Collider* last = m_colliders.back();
+    m_visit.Set(c.m_slot, m_visit.Test(last->m_slot));
+    m_visit.Set(last->m_slot, false);
     m_colliders[c.m_slot] = last;
     last->m_slot = c.m_slot;
     m_colliders.pop_back();
     c.m_world = nullptr;
-    ColliderSwitched();
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
@@ -175,42 +231,23 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 // step just moves them. Only a collider that moved gets a new bounding box, here and at once, so Bullet's
 // own pass over every object (and its activation states) is never needed: on a course of static
 // obstacles that pass was most of the broadphase work.
-void PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
+bool PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
     const Collider::SyncResult sync = c.SyncToBullet(memo);
     if (sync == Collider::SyncResult::Off
             ? !c.m_inBullet
             : sync == Collider::SyncResult::Resting && c.m_inBullet && c.m_filterLayer == c.layer() &&
                   c.m_filterStamp == m_matrixStamp)
-        return; // the common case: nothing to tell Bullet
+        return sync != Collider::SyncResult::Off; // the common case: nothing to tell Bullet
     Apply(c, sync);
+    return c.m_inBullet;
 }
 
+// Nothing here adds or removes colliders or switches objects, so the list is read as it stands.
 void PhysicsWorld::Sync() {
     Collider::AboveMemo memo;
-    // Nothing here adds or removes colliders or switches objects, so the lists can be read once.
-    const uint64_t epoch = Transform::activityEpoch();
-    if (m_liveEpoch == epoch) {
-        // Most of them rest, so this walk waits on memory, not on arithmetic: the colliders a few
-        // steps ahead and their objects are fetched while the current one is looked at.
-        const size_t n = m_live.size();
-        for (size_t k = 0; k < n; ++k) {
-            if (k + 8 < n) __builtin_prefetch(m_live[k + 8]);
-            if (k + 4 < n) {
-                const GameObject& ahead = m_live[k + 4]->gameObject();
-                __builtin_prefetch(&ahead);
-                __builtin_prefetch(&ahead.transform());
-            }
-            SyncOne(*m_live[k], memo);
-        }
-    } else {
-        m_live.clear();
-        m_live.reserve(m_colliders.size());
-        for (Collider* c : m_colliders) {
-            SyncOne(*c, memo);
-            if (c->m_inBullet) m_live.push_back(c);
-        }
-        m_liveEpoch = epoch;
-    }
+    const size_t n = m_colliders.size();
+    for (size_t i = m_visit.Next(0, n); i != SlotBits::npos; i = m_visit.Next(i + 1, n))
+        if (!SyncOne(*m_colliders[i], memo)) m_visit.Set(i, false);
     if (!m_refilter.empty()) ApplyLayerFilters();
 }
 

@@ -28,6 +28,7 @@
 // - Queries (Raycast, OverlapSphere) first bring every collider to its transform, so they see objects
 //   moved earlier in the frame.
 #include "engine/core/SceneSystem.hpp"
+#include "engine/core/SlotBits.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactTracker.hpp"
@@ -102,14 +103,22 @@ public:
     void Register(Collider& c);
     // `report` false: the collider is being deleted without a detach; its contacts go unheard.
     void Unregister(Collider& c, bool report = true);
-    // A collider was switched on or off: the next sync looks at every collider again.
-    void ColliderSwitched() { m_liveEpoch = 0; }
+    // A collider was enabled or disabled, or its object switched on or off: it joins or leaves the
+    // colliders the next sync visits.
+    void ColliderSwitched(const Collider& c);
+    // Makes room for every collider registered now to be in Bullet at once, and for this many candidate
+    // and touching pairs, in Bullet's broadphase and pair cache and in the contact lists, so that a
+    // race's steps never grow them (call it before the race, once its objects are made).
+    void ReserveRoom(size_t pairs);
+    // Colliders the next sync visits (tests and benchmarks).
+    size_t visitedColliderCount() const;
 
 private:
     struct Bullet;
 
     void Sync();
-    void SyncOne(Collider& c, Collider::AboveMemo& memo);
+    // False when the collider takes no part and is out of Bullet: the syncs need not visit it.
+    bool SyncOne(Collider& c, Collider::AboveMemo& memo);
     // What a collider's sync found and Bullet has not been told: on or off, moved, a new layer.
     void Apply(Collider& c, Collider::SyncResult sync);
     void ApplyLayerFilters();
@@ -122,11 +131,10 @@ private:
     std::array<uint32_t, kLayerCount> m_collides{}; // bit b of entry a: layers a and b touch
     uint32_t m_matrixStamp = 1;                     // bumped on every change of m_collides
     std::vector<Collider*> m_refilter;              // colliders whose broadphase filter is stale
-    // The colliders in Bullet after the last full sync, in list order, as of activity epoch
-    // m_liveEpoch (0: stale). Most colliders of a race sit on pooled course objects that are switched
-    // off; while nothing is switched on, off or moved in the hierarchy, a sync looks at these only.
-    std::vector<Collider*> m_live;
-    uint64_t m_liveEpoch = 0;
+    // By slot of m_colliders: those in Bullet or taking part. Most colliders of a race sit on pooled
+    // course objects that are switched off; a sync visits only these, in list order, and each switch
+    // moves one collider in or out.
+    SlotBits m_visit;
     uint32_t m_nextSerial = 0;
 };
 

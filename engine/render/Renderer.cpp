@@ -10,6 +10,17 @@ bool Renderer::isActiveAndEnabled() const {
     return m_enabled && !destroyPending() && gameObject().activeInHierarchy();
 }
 
+void Renderer::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    OnActivityRefresh();
+}
+
+void Renderer::OnActivityRefresh() {
+    if (!attached()) return;
+    if (auto* vis = scene().FindSystem<VisibilitySystem>()) vis->RendererSwitched(*this);
+}
+
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     m_material = std::move(material);
     m_ownsMaterial = false;

@@ -12,7 +12,7 @@ namespace eng {
 class Renderer : public Component {
 public:
     bool enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled, on an active object, not being destroyed.
     bool isActiveAndEnabled() const;
     // Seen by at least one enabled camera in the last visibility phase.
@@ -32,9 +32,11 @@ public:
 
     void OnAttach() override;
     void OnDetach() override;
+    void OnActivityRefresh() override;
 
 private:
     friend class VisibilitySystem;
+    size_t m_slot = 0; // index in the visibility system's list
     MaterialPtr m_material;
     bool m_ownsMaterial = false;
     bool m_enabled = true;

@@ -37,10 +37,35 @@ void Notify(GameObject& object, bool visible) {
 } // namespace
 
 void VisibilitySystem::AddRenderer(Renderer& r) {
+    r.m_slot = m_renderers.size();
     m_renderers.push_back(&r);
+    m_activeBits.Resize(m_renderers.size());
+    m_seenBits.Resize(m_renderers.size());
+    RendererSwitched(r);
 }
+
+// The slot is emptied, never erased at once: a scene going away removes its renderers one by one, and
+// the list closes up once, at the next pass or look at it.
 void VisibilitySystem::RemoveRenderer(Renderer& r) {
-    Remove(m_renderers, &r, m_inPass, m_holes);
+    if (r.m_slot >= m_renderers.size() || m_renderers[r.m_slot] != &r) return;
+    m_activeBits.Set(r.m_slot, false);
+    m_seenBits.Set(r.m_slot, false);
+    m_renderers[r.m_slot] = nullptr;
+    m_holes = m_rendererHoles = true;
+}
+
+void VisibilitySystem::RendererSwitched(const Renderer& r) {
+    if (r.m_slot < m_renderers.size() && m_renderers[r.m_slot] == &r)
+        m_activeBits.Set(r.m_slot, r.isActiveAndEnabled());
+}
+
+size_t VisibilitySystem::visitedRendererCount() const {
+    size_t count = 0;
+    const size_t n = m_renderers.size();
+    for (size_t i = SlotBits::NextInEither(m_activeBits, m_seenBits, 0, n); i != SlotBits::npos;
+         i = SlotBits::NextInEither(m_activeBits, m_seenBits, i + 1, n))
+        ++count;
+    return count;
 }
 void VisibilitySystem::AddCamera(Camera& c) {
     m_cameras.push_back(&c);
@@ -80,19 +105,27 @@ void VisibilitySystem::Refresh() {
     m_views.clear();
     for (Camera* c : m_cameras)
         if (c && c->isActiveAndEnabled()) m_views.push_back(CameraView::From(*c));
-    for (size_t i = 0; i < m_renderers.size(); ++i) {
+    Compact();
+    // With no camera (a headless run) nothing is seen: only the renderers seen last time are visited.
+    const SlotBits& candidates = m_views.empty() ? m_seenBits : m_activeBits;
+    for (size_t i = SlotBits::NextInEither(candidates, m_seenBits, 0, m_renderers.size());
+         i != SlotBits::npos; i = SlotBits::NextInEither(candidates, m_seenBits, i + 1, m_renderers.size())) {
         Renderer* r = m_renderers[i];
         if (!r) continue;
         bool seen = false;
-        // With no camera (a headless run) nothing is seen, and the hierarchy walk is skipped.
-        if (!m_views.empty() && r->isActiveAndEnabled()) {
-            const Bounds b = r->bounds();
-            const int layer = r->gameObject().layer();
-            seen = std::any_of(m_views.begin(), m_views.end(),
-                               [&](const CameraView& v) { return v.Sees(b, layer); });
+        if (!m_views.empty()) {
+            if (r->isActiveAndEnabled()) {
+                const Bounds b = r->bounds();
+                const int layer = r->gameObject().layer();
+                seen = std::any_of(m_views.begin(), m_views.end(),
+                                   [&](const CameraView& v) { return v.Sees(b, layer); });
+            } else {
+                m_activeBits.Set(i, false); // switched off, or being destroyed
+            }
         }
         if (seen == r->m_visible) continue;
         r->m_visible = seen;
+        m_seenBits.Set(i, seen);
         Notify(r->gameObject(), seen);
     }
     m_inPass = false;
@@ -101,7 +134,24 @@ void VisibilitySystem::Refresh() {
 
 void VisibilitySystem::Compact() {
     if (!m_holes) return;
-    std::erase(m_renderers, nullptr);
+    if (m_rendererHoles) {
+        // In place and in order: each renderer and its bits move down to the next free slot.
+        size_t to = 0;
+        for (size_t from = 0; from < m_renderers.size(); ++from) {
+            Renderer* r = m_renderers[from];
+            if (!r) continue;
+            const bool active = m_activeBits.Test(from), seen = m_seenBits.Test(from);
+            m_activeBits.Set(from, false);
+            m_seenBits.Set(from, false);
+            m_renderers[to] = r;
+            r->m_slot = to;
+            m_activeBits.Set(to, active);
+            m_seenBits.Set(to, seen);
+            ++to;
+        }
+        m_renderers.resize(to);
+        m_rendererHoles = false;
+    }
     std::erase(m_cameras, nullptr);
     std::erase(m_lights, nullptr);
     m_holes = false;

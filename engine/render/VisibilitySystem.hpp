@@ -7,8 +7,12 @@
 // also keeps the scene's cameras and lights, which the backend draws with.
 //
 // Design: plain lists with null slots while a pass runs (callbacks may create or destroy renderers);
-// the lists compact after the pass, so steady frames allocate nothing.
+// the lists compact after the pass, so steady frames allocate nothing. A pass visits only the renderers
+// it can change: with a camera, those active and enabled or seen last time; with none, those seen last
+// time (they are seen no more). Most renderers of a race sit on pooled course objects that are
+// switched off, and a switch moves one renderer in or out.
 #include "engine/core/SceneSystem.hpp"
+#include "engine/core/SlotBits.hpp"
 #include "engine/render/CameraView.hpp"
 
 #include <vector>
@@ -25,13 +29,18 @@ public:
 
     void AddRenderer(Renderer& r);
     void RemoveRenderer(Renderer& r);
+    // A renderer was enabled or disabled, or its object switched on or off.
+    void RendererSwitched(const Renderer& r);
     void AddCamera(Camera& c);
     void RemoveCamera(Camera& c);
     void AddLight(Light& l);
     void RemoveLight(Light& l);
 
-    // May hold null slots during a pass.
-    const std::vector<Renderer*>& renderers() const { return m_renderers; }
+    // May hold null slots during a pass; outside one, the slots of renderers gone are closed up first.
+    const std::vector<Renderer*>& renderers() {
+        if (!m_inPass) Compact();
+        return m_renderers;
+    }
     const std::vector<Camera*>& cameras() const { return m_cameras; }
     const std::vector<Light*>& lights() const { return m_lights; }
 
@@ -43,15 +52,21 @@ public:
     // Recomputes visibility now and runs the callbacks (the visibility phase does this each frame).
     void Refresh();
 
+    // Renderers a pass with a camera would visit (tests and benchmarks).
+    size_t visitedRendererCount() const;
+
 private:
     void Compact();
 
     std::vector<Renderer*> m_renderers;
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
+    SlotBits m_activeBits;           // by slot of m_renderers: possibly active and enabled
+    SlotBits m_seenBits;             // by slot: seen in the last pass
     std::vector<CameraView> m_views; // reused each pass
     bool m_inPass = false;
-    bool m_holes = false;
+    bool m_holes = false;         // null slots in any of the lists
+    bool m_rendererHoles = false; // null slots in m_renderers
 };
 
 } // namespace eng

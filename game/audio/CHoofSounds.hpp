@@ -29,6 +29,10 @@ public:
     EuHorseGround ground() const;
     const CHorseHoofSound& follower() const { return m_follower; }
 
+    // Room for every water and sand range a horse may stand in at once: a contact in a race frame
+    // grows nothing.
+    CHoofSounds() { m_touching.reserve(16); }
+
     void LateUpdate() override;
     void OnContactBegin(const eng::Contact& contact) override;
     void OnContactEnd(const eng::Contact& contact) override;

@@ -20,6 +20,11 @@ namespace {
 
 using L = CGameObjectLayer;
 
+// Pairs the contact lists make room for before the race: a few per object standing on the course (its
+// parts against the horses near it), and every two horses of a field of seven with their parts.
+constexpr size_t kPairsPerCourseObject = 4;
+constexpr size_t kHorsePairs = 256;
+
 // Layers that course objects carry.
 constexpr std::array<int, 9> kCourseLayers = {
     L::GAME_LAYER_LAP_AVOID_WALL,    L::GAME_LAYER_PERFECT_JUMP_FALG,
@@ -182,6 +187,9 @@ void CManagerPool::FillPools() {
         hashtabUsingGameObject.emplace(std::to_string(i), CUsingTool{});
     hashtabUsingGameObject.clear();
     readyRemovyKey.reserve(mostOnCourse);
+    // The horses meet what stands on the course and each other: room for that many pairs at once.
+    eng::SceneManager::Active().GetSystem<eng::PhysicsWorld>().ReserveRoom(
+        kPairsPerCourseObject * mostOnCourse + kHorsePairs);
     m_arrObstacle.reserve(mostOnCourse);
     m_arrCoin.reserve(mostOnCourse);
 }

@@ -64,6 +64,8 @@ bool IsSameHazard(const std::string& lastName, const Vector3& lastPos, float las
            Now() - lastTime < kSameHazardTime;
 }
 
+constexpr size_t kHazardNameRoom = 64;
+
 void Remember(std::string& name, Vector3& pos, float& time, const Transform& hazard) {
     name = hazard.name();
     pos = hazard.position();
@@ -82,7 +84,11 @@ CHorse::CHorse(const CHorseEntity& horseEntity, float jumpRate, bool bPlayer)
       FACTOR_S(horseEntity.m_fInitialSpeed), FACTOR_P(horseEntity.m_fInitialPower),
       FACTOR_N(horseEntity.m_fInitialStamina), m_fJumpSuccessRate(jumpRate),
       fAutoAddSpeed(T1 * horseEntity.m_fInitialSpeed), m_bPlayer(bPlayer),
-      m_fRotateDamp(2.0f * game::Services().fileData.sens_width + 8.0f) {}
+      m_fRotateDamp(2.0f * game::Services().fileData.sens_width + 8.0f) {
+    // Room for any course object's name: remembering the last hazard in a race frame copies into it.
+    for (std::string* name : {&strLastHitObjName, &strLastHitWaterName, &strLastHitSandName})
+        name->reserve(kHazardNameRoom);
+}
 
 // ---- speed and stamina ------------------------------------------------------------------------------
 

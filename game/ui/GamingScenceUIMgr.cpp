@@ -21,7 +21,7 @@ const std::array<ScreenRow, GamingScenceUIMgr::kOverlayCount> GamingScenceUIMgr:
     {"TutorialUI/RotateGravityChapter", "RotateGravityChapter", EuClosePolicy::Hide},
     {"TutorialUI/GamePresentationChapter", "GamePresentationChapter", EuClosePolicy::Hide},
     {"TutorialUI/UseAddSpeedToolChapter", "UseAddSpeedToolChapter", EuClosePolicy::Hide},
-    {"UI/WrongDirection", "WrongDirection", EuClosePolicy::DestroyKeepAssets},
+    {"UI/WrongDirection", "WrongDirection", EuClosePolicy::Hide},
 }};
 
 namespace {
@@ -41,6 +41,10 @@ void GamingScenceUIMgr::Awake() {
     LoadTouchArea();
     ActivePauseUI();
     InactivePauseUI();
+    // Loaded with the scene and only ever hidden: a horse turning the wrong way, often several times a
+    // race, costs no load in a race frame.
+    Active(EuRaceOverlay::kWrongDirectionUI);
+    Inactive(EuRaceOverlay::kWrongDirectionUI);
 }
 
 void GamingScenceUIMgr::OnDestroy() {

@@ -147,4 +147,44 @@ TEST_F(ChangeStamp, LosingTheParentStampsTheChild) {
     EXPECT_GT(child.transform().chainStamp(), seen);
 }
 
+// The world matrix is kept between questions: after each change anywhere up the chain (and after a
+// question that filled every level's copy) it still equals the product of the locals as they stand.
+TEST_F(ChangeStamp, AKeptWorldMatrixFollowsEveryChangeUpItsChain) {
+    Transform& root = Make("root").transform();
+    Transform& middle = Make("middle").transform();
+    Transform& leaf = Make("leaf").transform();
+    Transform& elsewhere = Make("elsewhere").transform();
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    leaf.SetLocalPosition({0, 0, 2});
+    elsewhere.SetLocalPosition({5, 0, 0});
+    auto local = [](const Transform& t) {
+        return glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(Matrix4(1.0f), t.localScale());
+    };
+    auto expected = [&] {
+        Matrix4 m = local(leaf);
+        for (const Transform* p = leaf.parent(); p; p = p->parent())
+            m = local(*p) * m;
+        return m;
+    };
+    const std::function<void()> changes[] = {
+        [&] { root.SetLocalPosition({1, 2, 3}); },
+        [&] { middle.SetLocalRotation(math::Euler({0, 90, 0})); },
+        [&] { root.SetLocalScale({2, 2, 2}); },
+        [&] { leaf.SetLocalPosition({1, 0, 0}); },
+        [&] { middle.SetParent(&elsewhere, false); },
+        [&] { elsewhere.SetLocalEulerAngles({0, 0, 45}); },
+        [&] { middle.SetParent(nullptr, false); },
+    };
+    EXPECT_EQ(leaf.localToWorldMatrix(), expected());
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        middle.localToWorldMatrix(); // every level keeps a copy
+        changes[i]();
+        EXPECT_EQ(leaf.localToWorldMatrix(), expected());
+        EXPECT_EQ(leaf.localToWorldMatrix(), expected()) << "asked again";
+    }
+}
+
 } // namespace

@@ -117,4 +117,86 @@ TEST_F(Dispatch, AnInvokedMethodMayScheduleManyMore) {
     EXPECT_EQ(chain.leaves, 100);
 }
 
+// Behaviours switched by an Update of the same pass: one after the current runs in it, one before waits
+// for the next frame, one switched off does not run; moving under a parent switched off stops it too.
+TEST_F(Dispatch, SwitchesDuringAnUpdatePassActAsAPassAskingEachInTurn) {
+    struct Switcher : Starter {
+        Switcher() : Starter("s") {}
+        void Update() override {
+            Starter::Update();
+            for (GameObject* o : on)
+                o->SetActive(true);
+            for (GameObject* o : off)
+                o->SetActive(false);
+            on.clear();
+            off.clear();
+        }
+        std::vector<GameObject*> on, off;
+    };
+    GameObject& early = GameObject::Create("early");
+    early.AddComponent<Starter>("early");
+    Switcher& s = GameObject::Create("switcher").AddComponent<Switcher>();
+    GameObject& late = GameObject::Create("late");
+    late.AddComponent<Starter>("late");
+    GameObject& stopped = GameObject::Create("stopped");
+    stopped.AddComponent<Starter>("stopped");
+    Frame(); // everyone starts
+    early.SetActive(false);
+    late.SetActive(false);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"early.Start", "s.Start", "late.Start", "stopped.Start", "early.Update",
+                             "s.Update", "late.Update", "stopped.Update", "s.Update", "stopped.Update"}));
+
+    s.on = {&early, &late};
+    s.off = {&stopped};
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"s.Update", "late.Update"}));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"early.Update", "s.Update", "late.Update"}));
+
+    GameObject& shelf = GameObject::Create("shelf");
+    shelf.SetActive(false);
+    late.transform().SetParent(&shelf.transform());
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"early.Update", "s.Update"}));
+    shelf.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"early.Update", "s.Update", "late.Update"}));
+}
+
+// A race keeps thousands of pooled, switched-off objects: the passes look at the running ones only,
+// through every way of switching, and after deletions close up the list.
+TEST_F(Dispatch, TheUpdatePassHoldsOnlyTheRunningBehaviours) {
+    Scene& scene = SceneManager::Active();
+    GameObject& pool = GameObject::Create("pool");
+    pool.SetActive(false);
+    std::vector<GameObject*> parked;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject& o = GameObject::Create("parked");
+        o.AddComponent<Starter>("p");
+        o.transform().SetParent(&pool.transform());
+        parked.push_back(&o);
+    }
+    auto& running = GameObject::Create("running").AddComponent<Starter>("r");
+    Frame();
+    EXPECT_EQ(scene.runningBehaviourCount(), 1u);
+    parked[5]->transform().SetParent(nullptr);
+    parked[6]->transform().SetParent(nullptr);
+    Frame();
+    EXPECT_EQ(scene.runningBehaviourCount(), 3u);
+    parked[6]->GetComponent<Starter>()->SetEnabled(false);
+    running.gameObject().SetActive(false);
+    EXPECT_EQ(scene.runningBehaviourCount(), 1u);
+    pool.SetActive(true);
+    Frame();
+    EXPECT_EQ(scene.runningBehaviourCount(), 1999u);
+    GameObject::Destroy(&pool);
+    Frame();
+    EXPECT_EQ(scene.runningBehaviourCount(), 1u);
+    Take();
+    running.gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"p.Update", "r.Update"}));
+}
+
 } // namespace

@@ -202,4 +202,29 @@ TEST_F(Sync, ASpinningSphereStillFollowsEverythingElse) {
     }
 }
 
+// A sync visits the colliders taking part and those Bullet still holds, not the pooled ones switched
+// off; switching a pool on brings its colliders into contact, and off again ends the contacts.
+TEST_F(Sync, ASyncVisitsOnlyTheCollidersTakingPart) {
+    GameObject& pool = Make("pool", {0, 0, 0});
+    pool.SetActive(false);
+    for (int i = 0; i < 500; ++i) {
+        GameObject& box = Box("parked", {0, 0, static_cast<float>(i)});
+        box.transform().SetParent(&pool.transform());
+    }
+    Ball("Probe", {0, 0, 3}, 0.2f);
+    GameObject& other = Ball("Other", {40, 0, 0}, 0.2f);
+    Frames(2);
+    EXPECT_EQ(world().visitedColliderCount(), 2u);
+    EXPECT_EQ(world().contactCount(), 0u);
+    pool.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(world().visitedColliderCount(), 502u);
+    EXPECT_GT(world().contactCount(), 0u);
+    pool.SetActive(false);
+    other.GetComponent<Collider>()->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(world().contactCount(), 0u);
+    EXPECT_EQ(world().visitedColliderCount(), 1u);
+}
+
 } // namespace

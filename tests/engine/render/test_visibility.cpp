@@ -154,3 +154,36 @@ TEST_F(VisibilityTest, CamerasDrawInDepthOrder) {
     SceneManager::Active().GetSystem<VisibilitySystem>().CamerasInDrawOrder(order);
     EXPECT_EQ(order, (std::vector<Camera*>{&b, &a}));
 }
+
+// Pooled renderers switched off cost a visibility pass nothing; one switched on is seen that frame, and
+// one seen and then switched off is seen no more.
+TEST_F(VisibilityTest, APassVisitsTheActiveRenderersAndThoseSeenLastTime) {
+    AddCamera();
+    GameObject& pool = GameObject::Create("pool");
+    pool.SetActive(false);
+    std::vector<MeshRenderer*> parked;
+    for (int i = 0; i < 300; ++i) {
+        MeshRenderer& r = AddBox({0, 0, 10}, 0, "Parked");
+        r.transform().SetParent(&pool.transform());
+        parked.push_back(&r);
+    }
+    MeshRenderer& box = AddBox({0, 0, 10}, 0, "Horse");
+    Watch(box);
+    Watch(*parked[7]);
+    auto* vis = SceneManager::Active().FindSystem<VisibilitySystem>();
+    ASSERT_TRUE(vis);
+    SceneManager::Step();
+    EXPECT_EQ(vis->visitedRendererCount(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"Horse visible"}));
+    log.clear();
+    parked[7]->transform().SetParent(nullptr);
+    box.SetEnabled(false);
+    SceneManager::Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Parked visible", "Horse invisible"}));
+    EXPECT_EQ(vis->visitedRendererCount(), 1u);
+    log.clear();
+    parked[7]->gameObject().SetActive(false);
+    SceneManager::Step();
+    EXPECT_FALSE(parked[7]->isVisible());
+    EXPECT_EQ(vis->visitedRendererCount(), 0u);
+}

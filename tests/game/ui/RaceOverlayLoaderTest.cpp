@@ -76,19 +76,26 @@ TEST_F(RaceOverlayLoaderTest, PauseAndResumeTwiceKeepOrRenewTheOverlaysByDevice)
 TEST_F(RaceOverlayLoaderTest, TheWrongWayWarningIsIdempotentThroughTheRaceInterface) {
     GamingScenceUIMgr& mgr = Make(EuPhoneConfiguration::enum_config_normal);
     IRaceOverlays& race = IRaceOverlays::GetInstance();
+    ASSERT_TRUE(mgr.objWrongDirectionUI) << "loaded with the scene";
+    EXPECT_FALSE(mgr.objWrongDirectionUI->activeSelf());
+    const uint64_t warning = mgr.objWrongDirectionUI->id();
     for (int frame = 0; frame < 3; ++frame) {
         race.ActiveWrongDirectionUI();
         Step();
     }
     EXPECT_EQ(Named("WrongDirection"), 1);
     EXPECT_TRUE(mgr.bActiveWrongDirectionUI);
+    EXPECT_TRUE(mgr.objWrongDirectionUI->activeSelf());
     race.InactiveWrongDirectionUI();
     race.InactiveWrongDirectionUI();
     Step();
-    EXPECT_EQ(Named("WrongDirection"), 0);
-    EXPECT_FALSE(mgr.objWrongDirectionUI);
+    EXPECT_FALSE(mgr.bActiveWrongDirectionUI);
+    ASSERT_TRUE(mgr.objWrongDirectionUI);
+    EXPECT_FALSE(mgr.objWrongDirectionUI->activeSelf());
     race.ActiveWrongDirectionUI();
-    EXPECT_EQ(Named("WrongDirection"), 1) << "opens afresh after it was destroyed";
+    EXPECT_EQ(Named("WrongDirection"), 1);
+    EXPECT_EQ(mgr.objWrongDirectionUI->id(), warning) << "only ever hidden, never built again";
+    EXPECT_TRUE(mgr.objWrongDirectionUI->activeSelf());
 }
 
 TEST_F(RaceOverlayLoaderTest, ALoaderThatGoesTakesItsRaceInterfaceWithIt) {
