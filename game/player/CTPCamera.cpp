@@ -11,10 +11,10 @@
 #include "horse/CHorseLineUp.hpp"
 #include "player/CHorseAnimation.hpp"
 #include "player/CPlayer.hpp"
+#include "player/IRaceTutorial.hpp"
 #include "player/IntroFlights.hpp"
 #include "player/WalkIn.hpp"
 #include "race/IRaceOverlays.hpp"
-#include "player/IRaceTutorial.hpp"
 #include "race/IRaceSounds.hpp"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "race/GameRank.hpp"
 #include "common/RaceContext.hpp"
 
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "common/Quar.hpp"
 #include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 

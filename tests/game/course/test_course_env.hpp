@@ -5,7 +5,6 @@
 // player controller and the AI actor that carry a real horse model and skill runner.
 #include "GameState.hpp"
 #include "common/CGameObjectLayer.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "common/CommonData.hpp"
 #include "common/GameLogicState.hpp"
 #include "common/RaceContext.hpp"
@@ -26,6 +25,7 @@
 #include "horse/CHorseSkill.hpp"
 #include "horse/IAiHorseActor.hpp"
 #include "horse/IRacePlayer.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "services/GameServices.hpp"
 

@@ -1,6 +1,5 @@
 // The course position table on both track kinds, built from the shipped curve data or from curve
 // resources written by the test.
-#include "progress/ChooseLevelState.hpp"
 #include "common/Quar.hpp"
 #include "course/CPosSet.hpp"
 #include "course/RingPos.hpp"

@@ -1,5 +1,5 @@
-#include "progress/LevelOfAiHorse.hpp"
 #include "progress/LevelInformation.hpp"
+#include "progress/LevelOfAiHorse.hpp"
 #include "progress/TableError.hpp"
 
 #include "engine/resources/Resources.hpp"

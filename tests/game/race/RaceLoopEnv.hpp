@@ -26,7 +26,9 @@ public:
         PublishPlayer();
         const CHorseEntity e(game::Race().m_AiCount, 10.0f, 2.0f, 2.0f, 100.0f);
         const EuSiteType site =
-            game::Services().levelInformation.arrLevel[static_cast<size_t>(game::Services().chooseLevel.m_iLevelNum)].euSite;
+            game::Services()
+                .levelInformation.arrLevel[static_cast<size_t>(game::Services().chooseLevel.m_iLevelNum)]
+                .euSite;
         if (site == EuSiteType::enum_sitetype_ring)
             m_objHorse = std::make_shared<CHorseInRingSite>(e, 1.0f, true);
         else

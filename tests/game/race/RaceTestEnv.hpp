@@ -3,13 +3,13 @@
 // the engine's silent sound device (headless, as races run in benchmarks), and doubles for the course pool,
 // the overlays and the sounds that record what the race asked of them.
 #include "GameState.hpp"
-#include "progress/ChooseLevelState.hpp"
 #include "common/RaceContext.hpp"
 #include "course/ICoursePool.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "progress/ChooseLevelState.hpp"
 #include "progress/LevelInformation.hpp"
 #include "race/IRaceOverlays.hpp"
 #include "race/IRaceSounds.hpp"

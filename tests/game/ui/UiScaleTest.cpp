@@ -2,9 +2,9 @@
 // everything, and UI_Scale's stretch for what must cover the screen.
 #include "game/ui/UiFixture.hpp"
 
+#include "common/CommonData.hpp"
 #include "engine/gui/GUITexture.hpp"
 #include "engine/gui/GuiScale.hpp"
-#include "common/CommonData.hpp"
 #include "ui/UI_Scale.hpp"
 
 using namespace ui_test;
