@@ -37,8 +37,10 @@ void FPSDisplay::Tick(double now) {
     ++count;
     const double span = now - time;
     if (span < kSpan) return;
+    // The figure is written only while it shows: making its text takes the heap, and a race frame must
+    // not (the overlay is in every race, hidden).
     const eng::IDevice& device = eng::Device::Get();
-    if (eng::GUIText* text = textFrame.get())
+    if (eng::GUIText* text = textFrame.get(); text && shown())
         text->SetText(Text(count / span, device.SystemMemoryMB(), device.GraphicsMemoryMB()));
     count = 0;
     time = now;

@@ -1,7 +1,8 @@
 #pragma once
 // The frame-rate overlay for checking a device: every 2 s of real time it shows the frames per second
 // over that span, the system memory and the graphics memory. F3 shows or hides it; it starts hidden,
-// counting all the while, so the first figure shown is already a whole span.
+// counting all the while, so the first figure shown is already a whole span; the text is written only
+// while it shows.
 #include "engine/core/Behaviour.hpp"
 #include "engine/gui/GUIText.hpp"
 

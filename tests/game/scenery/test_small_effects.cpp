@@ -67,6 +67,12 @@ TEST_F(SmallEffects, TheFrameRateOverlayShowsEachTwoSecondSpanWithTheMemorySizes
     Step();
     ASSERT_TRUE(fps.textFrame);
     EXPECT_FALSE(fps.shown()) << "hidden until F3";
+    // Hidden, it counts but writes nothing (a race frame takes no heap for it).
+    fps.time = 90.0;
+    fps.Tick(93.0);
+    EXPECT_EQ(fps.textFrame->text(), "");
+    EXPECT_EQ(fps.count, 0) << "a hidden span ends all the same";
+    fps.textFrame->SetEnabled(true);
     fps.count = 0;
     fps.time = 100.0;
     // 30 frames a second of real time: nothing until the span is complete, then its rate.
