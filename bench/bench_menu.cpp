@@ -22,6 +22,7 @@
 #include "ui/UiMain.hpp"
 
 #include "BenchGfx.hpp"
+#include "BenchWorld.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -38,23 +39,12 @@ using bench_gfx::Context;
 using bench_gfx::Gfx;
 using bench_gfx::ThreadCpuMs;
 
-void FreshWorld() {
-    eng::ResetEngine();
-    eng::ResetRenderState();
-    ResetGameState();
-    ResetUiClassState();
-    eng::AudioDevice::SetDisabled(true);
-    eng::RegisterEngineModules();
-    eng::Screen::SetSize(800, 480);
-    RegisterScenes();
-}
-
 void BM_MenuSceneLoad(benchmark::State& state) {
     GameServices services;
     game::ScopedServices bind(services);
     for (auto _ : state) {
         state.PauseTiming();
-        FreshWorld();
+        bench_world::Fresh();
         state.ResumeTiming();
         eng::SceneManager::LoadScene(menu_scene::kSceneName);
         eng::SceneManager::Step(); // every object's Start
@@ -71,7 +61,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     }
     GameServices services;
     game::ScopedServices bind(services);
-    FreshWorld();
+    bench_world::Fresh();
     eng::SceneManager::LoadScene(menu_scene::kSceneName);
     eng::SceneManager::Step();
     DynamicLoadUI::instance->InactiveTitleUI();

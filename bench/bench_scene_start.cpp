@@ -22,6 +22,7 @@
 #include "ui/UiComponents.hpp"
 
 #include "BenchGfx.hpp"
+#include "BenchWorld.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -29,17 +30,6 @@ namespace {
 
 using bench_gfx::Context;
 using bench_gfx::Gfx;
-
-void FreshWorld() {
-    eng::ResetEngine();
-    eng::ResetRenderState();
-    ResetGameState();
-    ResetUiClassState();
-    eng::AudioDevice::SetDisabled(true);
-    eng::RegisterEngineModules();
-    eng::Screen::SetSize(800, 480);
-    RegisterScenes();
-}
 
 void FirstFrame(Gfx& gfx) {
     eng::SceneManager::Step();
@@ -57,7 +47,7 @@ void BM_TitleFirstFrame(benchmark::State& state) {
     game::ScopedServices bind(services);
     for (auto _ : state) {
         state.PauseTiming();
-        FreshWorld();
+        bench_world::Fresh();
         state.ResumeTiming();
         eng::SceneManager::LoadScene(menu_scene::kSceneName);
         FirstFrame(*gfx);
@@ -89,7 +79,7 @@ void BM_RaceSceneLoad(benchmark::State& state) {
     int level = -1;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshWorld();
+        bench_world::Fresh();
         level = LevelFor(static_cast<int>(state.range(0)));
         if (level < 0) {
             state.SkipWithError("no such level");
