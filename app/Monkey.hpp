@@ -16,6 +16,7 @@ struct RaceOptions;
 struct MonkeyOptions {
     long inputs = 0; // 0: no monkey run
     bool json = false;
+    bool hostSim = false; // the development host answers, as --host-sim asks, after every restart too
 };
 
 // Takes "--monkey N" out of the arguments; false (and the reason) on a bad N.
