@@ -189,10 +189,11 @@ private:
     // services that load the saved game again.
     void StartPlayer() {
         const uint64_t index = m_seed - 1 + static_cast<uint64_t>(m_log.players.size());
-        m_log.players.emplace_back(MonkeyPlayers::Write(index));
+        const MonkeyPlayers::Played player = MonkeyPlayers::Write(index);
+        m_log.players.emplace_back(player.name);
         m_bind.reset();
         m_services = std::make_unique<GameServices>();
-        if (m_hostSim) UseHostSim(*m_services);
+        if (m_hostSim && !player.offline) UseHostSim(*m_services);
         m_bind.emplace(*m_services);
         std::string error;
         if (!LoadSavedGame(&error)) throw std::runtime_error(error);
