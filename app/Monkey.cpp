@@ -351,8 +351,9 @@ bool CheckMonkeyOptions(MonkeyOptions& m, RaceOptions& race, const eng::AppOptio
 const char* MonkeyOptionHelp() {
     return "  --headless --monkey N         N random inputs (taps, drags, keys, gamepad, back key, focus\n"
            "    [--seed S] [--json]         loss, tilt) from the title through every screen and race they\n"
-           "                                reach; prints the screens, scenes and races seen; exits 1 when\n"
-           "                                the game hangs\n";
+           "                                reach; prints the screens, scenes and races seen and the known\n"
+           "                                screens never seen (an empty store: players in turn, from new\n"
+           "                                to veteran); exits 1 when the game hangs\n";
 }
 
 int RunMonkey(const MonkeyOptions& m, const eng::AppOptions& o) {
