@@ -1,7 +1,10 @@
 #include "Monkey.hpp"
 
 #include "FrameWatchdog.hpp"
+#include "HostSimOption.hpp"
 #include "MonkeyHands.hpp"
+#include "MonkeyPlayers.hpp"
+#include "MonkeyScreens.hpp"
 #include "RaceLaunch.hpp"
 #include "SavedGame.hpp"
 
@@ -19,8 +22,10 @@
 #include "engine/store/Prefs.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
+#include "progress/CFileData.hpp"
 #include "scenes/MenuSceneBuilder.hpp"
 #include "scenes/Scenes.hpp"
+#include "services/GameServices.hpp"
 #include "ui/ClickButton.hpp"
 #include "ui/UI_Logic.hpp"
 #include "ui/UiComponents.hpp"
@@ -32,7 +37,10 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -76,7 +84,8 @@ struct Progress {
 struct MonkeyLog {
     std::map<std::string, long> kinds;
     std::set<std::string> scenes;
-    std::set<std::string> screens;
+    MonkeyScreens screens;
+    std::vector<std::string> players;
     int racesStarted = 0;
     int racesFinished = 0;
     int results = 0;
@@ -85,12 +94,15 @@ struct MonkeyLog {
 
 class MonkeyRun {
 public:
-    explicit MonkeyRun(uint64_t seed)
-        : m_seed(seed), m_hands(seed, [this](int frames) { Frames(frames); }),
-          m_watchdog(kFrameBudgetSeconds) {}
+    // With `players`, the store began empty and each start plays the next of MonkeyPlayers on it, the
+    // first chosen by the seed.
+    MonkeyRun(uint64_t seed, bool players, bool hostSim)
+        : m_seed(seed), m_players(players), m_hostSim(hostSim),
+          m_hands(seed, [this](int frames) { Frames(frames); }), m_watchdog(kFrameBudgetSeconds) {}
 
     // Plays the inputs; 0 when the game never hung.
     int Run(long inputs) {
+        if (m_players) StartPlayer();
         eng::SceneManager::LoadScene(menu_scene::kSceneName);
         NoteScene();
         m_lastChangeFrame = eng::Time::frameCount();
@@ -171,9 +183,20 @@ private:
         }
     }
 
-    void NoteScreens() {
-        for (const UI_Logic* screen : UiFront::All())
-            if (screen->isActiveAndEnabled()) m_log.screens.insert(screen->gameObject().name());
+    void NoteScreens() { m_log.screens.Look(); }
+
+    // Writes the next player over the store and starts on it as a new process would: fresh long-lived
+    // services that load the saved game again.
+    void StartPlayer() {
+        const uint64_t index = m_seed - 1 + static_cast<uint64_t>(m_log.players.size());
+        const MonkeyPlayers::Played player = MonkeyPlayers::Write(index);
+        m_log.players.emplace_back(player.name);
+        m_bind.reset();
+        m_services = std::make_unique<GameServices>();
+        if (m_hostSim && !player.offline) UseHostSim(*m_services);
+        m_bind.emplace(*m_services);
+        std::string error;
+        if (!LoadSavedGame(&error)) throw std::runtime_error(error);
     }
 
     // The exit prompt's yes ends the program; the monkey starts it again on the same saved game, with
@@ -186,6 +209,7 @@ private:
         eng::Prefs::Drain();
         ResetGameState();
         ResetUiClassState();
+        if (m_players) StartPlayer();
         eng::SceneManager::LoadScene(menu_scene::kSceneName);
     }
 
@@ -226,6 +250,10 @@ private:
     static constexpr size_t kRecent = 64;
 
     uint64_t m_seed;
+    bool m_players;
+    bool m_hostSim;
+    std::unique_ptr<GameServices> m_services;
+    std::optional<game::ScopedServices> m_bind;
     MonkeyHands m_hands;
     std::vector<std::string> m_recent;
     size_t m_recentNext = 0;
@@ -240,7 +268,7 @@ private:
     uint64_t m_lastChangeFrame = 0;
 };
 
-std::string Joined(const std::set<std::string>& names, const char* quote, const char* separator) {
+template <class Names> std::string Joined(const Names& names, const char* quote, const char* separator) {
     std::string out;
     for (const std::string& n : names)
         out += (out.empty() ? "" : separator) + std::string(quote) + n + quote;
@@ -253,7 +281,10 @@ void PrintText(const MonkeyRun& run, long inputs, double wall) {
                 static_cast<unsigned long long>(run.seed()), inputs,
                 static_cast<unsigned long long>(eng::Time::frameCount()), eng::Time::timeAsDouble());
     std::printf("scenes %zu: %s\n", log.scenes.size(), Joined(log.scenes, "", " ").c_str());
-    std::printf("screens %zu: %s\n", log.screens.size(), Joined(log.screens, "", " ").c_str());
+    std::printf("screens %zu of %zu: %s\n", log.screens.Seen().size(), MonkeyScreens::Known().size(),
+                Joined(log.screens.Seen(), "", " ").c_str());
+    std::printf("never seen: %s\n", Joined(log.screens.NotSeen(), "", " ").c_str());
+    if (!log.players.empty()) std::printf("players: %s\n", Joined(log.players, "", ", ").c_str());
     std::printf("races started %d, finished %d, results shown %d, restarts %d\n", log.racesStarted,
                 log.racesFinished, log.results, log.restarts);
     std::string kinds;
@@ -275,11 +306,13 @@ void PrintJson(const MonkeyRun& run, long inputs, double wall) {
                  "\":" + std::to_string(it == log.kinds.end() ? 0 : it->second);
     }
     std::printf("{\"seed\":%llu,\"inputs\":%ld,\"frames\":%llu,\"scenes\":[%s],\"screens\":[%s],"
-                "\"races_started\":%d,\"races_finished\":%d,\"results\":%d,\"restarts\":%d,\"kinds\":{%s},"
+                "\"screens_not_seen\":[%s],\"players\":[%s],\"races_started\":%d,\"races_finished\":%d,"
+                "\"results\":%d,\"restarts\":%d,\"kinds\":{%s},"
                 "\"wall_s\":%.2f}\n",
                 static_cast<unsigned long long>(run.seed()), inputs,
                 static_cast<unsigned long long>(eng::Time::frameCount()),
-                Joined(log.scenes, "\"", ",").c_str(), Joined(log.screens, "\"", ",").c_str(),
+                Joined(log.scenes, "\"", ",").c_str(), Joined(log.screens.Seen(), "\"", ",").c_str(),
+                Joined(log.screens.NotSeen(), "\"", ",").c_str(), Joined(log.players, "\"", ",").c_str(),
                 log.racesStarted, log.racesFinished, log.results, log.restarts, kinds.c_str(), wall);
 }
 
@@ -318,13 +351,21 @@ bool CheckMonkeyOptions(MonkeyOptions& m, RaceOptions& race, const eng::AppOptio
 const char* MonkeyOptionHelp() {
     return "  --headless --monkey N         N random inputs (taps, drags, keys, gamepad, back key, focus\n"
            "    [--seed S] [--json]         loss, tilt) from the title through every screen and race they\n"
-           "                                reach; prints the screens, scenes and races seen; exits 1 when\n"
-           "                                the game hangs\n";
+           "                                reach; prints the screens, scenes and races seen and the known\n"
+           "                                screens never seen (an empty store: players in turn, from new\n"
+           "                                to veteran); exits 1 when the game hangs\n";
 }
 
 int RunMonkey(const MonkeyOptions& m, const eng::AppOptions& o) {
     std::string error;
-    if (!eng::Application::OpenSaveStore(o, false, &error) || !LoadSavedGame(&error)) {
+    if (!eng::Application::OpenSaveStore(o, false, &error)) {
+        std::fprintf(stderr, "trotvale: %s\n", error.c_str());
+        return 2;
+    }
+    // A store that holds a game is played as it is; an empty one meets a new player first and other
+    // players after each restart.
+    const bool players = !eng::Prefs::HasKey(CFileData::FIRST_AWAKE_MORE_GAME);
+    if (!players && !LoadSavedGame(&error)) {
         std::fprintf(stderr, "trotvale: %s\n", error.c_str());
         return 2;
     }
@@ -337,7 +378,7 @@ int RunMonkey(const MonkeyOptions& m, const eng::AppOptions& o) {
     eng::SceneManager::Register(kRestartScene, [](eng::Scene&) {});
     eng::Input::Install(eng::SceneManager::Active());
     const auto start = std::chrono::steady_clock::now();
-    MonkeyRun run(seed);
+    MonkeyRun run(seed, players, m.hostSim);
     int code = 0;
     try {
         code = run.Run(m.inputs);

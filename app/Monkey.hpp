@@ -1,10 +1,11 @@
 #pragma once
 // `trotvale --headless --monkey N [--seed S] [--json]`: N random inputs (MonkeyHands) from the title on,
 // through every screen and race they lead to, headless, through the engine's input feed. It prints what
-// it saw (screens, scenes, races started and finished) and fails when the game hangs: a frame that runs
-// for longer than a minute, or ten minutes of game time in which nothing moves on (the same scene, the
-// same screen in front, the player's horse standing still). The same seed plays the same inputs and
-// gives the same summary.
+// it saw (screens, scenes, races started and finished, the known screens it never saw: MonkeyScreens) and
+// fails when the game hangs: a frame that runs for longer than a minute, or ten minutes of game time in which
+// nothing moves on (the same scene, the same screen in front, the player's horse standing still). The same
+// seed plays the same inputs and gives the same summary. On an empty store each start plays another of
+// MonkeyPlayers.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct RaceOptions;
 struct MonkeyOptions {
     long inputs = 0; // 0: no monkey run
     bool json = false;
+    bool hostSim = false; // the development host answers, as --host-sim asks, after every restart too
 };
 
 // Takes "--monkey N" out of the arguments; false (and the reason) on a bad N.

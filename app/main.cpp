@@ -98,11 +98,13 @@ int main(int argc, char** argv) {
     std::string screen;
     if (!TakeRaceOptions(args, race, &error)) return Fail(error);
     if (!TakeScreenOption(args, screen, &error)) return Fail(error);
-    if (TakeHostSimOption(args)) UseHostSim(services);
+    const bool hostSim = TakeHostSimOption(args);
+    if (hostSim) UseHostSim(services);
     bool tour = false;
     TakeTourOption(args, tour);
     MonkeyOptions monkey;
     if (!TakeMonkeyOption(args, monkey, &error)) return Fail(error);
+    monkey.hostSim = hostSim;
     eng::ParseResult parsed = eng::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     if (parsed.options.help) {
