@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace eng {
 namespace {
@@ -153,17 +152,7 @@ SoundFile::Info SoundFile::Probe(const std::vector<uint8_t>& file, const std::st
 }
 
 std::vector<uint8_t> SoundFile::ReadBytes(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary | std::ios::ate);
-    if (!in) throw ResourceError(filePath + ": cannot open the sound file");
-    std::streamoff size = in.tellg();
-    if (size < 0) throw ResourceError(filePath + ": cannot read the sound file");
-    if (static_cast<uint64_t>(size) > kMaxFileBytes)
-        throw ResourceError(filePath + ": sound file of " + std::to_string(size) + " bytes is too large");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw ResourceError(filePath + ": cannot read the sound file");
-    return bytes;
+    return WavFile::ReadBytes(filePath);
 }
 
 struct SoundStream::Impl {

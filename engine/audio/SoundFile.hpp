@@ -17,7 +17,7 @@ namespace eng {
 class SoundFile {
 public:
     // Files and decoded sounds above these sizes are refused rather than held in memory.
-    static constexpr size_t kMaxFileBytes = 64u << 20;
+    static constexpr size_t kMaxFileBytes = WavFile::kMaxFileBytes;
     static constexpr size_t kMaxDecodedBytes = 64u << 20;
 
     struct Info {

@@ -136,6 +136,10 @@ PcmData WavFile::Parse(const std::vector<uint8_t>& file, const std::string& name
 }
 
 PcmData WavFile::Read(const std::string& filePath) {
+    return Parse(ReadBytes(filePath), filePath);
+}
+
+std::vector<uint8_t> WavFile::ReadBytes(const std::string& filePath) {
     std::ifstream in(filePath, std::ios::binary | std::ios::ate);
     if (!in) throw ResourceError(filePath + ": cannot open the sound file");
     std::streamoff size = in.tellg();
@@ -146,7 +150,7 @@ PcmData WavFile::Read(const std::string& filePath) {
     in.seekg(0);
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
         throw ResourceError(filePath + ": cannot read the sound file");
-    return Parse(bytes, filePath);
+    return bytes;
 }
 
 std::vector<uint8_t> WavFile::Encode(const PcmData& pcm) {

@@ -33,6 +33,8 @@ public:
     static PcmData Parse(const std::vector<uint8_t>& file, const std::string& name);
     // Reads and parses a file; a missing or unreadable file is a ResourceError naming it.
     static PcmData Read(const std::string& filePath);
+    // A sound file's whole bytes, within kMaxFileBytes; the same errors as Read.
+    static std::vector<uint8_t> ReadBytes(const std::string& filePath);
 
     // A RIFF/WAVE image of `pcm` (for tools and tests).
     static std::vector<uint8_t> Encode(const PcmData& pcm);
