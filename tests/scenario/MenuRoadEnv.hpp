@@ -69,6 +69,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Opens("MainUI"));
         MenuDriver::Idle(1.2f); // the fade and the door
     }
+    // Main menu -> level selection -> the first level's information -> horse selection -> its race.
+    void FirstLevelRaceFromMainMenu() {
+        ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
+        ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
+        MenuDriver::Idle(1.2f);
+        ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum0"));
+        ASSERT_NO_FATAL_FAILURE(Opens("LevelInfomationUI"));
+        ASSERT_NO_FATAL_FAILURE(Tap("LevelInfomationUI", "objLevelInfoOp/next"));
+        ASSERT_NO_FATAL_FAILURE(Opens("HorseSelectUI"));
+        ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/start"));
+        ASSERT_TRUE(MenuDriver::WaitForScene("GameScence", 5.0f));
+    }
 
     std::optional<TestServices> services;
     std::optional<MenuDriver> driver;

@@ -106,15 +106,7 @@ TEST_F(MenuRoadTest, AReturningPlayerUpgradesThenRacesTheHorseInFront) {
     ASSERT_NO_FATAL_FAILURE(Tap("UpdateHorseUI", "objOperateUiParent/back"));
     ASSERT_NO_FATAL_FAILURE(Opens("MainUI"));
     MenuDriver::Idle(1.2f);
-    ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
-    ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
-    MenuDriver::Idle(1.2f);
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum0"));
-    ASSERT_NO_FATAL_FAILURE(Opens("LevelInfomationUI"));
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelInfomationUI", "objLevelInfoOp/next"));
-    ASSERT_NO_FATAL_FAILURE(Opens("HorseSelectUI"));
-    ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/start"));
-    ASSERT_TRUE(MenuDriver::WaitForScene("GameScence", 5.0f));
+    ASSERT_NO_FATAL_FAILURE(FirstLevelRaceFromMainMenu());
 
     services->Restart();
     CFileData& next = services->get().fileData;

@@ -78,15 +78,7 @@ TEST_F(ShopsOnTheRoadTest, ABoosterBoughtInTheToolShopIsSpentInTheNextRace) {
     ASSERT_NO_FATAL_FAILURE(Opens("MainUI"));
     MenuDriver::Idle(1.2f);
 
-    ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
-    ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
-    MenuDriver::Idle(1.2f);
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum0"));
-    ASSERT_NO_FATAL_FAILURE(Opens("LevelInfomationUI"));
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelInfomationUI", "objLevelInfoOp/next"));
-    ASSERT_NO_FATAL_FAILURE(Opens("HorseSelectUI"));
-    ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/start"));
-    ASSERT_TRUE(MenuDriver::WaitForScene("GameScence", 5.0f));
+    ASSERT_NO_FATAL_FAILURE(FirstLevelRaceFromMainMenu());
     const float end = eng::Time::time() + 10.0f;
     while (game::Race().m_euRaceState != EuRaceState::racing && eng::Time::time() < end)
         MenuDriver::Step();
