@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
 #include "horse/CHorse.hpp"
 #include "horse/CHorseLineUp.hpp"
 #include "player/CHorseAnimation.hpp"
@@ -15,6 +16,7 @@
 
 #include <sched.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,8 +45,9 @@ struct Row {
     int jumps = 0;
     int perfect = 0;
     int hits = 0;
-    float gap = 0.0f;  // seconds from the first horse over the line to the last
-    float lead = 0.0f; // seconds the player finished before the first computer horse (negative: after)
+    float gap = 0.0f;   // seconds from the first horse over the line to the last
+    float lead = 0.0f;  // seconds the player finished before the first computer horse (negative: after)
+    float speed = 0.0f; // race seconds per second of this race's own CPU time, gate to the last horse
 };
 
 // The result screen's task rules, judged on the player's horse.
@@ -86,6 +89,14 @@ int RideExpectedHorseFor(int level) {
     return horse;
 }
 
+// CPU time of this thread: races run side by side, so their wall time says more of the machine than of
+// the race.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One race of the report, in this (child) process.
 Row RaceRow(int level, uint64_t seed) {
     Row row;
@@ -98,6 +109,7 @@ Row RaceRow(int level, uint64_t seed) {
     headless_race::OpenGate();
     std::vector<int> finishFrame;
     int frames = 0;
+    const double cpuAtGate = ThreadCpuSeconds();
     while (frames < kMaxRaceFrames && !headless_race::AllFinished()) {
         eng::SceneManager::Step();
         ++frames;
@@ -109,6 +121,8 @@ Row RaceRow(int level, uint64_t seed) {
                 h && finishFrame[static_cast<size_t>(id)] < 0 && h->m_euRaceState == EuRaceState::raceEnd)
                 finishFrame[static_cast<size_t>(id)] = frames;
     }
+    const double cpu = ThreadCpuSeconds() - cpuAtGate;
+    if (cpu > 0.0) row.speed = static_cast<float>(frames * static_cast<double>(eng::Time::kFixedStep) / cpu);
     const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     const CHorse* p = lineUp ? lineUp->Horse(game::Race().m_AiCount) : nullptr;
     row.crashed = false;
@@ -181,18 +195,18 @@ void PrintRow(const Row& r, bool json) {
         std::printf("{\"level\":%d,\"seed\":%llu,\"horse\":%d,\"crashed\":%s,\"finished\":%s,\"rank\":%d,"
                     "\"horses\":%d,"
                     "\"time\":%d,\"tasks\":[%s,%s,%s],\"coins\":%d,\"jumps\":%d,\"perfect\":%d,\"hits\":%d,"
-                    "\"gap\":%.2f,\"lead\":%.2f}\n",
+                    "\"gap\":%.2f,\"lead\":%.2f,\"x_real_time\":%.0f}\n",
                     r.level, static_cast<unsigned long long>(r.seed), r.horse, r.crashed ? yes : no,
                     r.finished ? yes : no, r.rank, r.horses, r.time, r.task[0] ? yes : no,
                     r.task[1] ? yes : no, r.task[2] ? yes : no, r.coins, r.jumps, r.perfect, r.hits, r.gap,
-                    r.lead);
+                    r.lead, r.speed);
         return;
     }
-    std::printf("%5d %4llu %5d %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f %6.1f\n", r.level,
+    std::printf("%5d %4llu %5d %-8s %2d/%d %5d   %c%c%c %5d %5d %7d %4d %6.1f %6.1f %7.0f\n", r.level,
                 static_cast<unsigned long long>(r.seed), r.horse + 1,
                 r.crashed ? "CRASHED" : (r.finished ? "yes" : "NO"), r.rank, r.horses, r.time,
                 r.task[0] ? '*' : '.', r.task[1] ? '*' : '.', r.task[2] ? '*' : '.', r.coins, r.jumps,
-                r.perfect, r.hits, r.gap, r.lead);
+                r.perfect, r.hits, r.gap, r.lead, r.speed);
 }
 
 struct ChapterTally {
@@ -221,14 +235,22 @@ void PrintSummary(const std::vector<Row>& rows, bool json) {
         t.leadPercent += r.time > 0 ? 100.0f * r.lead / static_cast<float>(r.time) : 0.0f;
     }
     const int n = static_cast<int>(rows.size());
+    // The slowest race that ran: the figure the headless speed budget is held against.
+    const auto ran = [](const Row& r) { return r.finished && r.speed > 0.0f; };
+    Row slowest;
+    for (const Row& r : rows)
+        if (ran(r) && (!ran(slowest) || r.speed < slowest.speed)) slowest = r;
     if (json)
         std::printf("{\"summary\":{\"races\":%d,\"finished\":%d,\"crashed\":%d,\"tasks_met\":%d,\"tasks\":%d,"
-                    "\"chapters\":[",
-                    n, finished, crashed, met, 3 * n);
+                    "\"slowest\":{\"level\":%d,\"seed\":%llu,\"x_real_time\":%.0f},\"chapters\":[",
+                    n, finished, crashed, met, 3 * n, slowest.level,
+                    static_cast<unsigned long long>(slowest.seed), slowest.speed);
     else
         std::printf("\nraces %d, finished %d, crashed %d, star tasks met %d of %d\n"
+                    "slowest race: level %d, seed %llu, %.0fx real time on its own CPU time\n"
                     "chapter  stars/race  first over the line  lead(s)  lead(%%)  ranks 1..7\n",
-                    n, finished, crashed, met, 3 * n);
+                    n, finished, crashed, met, 3 * n, slowest.level,
+                    static_cast<unsigned long long>(slowest.seed), slowest.speed);
     for (size_t c = 0; c < chapters.size(); ++c) {
         const ChapterTally& t = chapters[c];
         const float stars = static_cast<float>(t.stars) / static_cast<float>(std::max(1, t.races));
@@ -278,7 +300,8 @@ int RunContentReport(const ContentReportOptions& o) {
         running.erase(running.begin());
     }
     if (!o.json)
-        std::printf("level seed horse finished rank  time tasks coins jumps perfect hits gap(s) lead(s)\n");
+        std::printf(
+            "level seed horse finished rank  time tasks coins jumps perfect hits gap(s) lead(s) x-real\n");
     for (const Row& r : rows)
         PrintRow(r, o.json);
     PrintSummary(rows, o.json);

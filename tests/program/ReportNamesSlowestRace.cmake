@@ -1,0 +1,27 @@
+# The content report names its slowest race, the one the headless speed budget is held against: it must be
+# a race of the report with the lowest speed of all rows, and every finished race must carry a speed.
+# cmake -DTROTVALE=<program> -P <this file>
+execute_process(COMMAND "${TROTVALE}" --headless --autoplay-all --seeds 4..4 --json
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "a race crashed or did not finish (${rc}):\n${out}")
+endif()
+string(REGEX MATCH "{\"summary\":[^\n]*" summary "${out}")
+string(JSON named GET "${summary}" summary slowest level)
+string(JSON named_speed GET "${summary}" summary slowest x_real_time)
+string(REGEX MATCHALL "{\"level\":[^\n]*" rows "${out}")
+set(lowest "")
+foreach(row IN LISTS rows)
+    string(JSON level GET "${row}" level)
+    string(JSON speed GET "${row}" x_real_time)
+    if(NOT speed GREATER 0)
+        message(FATAL_ERROR "level ${level} has no speed: ${row}")
+    endif()
+    if(lowest STREQUAL "" OR speed LESS lowest)
+        set(lowest ${speed})
+        set(lowest_level ${level})
+    endif()
+endforeach()
+if(NOT named_speed EQUAL lowest)
+    message(FATAL_ERROR "the summary names level ${named} at ${named_speed}x, but level ${lowest_level} ran at ${lowest}x")
+endif()
