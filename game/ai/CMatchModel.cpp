@@ -142,13 +142,15 @@ bool CMatchModel::AnyHorseIn(const CRect& rect, float* nearestSpeed) const {
     const Vector3 p = transform.position();
     float best = -1.0f;
     const Quar::RectTest inRect(rect);
-    for (int id = 0; id < game::Race().m_iHorseCount; ++id) {
+    const int count = game::Race().m_iHorseCount;
+    for (int id = 0; id < count; ++id) {
         if (id == self) continue;
         const eng::Transform* other = lineUp->HorsePos(id);
-        const CHorse* model = lineUp->Horse(id);
-        if (!other || !model) continue;
+        if (!other) continue;
         const Vector3 q = other->position();
         if (!inRect.Contains(q.x, q.z)) continue;
+        const CHorse* model = lineUp->Horse(id);
+        if (!model) continue;
         if (!nearestSpeed) return true;
         const float d = math::Distance(p, q);
         if (best < 0.0f || d < best) { // strictly nearer: on a tie the lower id stays
