@@ -188,7 +188,10 @@ void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
 
 void Scene::Cancel(const Behaviour& b, const std::string_view* name) {
     for (auto& inv : m_invocations)
-        if (inv.target.get() == &b && (!name || *inv.name == *name)) inv.cancelled = true;
+        if (inv.target.get() == &b && (!name || *inv.name == *name)) {
+            inv.cancelled = true;
+            m_sweepInvocations = true;
+        }
 }
 
 bool Scene::IsScheduled(const Behaviour& b, const std::string_view* name) const {
@@ -209,14 +212,22 @@ void Scene::RunInvocations() {
         Behaviour* b = m_invocations[i].target.get();
         if (!b || b->destroyPending()) {
             m_invocations[i].cancelled = true;
+            m_sweepInvocations = true;
             continue;
         }
-        if (!m_invocations[i].repeating) m_invocations[i].cancelled = true;
+        if (!m_invocations[i].repeating) {
+            m_invocations[i].cancelled = true;
+            m_sweepInvocations = true;
+        }
         const std::function<void()>* method = m_invocations[i].method; // the vector may grow
         (*method)();
         Invocation& inv = m_invocations[i];
         if (inv.repeating && !inv.cancelled) inv.due = std::max(inv.due + inv.rate, now - kDueEpsilon);
     }
+    // Entries leave once cancelled or once their behaviour is gone; with neither since the last sweep
+    // (most frames of a race) there is nothing to take out.
+    if (!m_sweepInvocations) return;
+    m_sweepInvocations = false;
     std::erase_if(m_invocations, [](const Invocation& inv) { return inv.cancelled || !inv.target; });
 }
 
@@ -274,6 +285,7 @@ void Scene::DestroyAll() {
 void Scene::FlushDestroyed() {
     // Behaviours are deleted only here, so the lists need compacting only after a flush.
     if (!m_destroyQueued) return;
+    m_sweepInvocations = true; // behaviours with pending invocations may go now
     // OnDestroy may destroy more; loop until nothing new is marked.
     while (m_destroyQueued) {
         m_destroyQueued = false;

@@ -140,6 +140,8 @@ private:
     int m_buildDepth = 0;
     bool m_inFrame = false;
     bool m_destroyQueued = false;
+    // Something may be cancelled or have lost its behaviour since RunInvocations last swept the list.
+    bool m_sweepInvocations = false;
 };
 
 } // namespace eng
