@@ -41,6 +41,7 @@ AnimationState& Animation::AddClip(AnimationClip::Ptr clipPtr, const std::string
     const std::string stateName = name.empty() ? clipPtr->name() : name;
     auto state = std::make_unique<AnimationState>(clipPtr, stateName);
     state->m_trackSlots.assign(clipPtr->tracks().size(), -1);
+    state->m_trackKeys.assign(clipPtr->tracks().size(), 0);
     AnimationState& ref = *state;
     for (auto& s : m_states)
         if (s->name() == stateName) {
@@ -86,7 +87,7 @@ bool Animation::Play(const std::string& name) {
     AnimationState* target = GetState(name);
     if (!target) return false;
     for (auto& s : m_states)
-        if (s.get() != target && s->enabled) StopState(*s);
+        if (s.get() != target && s->m_enabled) StopState(*s);
     StartState(*target);
     target->weight = 1.0f;
     target->m_fading = false;
@@ -100,7 +101,7 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
     if (!target) return false;
     const float rate = 1.0f / fadeLength;
     for (auto& s : m_states) {
-        if (s.get() == target || !s->enabled) continue;
+        if (s.get() == target || !s->m_enabled) continue;
         if (s->weight <= 0.0f) {
             StopState(*s);
             continue;
@@ -110,7 +111,7 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
         s->m_fading = true;
         s->m_stopWhenFaded = true;
     }
-    if (!target->enabled) target->weight = 0.0f;
+    if (!target->m_enabled) target->weight = 0.0f;
     StartState(*target);
     target->m_fadeTarget = 1.0f;
     target->m_fadeRate = rate;
@@ -139,23 +140,24 @@ void Animation::Rewind(const std::string& name) {
 
 bool Animation::IsPlaying(const std::string& name) const {
     const AnimationState* s = GetState(name);
-    return s && s->enabled;
+    return s && s->m_enabled;
 }
 
 bool Animation::isPlaying() const {
     for (const auto& s : m_states)
-        if (s->enabled) return true;
+        if (s->m_enabled) return true;
     return false;
 }
 
 void Animation::StartState(AnimationState& s) {
-    if (s.enabled) return;
-    s.enabled = true;
+    if (s.m_enabled) return;
+    s.m_enabled = true;
     s.m_bound = false; // children may have changed while it was stopped
+    if (attached()) PauseUpdates(false);
 }
 
 void Animation::StopState(AnimationState& s) {
-    s.enabled = false;
+    s.m_enabled = false;
     s.time = 0.0f;
     s.weight = 0.0f;
     s.m_fading = false;
@@ -273,7 +275,7 @@ void Animation::Rebind() {
     }
 }
 
-void Animation::Accumulate(const AnimationState& s, float t) {
+void Animation::Accumulate(AnimationState& s, float t) {
     const float w = s.weight;
     if (w <= 0.0f) return;
     const auto& tracks = s.clip().tracks();
@@ -284,7 +286,7 @@ void Animation::Accumulate(const AnimationState& s, float t) {
         Slot& slot = m_slots[static_cast<size_t>(index)];
         if (!slot.alive) continue;
         const AnimationTrack& track = tracks[i];
-        const Vector4 v = track.curve.Evaluate(t);
+        const Vector4 v = track.curve.Evaluate(t, s.m_trackKeys[i]);
         switch (track.channel) {
         case AnimChannel::EulerAngles:
             // Gathered per target first: a clip may animate x and y in separate tracks.
@@ -396,7 +398,7 @@ void Animation::CheckSlots() {
 void Animation::Sample() {
     CheckSlots();
     for (auto& s : m_states) {
-        if (!s->enabled) continue;
+        if (!s->m_enabled) continue;
         if (!s->m_bound) Bind(*s);
         Accumulate(*s, SampleTime(*s));
     }
@@ -407,14 +409,16 @@ void Animation::Update() {
     const float dt = Time::deltaTime();
     CheckSlots();
     for (auto& s : m_states) {
-        if (!s->enabled) continue;
+        if (!s->m_enabled) continue;
         if (!s->m_bound) Bind(*s);
         Advance(*s, dt);
         Accumulate(*s, SampleTime(*s));
     }
     ApplySlots();
     for (auto& s : m_states)
-        if (s->enabled && s->m_endsNow) StopState(*s);
+        if (s->m_enabled && s->m_endsNow) StopState(*s);
+    // With nothing playing an Update changes nothing; the next state started brings it back.
+    if (!isPlaying()) PauseUpdates(true);
 }
 
 } // namespace eng

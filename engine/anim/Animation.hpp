@@ -106,7 +106,7 @@ private:
     WrapMode EffectiveWrap(const AnimationState& s) const;
     float SampleTime(AnimationState& s) const;
     void Advance(AnimationState& s, float dt);
-    void Accumulate(const AnimationState& s, float t);
+    void Accumulate(AnimationState& s, float t);
     void CheckSlots();
     void ApplySlots();
     void ApplyRotation(Slot& slot);

@@ -8,14 +8,32 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, Interpolation mode)
     : m_keys(std::move(keys)), m_mode(mode) {}
 
 Vector4 AnimationCurve::Evaluate(float t) const {
+    size_t segment = 0;
+    return Evaluate(t, segment);
+}
+
+Vector4 AnimationCurve::Evaluate(float t, size_t& segment) const {
     if (m_keys.empty()) return Vector4(0.0f);
     if (t <= m_keys.front().time) return m_keys.front().value;
     if (t >= m_keys.back().time) return m_keys.back().value;
-    // First key strictly after t; the segment is [hi - 1, hi].
+    segment = KeyAfter(t, segment);
+    return Interpolate(t, segment);
+}
+
+size_t AnimationCurve::KeyAfter(float t, size_t guess) const {
+    // The first key after t is the one whose predecessor is at or before t and which itself is after t;
+    // the guess and the key after it are tried before searching.
+    for (size_t hi = guess; hi <= guess + 1 && hi < m_keys.size(); ++hi)
+        if (hi > 0 && m_keys[hi - 1].time <= t && t < m_keys[hi].time) return hi;
     auto hi = std::upper_bound(m_keys.begin(), m_keys.end(), t,
                                [](float v, const Keyframe& k) { return v < k.time; });
-    const Keyframe& k1 = *hi;
-    const Keyframe& k0 = *(hi - 1);
+    return static_cast<size_t>(hi - m_keys.begin());
+}
+
+// The segment is [hi - 1, hi].
+Vector4 AnimationCurve::Interpolate(float t, size_t hi) const {
+    const Keyframe& k1 = m_keys[hi];
+    const Keyframe& k0 = m_keys[hi - 1];
     const float dt = k1.time - k0.time;
     if (m_mode == Interpolation::Step || dt <= 0.0f) return k0.value;
     const float s = (t - k0.time) / dt;

@@ -31,6 +31,10 @@ public:
     AnimationCurve(std::vector<Keyframe> keys, Interpolation mode);
 
     Vector4 Evaluate(float time) const;
+    // The same value; `segment` is a guess of the key segment holding `time` (any value will do) and
+    // receives the one that did. Sampling frame after frame with the last frame's segment finds the
+    // keys in one or two comparisons instead of a search over all of them.
+    Vector4 Evaluate(float time, size_t& segment) const;
 
     const std::vector<Keyframe>& keys() const { return m_keys; }
     Interpolation interpolation() const { return m_mode; }
@@ -41,6 +45,10 @@ public:
     static void AutoTangents(std::vector<Keyframe>& keys, const std::vector<bool>& hasTangents);
 
 private:
+    // Index of the first key strictly after t, for t strictly inside the keys' span.
+    size_t KeyAfter(float t, size_t guess) const;
+    Vector4 Interpolate(float t, size_t hi) const;
+
     std::vector<Keyframe> m_keys;
     Interpolation m_mode = Interpolation::Linear;
 };

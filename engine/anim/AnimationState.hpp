@@ -18,8 +18,10 @@ public:
     float time = 0.0f;
     float speed = 1.0f;
     float weight = 0.0f;
-    WrapMode wrapMode;    // Default: the Animation's wrap mode
-    bool enabled = false; // playing (also while fading out)
+    WrapMode wrapMode; // Default: the Animation's wrap mode
+    // Playing (also while fading out). Only the Animation's Play, CrossFade and Stop change it: an
+    // Animation with nothing playing leaves the update pass until one of them starts a state.
+    bool enabled() const { return m_enabled; }
 
     const std::string& name() const { return m_name; }
     const AnimationClip& clip() const { return *m_clip; }
@@ -36,11 +38,15 @@ private:
     std::string m_name;
     float m_fadeTarget = 0.0f;
     float m_fadeRate = 0.0f; // weight units per second
+    bool m_enabled = false;
     bool m_fading = false;
     bool m_stopWhenFaded = false;
     bool m_bound = false;
     bool m_endsNow = false;
     std::vector<int> m_trackSlots; // per clip track: index of the blend slot, -1 when unbound
+    // Per clip track: the key segment the last sample fell in. Playback moves on by a frame at a time,
+    // so the next sample almost always falls in the same segment or the one after.
+    std::vector<size_t> m_trackKeys;
 };
 
 } // namespace eng

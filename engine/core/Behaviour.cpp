@@ -19,6 +19,12 @@ bool Behaviour::UnknownNamesFatal() {
     return g_unknownNamesFatal;
 }
 
+// OnDetach has normally taken the behaviour out of the scene's lists already; this covers a subclass
+// whose OnDetach forgets to pass it on, so the lists never hold a freed behaviour.
+Behaviour::~Behaviour() {
+    if (attached()) scene().BehaviourGone(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
@@ -28,6 +34,27 @@ void Behaviour::SetEnabled(bool enabled) {
         OnEnable();
     else
         OnDisable();
+}
+
+void Behaviour::Update() {
+    StopUpdates(false);
+}
+
+void Behaviour::LateUpdate() {
+    StopUpdates(true);
+}
+
+void Behaviour::StopUpdates(bool late) {
+    bool& own = late ? m_ownLateUpdate : m_ownUpdate;
+    if (!own) return;
+    own = false;
+    if (attached()) scene().BehaviourSwitched(*this);
+}
+
+void Behaviour::PauseUpdates(bool paused) {
+    if (paused == m_updatePaused) return;
+    m_updatePaused = paused;
+    if (attached()) scene().BehaviourSwitched(*this);
 }
 
 void Behaviour::OnActivityRefresh() {

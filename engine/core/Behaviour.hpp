@@ -14,12 +14,18 @@ namespace eng {
 
 class Behaviour : public Component {
 public:
+    Behaviour() { m_behaviour = this; }
+    ~Behaviour() override;
+
     // Lifecycle, in the order of a frame (see Scene::Step).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The versions here tell the scene that the class has no Update (LateUpdate) of its own, and the
+    // pass stops calling it: most behaviours of a race have neither. An override therefore never calls
+    // them; one that wants no more calls after all says so with StopUpdates.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -62,10 +68,19 @@ public:
     static void SetUnknownNamesFatal(bool fatal);
     static bool UnknownNamesFatal();
 
+    // Takes this behaviour out of the Update or the LateUpdate pass for good.
+    void StopUpdates(bool late);
+
     void OnAttach() override;
     void OnDetach() override;
     void OnActiveChanged(bool active) override;
     void OnActivityRefresh() override;
+
+protected:
+    // While paused the Update pass skips this behaviour (LateUpdate and the other callbacks still come):
+    // for one whose Update has nothing to do until some call of its own starts work again. A behaviour
+    // unpaused by a call made during the pass runs in it when it comes after the caller, as any switch.
+    void PauseUpdates(bool paused);
 
 private:
     friend class Scene;
@@ -77,6 +92,10 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroyNotified = false;
+    // Until the base Update / LateUpdate runs once, the class is taken to have its own.
+    bool m_ownUpdate = true;
+    bool m_ownLateUpdate = true;
+    bool m_updatePaused = false;
     // Looked up by views as well as strings.
     struct NameHash {
         using is_transparent = void;

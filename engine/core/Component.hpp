@@ -3,6 +3,7 @@
 
 namespace eng {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Scene;
@@ -15,6 +16,9 @@ public:
     Transform& transform() const;
     Scene& scene() const;
     bool destroyPending() const { return m_destroyPending; }
+    // This component as a behaviour, or null: what dynamic_cast<Behaviour*> gives, without the type
+    // search, for the loops that ask it of every component of an object (contacts, destruction).
+    Behaviour* asBehaviour() const { return m_behaviour; }
 
     // Called once the component sits on its object (scene systems register here), and right before it
     // is deleted (they unregister here).
@@ -28,9 +32,11 @@ public:
     virtual void OnActivityRefresh() {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class Scene;
     GameObject* m_gameObject = nullptr;
+    Behaviour* m_behaviour = nullptr;
     bool m_destroyPending = false;
 };
 

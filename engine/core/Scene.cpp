@@ -58,31 +58,35 @@ std::vector<GameObject*> Scene::RootObjects() const {
 
 void Scene::RegisterBehaviour(Behaviour& b) {
     b.m_slot = m_behaviours.size();
-    m_behaviours.emplace_back(&b);
-    m_running.Resize(m_behaviours.size());
+    m_behaviours.push_back(&b);
+    m_updating.Resize(m_behaviours.size());
+    m_lateUpdating.Resize(m_behaviours.size());
     m_startable.Resize(m_behaviours.size());
     BehaviourSwitched(b);
 }
 
 void Scene::BehaviourSwitched(const Behaviour& b) {
-    if (b.m_slot >= m_behaviours.size() || m_behaviours[b.m_slot].get() != &b) return;
+    if (b.m_slot >= m_behaviours.size() || m_behaviours[b.m_slot] != &b) return;
     const bool on = b.m_enabled && b.m_active;
-    m_running.Set(b.m_slot, on && b.m_started);
+    m_updating.Set(b.m_slot, on && b.m_started && b.m_ownUpdate && !b.m_updatePaused);
+    m_lateUpdating.Set(b.m_slot, on && b.m_started && b.m_ownLateUpdate);
     m_startable.Set(b.m_slot, on && b.m_awoken && !b.m_started);
 }
 
 void Scene::BehaviourGone(const Behaviour& b) {
-    if (b.m_slot >= m_behaviours.size() || m_behaviours[b.m_slot].get() != &b) return;
-    m_running.Set(b.m_slot, false);
+    if (b.m_slot >= m_behaviours.size() || m_behaviours[b.m_slot] != &b) return;
+    m_updating.Set(b.m_slot, false);
+    m_lateUpdating.Set(b.m_slot, false);
     m_startable.Set(b.m_slot, false);
-    m_behaviours[b.m_slot] = Handle<Behaviour>();
+    m_behaviours[b.m_slot] = nullptr;
     ++m_goneBehaviours;
 }
 
-size_t Scene::runningBehaviourCount() const {
+size_t Scene::runningBehaviourCount(bool late) const {
+    const SlotBits& bits = late ? m_lateUpdating : m_updating;
     size_t count = 0;
-    for (size_t i = m_running.Next(0, m_behaviours.size()); i != SlotBits::npos;
-         i = m_running.Next(i + 1, m_behaviours.size()))
+    for (size_t i = bits.Next(0, m_behaviours.size()); i != SlotBits::npos;
+         i = bits.Next(i + 1, m_behaviours.size()))
         ++count;
     return count;
 }
@@ -133,7 +137,7 @@ void Scene::Step() {
 void Scene::RunStarts() {
     const size_t n = m_behaviours.size();
     for (size_t i = m_startable.Next(0, n); i != SlotBits::npos; i = m_startable.Next(i + 1, n)) {
-        Behaviour* b = m_behaviours[i].get();
+        Behaviour* b = m_behaviours[i];
         if (!b || b->m_started || !b->m_awoken || !b->isActiveAndEnabled()) continue;
         b->m_started = true;
         BehaviourSwitched(*b);
@@ -142,7 +146,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdate(size_t i, bool late) {
-    Behaviour* b = m_behaviours[i].get();
+    Behaviour* b = m_behaviours[i];
     if (!b || !b->m_started || !b->isActiveAndEnabled()) return;
     if (late)
         b->LateUpdate();
@@ -153,8 +157,9 @@ void Scene::RunUpdate(size_t i, bool late) {
 // In creation order, over the running ones only. A behaviour a callback switches on after the current
 // one runs in the same pass, one switched off does not, as in a pass asking every behaviour in turn.
 void Scene::RunUpdates(bool late) {
+    const SlotBits& bits = late ? m_lateUpdating : m_updating;
     const size_t n = m_behaviours.size();
-    for (size_t i = m_running.Next(0, n); i != SlotBits::npos; i = m_running.Next(i + 1, n))
+    for (size_t i = bits.Next(0, n); i != SlotBits::npos; i = bits.Next(i + 1, n))
         RunUpdate(i, late);
 }
 
@@ -183,7 +188,10 @@ void Scene::ReportUnknownMethod(const Behaviour& b, const std::string& name) {
 
 void Scene::Cancel(const Behaviour& b, const std::string_view* name) {
     for (auto& inv : m_invocations)
-        if (inv.target.get() == &b && (!name || *inv.name == *name)) inv.cancelled = true;
+        if (inv.target.get() == &b && (!name || *inv.name == *name)) {
+            inv.cancelled = true;
+            m_sweepInvocations = true;
+        }
 }
 
 bool Scene::IsScheduled(const Behaviour& b, const std::string_view* name) const {
@@ -204,14 +212,22 @@ void Scene::RunInvocations() {
         Behaviour* b = m_invocations[i].target.get();
         if (!b || b->destroyPending()) {
             m_invocations[i].cancelled = true;
+            m_sweepInvocations = true;
             continue;
         }
-        if (!m_invocations[i].repeating) m_invocations[i].cancelled = true;
+        if (!m_invocations[i].repeating) {
+            m_invocations[i].cancelled = true;
+            m_sweepInvocations = true;
+        }
         const std::function<void()>* method = m_invocations[i].method; // the vector may grow
         (*method)();
         Invocation& inv = m_invocations[i];
         if (inv.repeating && !inv.cancelled) inv.due = std::max(inv.due + inv.rate, now - kDueEpsilon);
     }
+    // Entries leave once cancelled or once their behaviour is gone; with neither since the last sweep
+    // (most frames of a race) there is nothing to take out.
+    if (!m_sweepInvocations) return;
+    m_sweepInvocations = false;
     std::erase_if(m_invocations, [](const Invocation& inv) { return inv.cancelled || !inv.target; });
 }
 
@@ -260,7 +276,8 @@ void Scene::DestroyAll() {
     m_delayedDestroys.clear();
     m_behaviours.clear();
     m_pendingAwake.clear();
-    m_running.Clear();
+    m_updating.Clear();
+    m_lateUpdating.Clear();
     m_startable.Clear();
     m_goneBehaviours = 0;
 }
@@ -268,6 +285,7 @@ void Scene::DestroyAll() {
 void Scene::FlushDestroyed() {
     // Behaviours are deleted only here, so the lists need compacting only after a flush.
     if (!m_destroyQueued) return;
+    m_sweepInvocations = true; // behaviours with pending invocations may go now
     // OnDestroy may destroy more; loop until nothing new is marked.
     while (m_destroyQueued) {
         m_destroyQueued = false;
@@ -275,7 +293,7 @@ void Scene::FlushDestroyed() {
         for (size_t i = 0; i < m_objects.size(); ++i) {
             for (size_t k = 0; k < m_objects[i]->components().size(); ++k) {
                 Component* c = m_objects[i]->components()[k].get();
-                auto* b = dynamic_cast<Behaviour*>(c);
+                Behaviour* b = c->asBehaviour();
                 if (!b || !c->destroyPending() || !b->m_awoken || b->m_destroyNotified) continue;
                 b->m_destroyNotified = true;
                 if (b->m_enabled && b->gameObject().activeInHierarchy()) b->OnDisable();
@@ -298,12 +316,12 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::CompactBehaviours() {
-    std::erase_if(m_behaviours, [](const Handle<Behaviour>& h) { return !h; });
+    std::erase(m_behaviours, nullptr);
     m_goneBehaviours = 0;
-    m_running.Clear();
-    m_startable.Clear();
-    m_running.Resize(m_behaviours.size());
-    m_startable.Resize(m_behaviours.size());
+    for (SlotBits* bits : {&m_updating, &m_lateUpdating, &m_startable}) {
+        bits->Clear();
+        bits->Resize(m_behaviours.size());
+    }
     for (size_t i = 0; i < m_behaviours.size(); ++i) {
         m_behaviours[i]->m_slot = i;
         BehaviourSwitched(*m_behaviours[i]);
@@ -312,8 +330,7 @@ void Scene::CompactBehaviours() {
 
 void Scene::SendApplicationFocus(bool focused) {
     for (size_t i = 0; i < m_behaviours.size(); ++i)
-        if (Behaviour* b = m_behaviours[i].get(); b && b->isActiveAndEnabled())
-            b->OnApplicationFocus(focused);
+        if (Behaviour* b = m_behaviours[i]; b && b->isActiveAndEnabled()) b->OnApplicationFocus(focused);
 }
 
 } // namespace eng

@@ -77,8 +77,8 @@ public:
     void BehaviourSwitched(const Behaviour& b);
     // A behaviour is being deleted: its slot stays empty until the list is next compacted.
     void BehaviourGone(const Behaviour& b);
-    // Behaviours the update pass would run now (tests and benchmarks).
-    size_t runningBehaviourCount() const;
+    // Behaviours the Update pass (or the LateUpdate pass) would run now (tests and benchmarks).
+    size_t runningBehaviourCount(bool late = false) const;
     void RequestAwake(Behaviour& b);
     void Schedule(Behaviour& b, std::string_view name, float delay, float rate, bool repeating);
     void Cancel(const Behaviour& b, const std::string_view* name);
@@ -117,13 +117,18 @@ private:
     void FlushAwakes();
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Handle<Behaviour>> m_behaviours; // creation order; empty once deleted
+    // Creation order; null once deleted (a behaviour leaves its slot in OnDetach, before it is freed).
+    // Plain pointers: the passes read this list for every running behaviour every frame, and a handle
+    // would cost one more scattered read each.
+    std::vector<Behaviour*> m_behaviours;
     std::vector<Handle<Behaviour>> m_pendingAwake;
-    // By slot of m_behaviours: those started, enabled and active (the update passes), and those awake,
-    // enabled and active but not started (the start pass). Most behaviours of a race sit on pooled
-    // course objects that are switched off; the passes never look at them, and each switch moves one
-    // behaviour in or out.
-    SlotBits m_running;
+    // By slot of m_behaviours: those started, enabled and active whose class has an Update (LateUpdate)
+    // of its own (the two update passes), and those awake, enabled and active but not started (the start
+    // pass). Most behaviours of a race sit on pooled course objects that are switched off, and most of
+    // the others have no LateUpdate; the passes never look at them, and each switch moves one behaviour
+    // in or out.
+    SlotBits m_updating;
+    SlotBits m_lateUpdating;
     SlotBits m_startable;
     size_t m_goneBehaviours = 0; // empty slots in m_behaviours
     std::vector<Invocation> m_invocations;
@@ -135,6 +140,8 @@ private:
     int m_buildDepth = 0;
     bool m_inFrame = false;
     bool m_destroyQueued = false;
+    // Something may be cancelled or have lost its behaviour since RunInvocations last swept the list.
+    bool m_sweepInvocations = false;
 };
 
 } // namespace eng

@@ -25,15 +25,24 @@ AssetState& State() {
     return s;
 }
 
+size_t UnloadNow() {
+    size_t freed =
+        std::erase_if(State().prefabs, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (auto& [name, hook] : State().hooks)
+        freed += hook();
+    return freed;
+}
+
 // Objects destroyed during a frame are deleted only at its end, and until then they still hold their
-// assets. An unload asked for inside a frame therefore runs again at the start of the next one.
+// assets. An unload asked for inside a frame therefore runs again at the start of the next one, once:
+// this second run is itself inside a frame, and asking for a third would sweep every cache every frame.
 class DeferredUnload : public SceneSystem {
 public:
     bool pending = false;
     void OnInputPhase(Scene&) override {
         if (!pending) return;
         pending = false;
-        Assets::UnloadUnusedAssets();
+        UnloadNow();
     }
 };
 
@@ -183,11 +192,7 @@ GameObject& Assets::InstantiateClone(const GameObject& original, Transform* pare
 size_t Assets::UnloadUnusedAssets() {
     Scene& scene = SceneManager::Active();
     if (scene.inFrame()) scene.GetSystem<DeferredUnload>().pending = true;
-    size_t freed =
-        std::erase_if(State().prefabs, [](const auto& entry) { return entry.second.use_count() == 1; });
-    for (auto& [name, hook] : State().hooks)
-        freed += hook();
-    return freed;
+    return UnloadNow();
 }
 
 void Assets::AddUnloadHook(const std::string& name, UnloadHook hook) {

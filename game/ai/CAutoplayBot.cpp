@@ -67,7 +67,8 @@ void CAutoplayBot::ChooseLane(const eng::Transform& ts, bool ring) {
         cost[i] = std::abs(LaneCentre(i) - fLane) / LANE_WIDTH;
     for (const auto& [key, t] : pool->hashtabUsingGameObject) {
         float along = 0.0f, lane = 0.0f;
-        if (!Active(t) || !Seen(t, p, f, ring, along, lane)) continue;
+        // Where it lies first: that is arithmetic on the entry, while being active walks the hierarchy.
+        if (!Seen(t, p, f, ring, along, lane) || !Active(t)) continue;
         const bool pickup = IsPickup(t.toolName);
         const bool wall = !pickup && !Jumpable(t.toolName);
         for (int i = 0; i < LANE_COUNT; ++i) {
@@ -91,7 +92,7 @@ CAutoplayBot::Ahead CAutoplayBot::NextJump(const eng::Transform& ts, bool ring) 
     const float own = CLaneFollower::LaneOf(p, ring);
     for (const CManagerPool::CUsingTool& t : pool->obstaclesOnCourse()) {
         float along = 0.0f, lane = 0.0f;
-        if (!Active(t) || !Jumpable(t.toolName) || !Seen(t, p, f, ring, along, lane)) continue;
+        if (!Jumpable(t.toolName) || !Seen(t, p, f, ring, along, lane) || !Active(t)) continue;
         if (std::abs(lane - own) >= LANE_REACH) continue;
         if (next.along < 0.0f || along < next.along) next = {along, lane, t.toolName};
     }

@@ -123,7 +123,25 @@ void CMatchModel::Pump() {
     m_objHorse.m_fPumpTime = PUMP_FACTOR;
 }
 
+void CMatchModel::TakeOthers() {
+    m_arrOthers.clear();
+    m_bOthersTaken = true;
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+    if (!lineUp) return;
+    const int self = m_objHorse.m_oHorseEntity.m_iId;
+    const int count = game::Race().m_iHorseCount;
+    for (int id = 0; id < count; ++id)
+        if (const eng::Transform* other = id == self ? nullptr : lineUp->HorsePos(id))
+            m_arrOthers.push_back({other->position(), lineUp->Horse(id)});
+}
+
 void CMatchModel::HandleForwardState() {
+    TakeOthers();
+    HandleForwardStateOnce();
+    m_bOthersTaken = false;
+}
+
+void CMatchModel::HandleForwardStateOnce() {
     AdjustHeading();
     toolName = EuToolName::enum_default;
     if (oMagPool)
@@ -136,24 +154,44 @@ void CMatchModel::HandleForwardState() {
 }
 
 bool CMatchModel::AnyHorseIn(const CRect& rect, float* nearestSpeed) const {
+    if (m_bOthersTaken) return AnyTakenHorseIn(rect, nearestSpeed);
     const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
     if (!lineUp) return false;
     const int self = m_objHorse.m_oHorseEntity.m_iId;
     const Vector3 p = transform.position();
     float best = -1.0f;
     const Quar::RectTest inRect(rect);
-    for (int id = 0; id < game::Race().m_iHorseCount; ++id) {
+    const int count = game::Race().m_iHorseCount;
+    for (int id = 0; id < count; ++id) {
         if (id == self) continue;
         const eng::Transform* other = lineUp->HorsePos(id);
-        const CHorse* model = lineUp->Horse(id);
-        if (!other || !model) continue;
+        if (!other) continue;
         const Vector3 q = other->position();
         if (!inRect.Contains(q.x, q.z)) continue;
+        const CHorse* model = lineUp->Horse(id);
+        if (!model) continue;
         if (!nearestSpeed) return true;
         const float d = math::Distance(p, q);
         if (best < 0.0f || d < best) { // strictly nearer: on a tie the lower id stays
             best = d;
             *nearestSpeed = model->m_fCurSpeed;
+        }
+    }
+    return best >= 0.0f;
+}
+
+// AnyHorseIn over the horses TakeOthers found, in the same order.
+bool CMatchModel::AnyTakenHorseIn(const CRect& rect, float* nearestSpeed) const {
+    const Vector3 p = transform.position();
+    float best = -1.0f;
+    const Quar::RectTest inRect(rect);
+    for (const COtherHorse& other : m_arrOthers) {
+        if (!inRect.Contains(other.pos.x, other.pos.z) || !other.model) continue;
+        if (!nearestSpeed) return true;
+        const float d = math::Distance(p, other.pos);
+        if (best < 0.0f || d < best) {
+            best = d;
+            *nearestSpeed = other.model->m_fCurSpeed;
         }
     }
     return best >= 0.0f;

@@ -13,6 +13,7 @@
 #include "engine/math/Math.hpp"
 
 #include <array>
+#include <vector>
 
 class CHorse;
 class CManagerPool;
@@ -122,6 +123,19 @@ protected:
     void RecordHeading();
 
 private:
+    // The other horses as HandleForwardState found them. Nothing moves them while this horse's Update
+    // runs, so its three or four area tests read each one's position once; other callers of AnyHorseIn
+    // read them afresh.
+    struct COtherHorse {
+        eng::Vector3 pos;
+        const CHorse* model;
+    };
+    std::vector<COtherHorse> m_arrOthers;
+    bool m_bOthersTaken = false;
+    void TakeOthers();
+    void HandleForwardStateOnce();
+    bool AnyTakenHorseIn(const CRect& rect, float* nearestSpeed) const;
+
     using StateStep = void (CMatchModel::*)();
     static const StateStep* StateTable();
     void StepForward();

@@ -94,14 +94,38 @@ void Quar::Construct(const eng::Transform& ts, CRect& rect, float fViewDis, floa
     Construct(ts.position(), ts.forward(), rect, fViewDis, fHalfWidth);
 }
 
-Quar::RectTest::RectTest(const CRect& rect)
-    : m_rect(rect), m_lenLeftTop(Length(rect.xLeft, rect.yLeft, rect.xTop, rect.yTop)),
-      m_lenDownRight(Length(rect.xDown, rect.yDown, rect.xRight, rect.yRight)),
-      m_lenLeftDown(Length(rect.xLeft, rect.yLeft, rect.xDown, rect.yDown)),
-      m_lenTopRight(Length(rect.xTop, rect.yTop, rect.xRight, rect.yRight)) {}
+// Contains asks dist(p, line LT) <= |LD| + tol and dist(p, line LD) <= |LT| + tol, among others. Both
+// lines run through the Left corner at an angle theta: writing p - L along their two directions, the
+// two distances are the coordinates times sin(theta), so |p - L| <= (|LD| + |LT| + 2 tol) / sin(theta).
+// The reach is that bound, widened well past any rounding.
+Quar::RectTest::RectTest(const CRect& rect) : m_rect(rect) {
+    const double ux = static_cast<double>(rect.xTop) - rect.xLeft,
+                 uy = static_cast<double>(rect.yTop) - rect.yLeft;
+    const double vx = static_cast<double>(rect.xDown) - rect.xLeft,
+                 vy = static_cast<double>(rect.yDown) - rect.yLeft;
+    const double lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
+    const double cross = std::fabs(ux * vy - uy * vx);
+    if (lu <= 0.0 || lv <= 0.0 || cross <= 1e-6 * lu * lv) return;
+    const double reach = (lu + lv + 2.0 * RECT_TOLERANCE) * (lu * lv / cross) * 1.01 + 0.01;
+    m_reachSqr = reach * reach;
+}
+
+void Quar::RectTest::MeasureSides() const {
+    const CRect& r = m_rect;
+    m_lenLeftTop = Length(r.xLeft, r.yLeft, r.xTop, r.yTop);
+    m_lenDownRight = Length(r.xDown, r.yDown, r.xRight, r.yRight);
+    m_lenLeftDown = Length(r.xLeft, r.yLeft, r.xDown, r.yDown);
+    m_lenTopRight = Length(r.xTop, r.yTop, r.xRight, r.yRight);
+    m_measured = true;
+}
 
 bool Quar::RectTest::Contains(float px, float py) const {
     const CRect& r = m_rect;
+    if (m_reachSqr >= 0.0) {
+        const double dx = static_cast<double>(px) - r.xLeft, dy = static_cast<double>(py) - r.yLeft;
+        if (dx * dx + dy * dy > m_reachSqr) return false;
+    }
+    if (!m_measured) MeasureSides();
     // Distances in double: the sums below are compared against side lengths.
     const double acrossLeftTop = LineDistance(px, py, r.xLeft, r.yLeft, r.xTop, r.yTop, m_lenLeftTop) +
                                  LineDistance(px, py, r.xDown, r.yDown, r.xRight, r.yRight, m_lenDownRight);

@@ -36,15 +36,22 @@ public:
     // Distance test for rectangles: inside or on the boundary. A null rectangle gives false.
     static bool IsInRect(const CRect* rect, float px, float py);
     static bool IsInRect(const CRect& rect, float px, float py) { return IsInRect(&rect, px, py); }
-    // IsInRect for many points against one rectangle: the side lengths are measured once.
+    // IsInRect for many points against one rectangle: the side lengths are measured once, and only
+    // when a point comes near. Every point IsInRect accepts lies within a reach of the Left corner that
+    // costs two square roots to bound; a point beyond it is turned away with no side measured (the AI
+    // asks three rectangles per horse per frame about every other horse, most of them far off).
     class RectTest {
     public:
         explicit RectTest(const CRect& rect);
         bool Contains(float px, float py) const;
 
     private:
+        void MeasureSides() const;
+
         CRect m_rect;
-        double m_lenLeftTop, m_lenDownRight, m_lenLeftDown, m_lenTopRight;
+        double m_reachSqr = -1.0; // negative: no bound (a degenerate rectangle)
+        mutable bool m_measured = false;
+        mutable double m_lenLeftTop = 0.0, m_lenDownRight = 0.0, m_lenLeftDown = 0.0, m_lenTopRight = 0.0;
     };
 
     // Even-odd crossing tests on the polygon Left, Top, Right, Down (or the four points given in the

@@ -48,7 +48,8 @@ void BaseEquipment::Update() {
         m_fSpinStep = step;
         m_qSpinStep = eng::math::AngleAxis(step, eng::Vector3(0.0f, 0.0f, 1.0f));
     }
-    transform().SetLocalRotation(transform().localRotation() * m_qSpinStep); // Rotate in Space::Self
+    eng::Transform& t = transform();
+    t.SetLocalRotation(t.localRotation() * m_qSpinStep); // Rotate in Space::Self
     if (!m_bBeginCalcuTime) return;
     fActiveTime -= dt;
     if (fActiveTime < 0.0f) {

@@ -105,6 +105,7 @@ void CManagerPool::DiscardPreviousRace() {
     hashtabUsingGameObject.clear();
     readyRemovyKey.clear();
     m_arrObstacle.clear();
+    m_arrObstacleByZ.clear();
     m_arrCoin.clear();
     m_arrPlaced.clear();
 }
@@ -191,6 +192,7 @@ void CManagerPool::FillPools() {
     eng::SceneManager::Active().GetSystem<eng::PhysicsWorld>().ReserveRoom(
         kPairsPerCourseObject * mostOnCourse + kHorsePairs);
     m_arrObstacle.reserve(mostOnCourse);
+    m_arrObstacleByZ.reserve(mostOnCourse);
     m_arrCoin.reserve(mostOnCourse);
 }
 

@@ -30,6 +30,7 @@
 #include "engine/render/Texture.hpp"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -179,6 +180,13 @@ private:
     // objects of this race still stand on the course.
     std::vector<float> m_arrToolPos;
     std::vector<CUsingTool> m_arrObstacle;
+    // The obstacles by the z of their node (index into m_arrObstacle; ties in list order): the finder
+    // looks only at the few within its reach in z instead of every obstacle on the course.
+    struct CObstacleZ {
+        float z;
+        uint32_t index;
+    };
+    std::vector<CObstacleZ> m_arrObstacleByZ;
     // Per lap and list index: the entry of hashtabUsingGameObject while the node is on the course.
     std::vector<std::vector<CUsingTool*>> m_arrPlaced;
     std::vector<CCoinOnCourse> m_arrCoin;

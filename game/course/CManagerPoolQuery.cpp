@@ -5,6 +5,9 @@
 #include "course/CCoin.hpp"
 #include "course/CToolPool.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 using eng::Vector3;
 using K = EuToolName;
 
@@ -12,6 +15,10 @@ namespace {
 
 constexpr int kLaneCount = CCourseTable::LANE_COUNT;
 constexpr int kRowEntries = CCourseTable::ROW_ENTRIES;
+
+// Past this z distance the squared ground distance is over FIND_MAX_SQR whatever x is (with a margin for
+// the rounding of the bounds).
+const float kFindReachZ = std::sqrt(CManagerPool::FIND_MAX_SQR) + 0.5f;
 
 int LaneOf(const Node& n) {
     return (n.iIndexPos % kRowEntries) / 2;
@@ -48,15 +55,23 @@ Vector3 CManagerPool::FindNearPosOfObsInSite(const Vector3& horseForward, const 
     if (!bInactiveAllGameObject) return Vector3(0.0f);
     const Vector3 forward(horseForward.x, 0.0f, horseForward.z);
     const CUsingTool* found = nullptr;
+    uint32_t foundIndex = 0;
     float best = FIND_MAX_SQR;
-    for (const CUsingTool& tool : m_arrObstacle) {
+    // The nearest by squared distance, and of those equally near the first in the list: the same one a
+    // walk over the whole list in its order picks.
+    auto it = std::lower_bound(m_arrObstacleByZ.begin(), m_arrObstacleByZ.end(), horsePos.z - kFindReachZ,
+                               [](const CObstacleZ& e, float z) { return e.z < z; });
+    for (; it != m_arrObstacleByZ.end() && it->z <= horsePos.z + kFindReachZ; ++it) {
+        const CUsingTool& tool = m_arrObstacle[it->index];
         const float dx = tool.x - horsePos.x, dz = tool.z - horsePos.z;
         const float d = dx * dx + dz * dz;
-        if (d <= FIND_MIN_SQR || d >= best || !tool.obj) continue;
+        if (d <= FIND_MIN_SQR || d > best || (d == best && (!found || it->index > foundIndex)) || !tool.obj)
+            continue;
         if (eng::math::Angle(Vector3(dx, 0.0f, dz), forward) >= FIND_AHEAD_ANGLE - FIND_ANGLE_TOLERANCE)
             continue;
         best = d;
         found = &tool;
+        foundIndex = it->index;
     }
     if (!found) {
         vtLeftSlidePoint = Vector3(0.0f);

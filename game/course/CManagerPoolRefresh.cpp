@@ -6,6 +6,8 @@
 #include "course/CCoin.hpp"
 #include "engine/render/Renderer.hpp"
 
+#include <algorithm>
+
 using eng::GameObject;
 using eng::Vector3;
 using K = EuToolName;
@@ -79,6 +81,12 @@ void CManagerPool::RebuildQueryLists() {
         if (CCoin* coin = o->GetComponent<CCoin>())
             m_arrCoin.push_back({eng::Handle<CCoin>(coin), eng::Handle<eng::Transform>(&o->transform())});
     }
+    m_arrObstacleByZ.clear();
+    for (size_t i = 0; i < m_arrObstacle.size(); ++i)
+        m_arrObstacleByZ.push_back({m_arrObstacle[i].z, static_cast<uint32_t>(i)});
+    std::sort(m_arrObstacleByZ.begin(), m_arrObstacleByZ.end(), [](const CObstacleZ& a, const CObstacleZ& b) {
+        return a.z < b.z || (a.z == b.z && a.index < b.index);
+    });
 }
 
 void CManagerPool::ReturnToolToPoolInRingSite() {

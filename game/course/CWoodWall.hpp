@@ -31,7 +31,8 @@ public:
 
     void Awake() override;
     void Start() override {}
-    void Update() override {}
+    // A wall does not spin as a pickup does: it leaves the update pass on its first frame.
+    void Update() override { StopUpdates(false); }
     void OnContactBegin(const eng::Contact& contact) override;
     void OnBecameVisible() override {}
     void OnBecameInvisible() override { ResetData(); }

@@ -232,7 +232,7 @@ void CHorseAnimation::StateCheck() {
     if (eng::Animation* anim = m_oAnim.get()) {
         eng::AnimationState* clip = anim->GetState(ClipOf(state));
         // Back from a pause or into view in mid-air: the jump clip joins the flight where it is.
-        if (clip && state == S::enum_state_jump && !clip->enabled) clip->SetNormalizedTime(JumpProgress());
+        if (clip && state == S::enum_state_jump && !clip->enabled()) clip->SetNormalizedTime(JumpProgress());
         anim->CrossFade(ClipOf(state), gait::kStateFade);
     }
     m_euLastHorseState = state;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace eng;
 
 namespace {
@@ -25,6 +27,34 @@ TEST(AnimationCurve, LinearHoldsOutsideKeysAndJumpsAtDuplicateTimes) {
     for (const auto& k : cases)
         EXPECT_NEAR(c.Evaluate(k.t).x, k.expected, 1e-5f) << "t = " << k.t;
     EXPECT_NEAR(c.Evaluate(1.999f).x, 10.0f, 1e-3f);
+}
+
+// A sampler carries the segment from one sample to the next; whatever it carries, and wherever the next
+// time lies (the next frame, a loop back to the start, a jump across a duplicate key, outside the keys),
+// the value is the one a fresh search gives, bit for bit.
+TEST(AnimationCurve, ASegmentGuessNeverChangesTheValue) {
+    std::vector<Keyframe> keys = {K(0, 0), K(0.25f, 4), K(0.5f, -2), K(0.5f, 7),
+                                  K(1, 1), K(1.5f, 3),  K(2, 0)};
+    std::vector<bool> none(keys.size(), false);
+    AnimationCurve::AutoTangents(keys, none);
+    const float times[] = {0.0f,  0.01f, 0.26f, 0.49f, 0.5f, 0.51f,  1.99f, 0.02f, 2.0f,
+                           -0.5f, 1.25f, 1.5f,  1.49f, 3.0f, 0.125f, 0.75f, 1.0f,  0.3f};
+    for (Interpolation mode : {Interpolation::Linear, Interpolation::Hermite, Interpolation::Step}) {
+        const AnimationCurve c(keys, mode);
+        for (size_t start : {size_t{0}, size_t{3}, size_t{6}, size_t{99}}) {
+            size_t segment = start;
+            for (float t : times) {
+                const Vector4 fresh = c.Evaluate(t);
+                const Vector4 guessed = c.Evaluate(t, segment);
+                EXPECT_EQ(guessed, fresh) << "t = " << t << ", mode " << static_cast<int>(mode);
+            }
+        }
+        size_t segment = 0;
+        for (int frame = 0; frame <= 130; ++frame) { // a frame at a time, as playback samples
+            const float t = static_cast<float>(frame) / 60.0f;
+            ASSERT_EQ(c.Evaluate(t, segment), c.Evaluate(t)) << "frame " << frame;
+        }
+    }
 }
 
 TEST(AnimationCurve, HermiteAutoTangentsAreFlatAtTheEnds) {

@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/gui/GUITexture.hpp"
@@ -370,6 +371,53 @@ TEST_F(AnimationTest, SampleAppliesWithoutAdvancing) {
     anim->Sample();
     EXPECT_NEAR(X(), 0.75f, kEps);
     EXPECT_EQ((*anim)["c"].time, 0.75f);
+}
+
+// Plays a clip on a target from inside its own Update, once.
+class PlayFromUpdate : public Behaviour {
+public:
+    Animation* target = nullptr;
+    void Update() override {
+        if (target) target->Play("moveX");
+        target = nullptr;
+    }
+};
+
+// With nothing playing an Animation is out of the update pass; starting a state brings it back, and a
+// start made by another behaviour's Update acts as before: in that frame when the Animation comes after
+// the caller, from the next one when it comes before.
+TEST_F(AnimationTest, AnIdleAnimationLeavesTheUpdatePassUntilAStateStarts) {
+    Scene& scene = SceneManager::Active();
+    anim->AddClip(Clip("moveX", "once", MoveX()));
+    auto& caller = GameObject::Create("caller").AddComponent<PlayFromUpdate>();
+    auto& later = GameObject::Create("later").AddComponent<Animation>();
+    later.AddClip(Clip("moveX", "once", MoveX()));
+    Steps(1);
+    EXPECT_EQ(scene.runningBehaviourCount(), 1u) << "only the caller";
+
+    ASSERT_TRUE(anim->Play("moveX"));
+    EXPECT_EQ(scene.runningBehaviourCount(), 2u);
+    Steps(60); // a Once clip: stops at its end
+    EXPECT_FALSE(anim->IsPlaying("moveX"));
+    EXPECT_NEAR(X(), 1.0f, kEps);
+    EXPECT_EQ(scene.runningBehaviourCount(), 1u);
+    root->transform().SetLocalPosition(Vector3(5.0f, 0.0f, 0.0f));
+    Steps(3);
+    EXPECT_EQ(X(), 5.0f) << "an idle Animation writes nothing";
+
+    caller.target = &later;
+    Steps(1);
+    EXPECT_NEAR(later["moveX"].time, 1.0f / 60.0f, kEps) << "after the caller: advanced in the same frame";
+    caller.target = anim;
+    Steps(1);
+    EXPECT_EQ((*anim)["moveX"].time, 0.0f) << "before the caller: from the next frame";
+    Steps(15);
+    EXPECT_NEAR(X(), 0.25f, kEps);
+    EXPECT_EQ(scene.runningBehaviourCount(), 3u);
+    anim->Stop();
+    later.CrossFade("moveX", 0.2f);
+    Steps(1);
+    EXPECT_EQ(scene.runningBehaviourCount(), 2u) << "stopped from outside: leaves at its next Update";
 }
 
 TEST_F(AnimationTest, SameClipUnderTwoNamesHasIndependentStates) {

@@ -200,3 +200,44 @@ TEST_F(Dispatch, TheUpdatePassHoldsOnlyTheRunningBehaviours) {
 }
 
 } // namespace
+
+// The passes keep only behaviours whose class has an Update (LateUpdate) of its own: one without leaves
+// after its first frame, switching it off and on does not bring it back, and a subclass inherits the
+// Update of its base. A paused behaviour misses Updates, not LateUpdates, until it is unpaused.
+TEST_F(Dispatch, OnlyBehavioursWithTheirOwnUpdateOrLateUpdateStayInThosePasses) {
+    struct Plain : Behaviour {};
+    struct LateOnly : Behaviour {
+        void LateUpdate() override { g_log.push_back("late.LateUpdate"); }
+    };
+    struct Inherits : Starter {
+        Inherits() : Starter("inherits") {}
+    };
+    struct Sleeper : Starter {
+        Sleeper() : Starter("sleeper") {}
+        void LateUpdate() override { g_log.push_back("sleeper.LateUpdate"); }
+        void Pause(bool paused) { PauseUpdates(paused); }
+    };
+    Scene& scene = SceneManager::Active();
+    auto& plain = GameObject::Create("plain").AddComponent<Plain>();
+    GameObject::Create("late").AddComponent<LateOnly>();
+    GameObject::Create("inherits").AddComponent<Inherits>();
+    auto& sleeper = GameObject::Create("sleeper").AddComponent<Sleeper>();
+    Frame();
+    EXPECT_EQ(scene.runningBehaviourCount(false), 2u);
+    EXPECT_EQ(scene.runningBehaviourCount(true), 2u);
+    plain.gameObject().SetActive(false);
+    plain.gameObject().SetActive(true);
+    plain.SetEnabled(false);
+    plain.SetEnabled(true);
+    EXPECT_EQ(scene.runningBehaviourCount(false), 2u);
+
+    sleeper.Pause(true);
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"inherits.Update", "late.LateUpdate", "sleeper.LateUpdate"}));
+    sleeper.Pause(false);
+    sleeper.gameObject().SetActive(false);
+    sleeper.gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"inherits.Update", "sleeper.Update", "late.LateUpdate", "sleeper.LateUpdate"}));
+}

@@ -236,6 +236,30 @@ TEST_F(SceneTest, CancelStopsInvocationsAndInactivityDoesNot) {
     EXPECT_EQ(scene().pendingInvocations(), 0u);
 }
 
+// Invocations far from due leave the list the frame after they are cancelled or their behaviour goes,
+// and those that stay keep running on time.
+TEST_F(SceneTest, CancelledAndOrphanedInvocationsLeaveTheListWhileOthersRun) {
+    auto& keeper = scene().CreateObject("keeper").AddComponent<Ticker>();
+    keeper.InvokeRepeating("Tick", 0.0f, 1.0f / 60.0f);
+    auto& cancelled = scene().CreateObject("cancelled").AddComponent<Ticker>();
+    cancelled.Invoke("Tick", 100.0f);
+    auto& doomed = scene().CreateObject("doomed").AddComponent<Ticker>();
+    doomed.InvokeRepeating("Tick", 100.0f, 1.0f);
+    Frames(1);
+    EXPECT_EQ(scene().pendingInvocations(), 3u);
+    cancelled.CancelInvoke("Tick");
+    EXPECT_FALSE(cancelled.IsInvoking());
+    Frames(1);
+    EXPECT_EQ(scene().pendingInvocations(), 2u);
+    GameObject::Destroy(&doomed.gameObject());
+    Frames(1); // deleted at the end of this frame
+    Frames(1);
+    EXPECT_EQ(scene().pendingInvocations(), 1u);
+    Frames(5);
+    EXPECT_EQ(keeper.ticks, 9);
+    EXPECT_TRUE(keeper.IsInvoking("Tick"));
+}
+
 TEST_F(SceneTest, InvokingAnUnregisteredNameStopsWithClassAndName) {
     ASSERT_TRUE(Behaviour::UnknownNamesFatal()); // every test program is strict
     auto& t = scene().CreateObject("t").AddComponent<Ticker>();

@@ -140,8 +140,18 @@ TEST_F(InstantiateTest, UnloadInsideAFrameAlsoFreesWhatThatFrameDestroyed) {
     screen.AddComponent<SelfCloser>().close = true;
     SceneManager::Active().Step(); // destroyed at the end of this frame, after the unload call
     EXPECT_TRUE(Assets::IsPrefabCached("Tool/ObstacleHorizon"));
+    int sweeps = 0;
+    Assets::AddUnloadHook("counter", [&] {
+        ++sweeps;
+        return size_t{0};
+    });
     SceneManager::Active().Step();
     EXPECT_FALSE(Assets::IsPrefabCached("Tool/ObstacleHorizon"));
+    EXPECT_EQ(sweeps, 1);
+    for (int i = 0; i < 3; ++i)
+        SceneManager::Active().Step();
+    EXPECT_EQ(sweeps, 1) << "the deferred run does not ask for another";
+    Assets::RemoveUnloadHook("counter");
 }
 
 TEST_F(InstantiateTest, UnloadRunsRegisteredHooks) {

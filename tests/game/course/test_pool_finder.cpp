@@ -85,6 +85,19 @@ TEST_F(PoolFinder, TakesTheNearestObstacleAndIgnoresPickups) {
     EXPECT_EQ(f.pos, At(0).transform().position());
 }
 
+// Of two obstacles equally near (lanes 1 and 3 with the horse in lane 2), the first in the course list
+// wins, as it did when the finder walked the whole list.
+TEST_F(PoolFinder, OfTwoEquallyNearTheFirstInTheListWins) {
+    Lay({{20, 3, 2}, {20, 1, 1}});
+    const Vector3 horse(121, 0, -30);
+    const Vector3 lane1 = At(0).transform().position(), lane3 = At(1).transform().position();
+    ASSERT_LT(lane1.x, lane3.x) << "the list runs by lane";
+    ASSERT_EQ((lane1.x - horse.x) * (lane1.x - horse.x), (lane3.x - horse.x) * (lane3.x - horse.x));
+    const Found f = Find({0, 0, 1}, horse);
+    EXPECT_EQ(f.pos, lane1);
+    EXPECT_EQ(f.kind, K::enum_obstHorizon);
+}
+
 TEST_F(PoolFinder, BarsAtTheTrackEdgeHaveNoWayPastOnThatSide) {
     Lay({{20, 0, 1}, {30, 5, 3}});
     const Found lane0 = Find({0, 0, 1}, {115.4f, 0, -30});

@@ -185,3 +185,54 @@ TEST(QuarCrossing, MissingInputIsOutside) {
 }
 
 } // namespace
+
+namespace {
+
+// The distance-sum test itself, every side measured, no shortcut: what RectTest must agree with.
+bool SumsWithin(const CRect& r, float px, float py) {
+    auto len = [](double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); };
+    auto line = [&](double ax, double ay, double bx, double by) {
+        const double l = len(ax, ay, bx, by);
+        if (l == 0.0) return std::hypot(px - ax, py - ay);
+        return std::fabs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / l;
+    };
+    const double tol = Quar::RECT_TOLERANCE;
+    return line(r.xLeft, r.yLeft, r.xTop, r.yTop) + line(r.xDown, r.yDown, r.xRight, r.yRight) <=
+               len(r.xLeft, r.yLeft, r.xDown, r.yDown) + tol &&
+           line(r.xLeft, r.yLeft, r.xDown, r.yDown) + line(r.xTop, r.yTop, r.xRight, r.yRight) <=
+               len(r.xLeft, r.yLeft, r.xTop, r.yTop) + tol;
+}
+
+} // namespace
+
+// RectTest turns far points away before measuring any side; on rectangles, skewed parallelograms (a
+// pitched and rolled horse's ground axes), the radial quadrilaterals of a curve, slivers and points, it
+// answers as the full test does for points all around and far beyond them.
+TEST(QuarIsInRect, TheNearnessShortcutNeverChangesTheAnswer) {
+    const std::vector<CRect> rects = {
+        Make(0, 4, 2, 4, 2, 0, 0, 0),                 // axis-aligned
+        Make(0, 7, 1.2f, 7, 1.2f, 0, 0, 0),           // the AI's look-ahead strip
+        Make(0, 3, 6, 3.3f, 6, 0.3f, 0, 0),           // slightly skewed
+        Make(0, 1, 5, 6, 5, 5, 0, 0),                 // a flat parallelogram (45 degrees)
+        Make(0, 0, 10, 10, 11, 10.8f, 1, 0.8f),       // sides 6 degrees apart
+        Make(0, 0.05f, 8, 0.1f, 8, 0.05f, 0, 0),      // a sliver
+        Make(118, -40, 126, -40, 125, -47, 119, -47), // a trapezoid of the curve kind
+        Make(3, 3, 3, 3, 3, 3, 3, 3),                 // a point
+        Make(0, 0, 4, 0, 4, 0, 0, 0),                 // a segment: two corners on each other
+    };
+    for (const CRect& r : rects) {
+        const Quar::RectTest test(r);
+        const float cx = (r.xLeft + r.xTop + r.xRight + r.xDown) / 4.0f;
+        const float cy = (r.yLeft + r.yTop + r.yRight + r.yDown) / 4.0f;
+        int inside = 0;
+        for (int i = -60; i <= 60; ++i)
+            for (int j = -60; j <= 60; ++j) {
+                const float x = cx + 0.25f * static_cast<float>(i), y = cy + 0.25f * static_cast<float>(j);
+                const bool expected = SumsWithin(r, x, y);
+                inside += expected;
+                ASSERT_EQ(test.Contains(x, y), expected) << x << "," << y << " in rect from " << r.xLeft;
+            }
+        EXPECT_GT(inside, 0) << "the grid reaches into rect " << &r - rects.data();
+        EXPECT_FALSE(test.Contains(cx + 1e4f, cy)) << "far off";
+    }
+}

@@ -160,9 +160,9 @@ protected:
     // The clip the horse is fading to (or playing at full weight).
     bool Leads(const char* clip) const {
         const eng::AnimationState* s = clips->GetState(clip);
-        if (!s || !s->enabled) return false;
+        if (!s || !s->enabled()) return false;
         for (const auto& other : clips->states())
-            if (other.get() != s && other->enabled && other->weight > s->weight && !other->fading())
+            if (other.get() != s && other->enabled() && other->weight > s->weight && !other->fading())
                 return false;
         return true;
     }
