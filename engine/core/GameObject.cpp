@@ -34,7 +34,10 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 void GameObject::SetLayer(int layer) {
-    m_layer = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == m_layer) return;
+    m_layer = clamped;
+    m_transform.NotifyOwnWatchers(); // colliders filter their pairs by layer
 }
 
 void GameObject::SetLayerRecursively(int layer) {

@@ -8,7 +8,11 @@
 namespace eng {
 
 Transform::~Transform() {
+    // The object's components (its watchers) went first; any watcher left just stops hearing.
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
+        w->m_watched = nullptr;
     if (m_parent) {
+        m_parent->CountWatchers(-m_watchedBelow);
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
@@ -136,11 +140,15 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     if (m_parent) {
+        m_parent->CountWatchers(-m_watchedBelow);
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
+    if (parent) {
+        parent->m_children.push_back(this);
+        parent->CountWatchers(m_watchedBelow);
+    }
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -174,6 +182,44 @@ bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->m_parent)
         if (t == &other) return true;
     return false;
+}
+
+void Transform::AddWatcher(TransformWatcher& w) {
+    if (w.m_watched == this) return;
+    if (w.m_watched) w.m_watched->RemoveWatcher(w);
+    w.m_watched = this;
+    w.m_nextWatcher = m_watchers;
+    m_watchers = &w;
+    CountWatchers(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+    if (w.m_watched != this) return;
+    for (TransformWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher) {
+        if (*link != &w) continue;
+        *link = w.m_nextWatcher;
+        break;
+    }
+    w.m_watched = nullptr;
+    w.m_nextWatcher = nullptr;
+    CountWatchers(-1);
+}
+
+void Transform::NotifyOwnWatchers() const {
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
+        w->OnWatchedChange();
+}
+
+void Transform::NotifyWatchersBelow() const {
+    NotifyOwnWatchers();
+    for (const Transform* c : m_children)
+        if (c->m_watchedBelow != 0) c->NotifyWatchersBelow();
+}
+
+void Transform::CountWatchers(int64_t delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->m_parent)
+        t->m_watchedBelow += delta;
 }
 
 int Transform::GetSiblingIndex() const {

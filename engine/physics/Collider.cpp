@@ -26,11 +26,20 @@ Collider::~Collider() {
 void Collider::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
-    if (m_world) m_world->ColliderSwitched(*this);
+    if (m_world) m_world->ColliderChanged(*this);
 }
 
 void Collider::OnActivityRefresh() {
-    if (m_world) m_world->ColliderSwitched(*this);
+    if (m_world) m_world->ColliderChanged(*this);
+}
+
+void Collider::ShapeChanged() {
+    m_shapeDirty = true;
+    if (m_world) m_world->ColliderChanged(*this);
+}
+
+void Collider::OnWatchedChange() {
+    if (m_world) m_world->ColliderChanged(*this);
 }
 
 bool Collider::participates() const {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace eng;
 
 namespace {
@@ -94,4 +96,93 @@ TEST_F(TransformTest, ParentCycleIsRefused) {
     a.transform().SetParent(&b.transform());
     EXPECT_EQ(a.transform().parent(), nullptr);
     EXPECT_EQ(b.transform().parent(), &a.transform());
+}
+
+namespace {
+
+struct CountingWatcher : TransformWatcher {
+    int heard = 0;
+    void OnWatchedChange() override { ++heard; }
+};
+
+} // namespace
+
+// A watcher hears every change of its transform and of those above it, and its object's layer, never
+// one beside or below it; its counts follow reparenting and deleted parents.
+TEST_F(TransformTest, AWatcherHearsItsChainAndNothingElse) {
+    auto& grand = scene().CreateObject("grand");
+    auto& parent = scene().CreateObject("parent");
+    auto& self = scene().CreateObject("self");
+    auto& child = scene().CreateObject("child");
+    auto& sibling = scene().CreateObject("sibling");
+    auto& other = scene().CreateObject("other");
+    CountingWatcher w;
+    self.transform().AddWatcher(w);
+    self.transform().SetParent(&parent.transform(), false);
+    parent.transform().SetParent(&grand.transform(), false);
+    child.transform().SetParent(&self.transform(), false);
+    sibling.transform().SetParent(&parent.transform(), false);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"own position",
+         [&] {
+             self.transform().SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"grandparent turned",
+         [&] {
+             grand.transform().SetLocalEulerAngles({0, 30, 0});
+         },
+         true},
+        {"parent scaled",
+         [&] {
+             parent.transform().SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"own layer", [&] { self.SetLayer(4); }, true},
+        {"same layer again", [&] { self.SetLayer(4); }, false},
+        {"child moved",
+         [&] {
+             child.transform().SetLocalPosition({0, 1, 0});
+         },
+         false},
+        {"sibling moved",
+         [&] {
+             sibling.transform().SetLocalPosition({0, 1, 0});
+         },
+         false},
+        {"parent's layer", [&] { parent.SetLayer(5); }, false},
+        {"parent moved under other", [&] { parent.transform().SetParent(&other.transform()); }, true},
+        {"old grandparent moved",
+         [&] {
+             grand.transform().SetLocalPosition({0, 5, 0});
+         },
+         false},
+        {"new grandparent moved",
+         [&] {
+             other.transform().SetLocalPosition({0, 5, 0});
+         },
+         true},
+        {"made a root", [&] { self.transform().SetParent(nullptr); }, true},
+        {"old parent deleted", [&] { scene().DestroyImmediate(parent); }, false},
+        {"old grandparent moved again",
+         [&] {
+             other.transform().SetLocalPosition({0, 6, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.heard = 0;
+        c.change();
+        EXPECT_EQ(w.heard > 0, c.heard);
+    }
+    self.transform().RemoveWatcher(w);
+    w.heard = 0;
+    self.transform().SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(w.heard, 0);
 }
