@@ -348,40 +348,46 @@ TEST_F(Sync, ALayerChangeOfARestingColliderTakesEffect) {
     }
 }
 
-// Moves two colliders after the physics step and destroys the first in the same frame, so it is deleted
-// while the next sync still has it to visit; the last collider takes its place in the world's list and
-// must keep its own change.
+// Moves colliders after the physics step and destroys one in the same frame, so it is deleted while the
+// next sync may still have it to visit; the last collider takes its place in the world's list and must
+// keep its own change, whether or not the doomed one had one.
 class MoveAndDestroy : public Behaviour {
 public:
     GameObject* doomed = nullptr;
     GameObject* mover = nullptr;
+    bool moveDoomed = false;
     void LateUpdate() override {
         if (!doomed) return;
-        doomed->transform().SetPosition({0, 9, 0});
+        if (moveDoomed) doomed->transform().SetPosition({0, 9, 0});
         mover->transform().SetPosition({3, 0, 0});
         GameObject::Destroy(doomed);
         doomed = nullptr;
     }
 };
 
-TEST_F(Sync, AColliderDestroyedWhileMarkedLeavesTheOthersMarks) {
-    GameObject& probe = Ball("Probe", {3, 0, 0}, 0.1f);
-    GameObject& restingProbe = Ball("RestingProbe", {10, 0, 0}, 0.1f);
-    GameObject& doomed = Box("Doomed", {0, 0, 0}, Vector3(0.5f));
-    GameObject& resting = Box("Resting", {10, 0, 0}, Vector3(0.5f));
-    GameObject& mover = Box("Mover", {0, 0, 0}, Vector3(0.5f)); // the last in the list
-    Frames();
-    ASSERT_FALSE(Touching(mover, probe));
-    ASSERT_TRUE(Touching(resting, restingProbe));
-    auto& script = Make("Script", {0, 0, 100}).AddComponent<MoveAndDestroy>();
-    script.doomed = &doomed;
-    script.mover = &mover;
-    const size_t before = world().colliderCount();
-    Frames(); // moves both and deletes the doomed one at the end of the frame
-    EXPECT_EQ(world().colliderCount(), before - 1);
-    Frames();
-    EXPECT_TRUE(Touching(mover, probe));
-    EXPECT_TRUE(Touching(resting, restingProbe));
+TEST_F(Sync, AColliderDestroyedBeforeTheNextSyncLeavesTheOthersChanges) {
+    for (bool moveDoomed : {true, false}) {
+        SCOPED_TRACE(moveDoomed ? "doomed one moved first" : "doomed one resting");
+        ResetEngine();
+        GameObject& probe = Ball("Probe", {3, 0, 0}, 0.1f);
+        GameObject& restingProbe = Ball("RestingProbe", {10, 0, 0}, 0.1f);
+        GameObject& doomed = Box("Doomed", {0, 0, 0}, Vector3(0.5f));
+        GameObject& resting = Box("Resting", {10, 0, 0}, Vector3(0.5f));
+        GameObject& mover = Box("Mover", {0, 0, 0}, Vector3(0.5f)); // the last in the list
+        Frames();
+        ASSERT_FALSE(Touching(mover, probe));
+        ASSERT_TRUE(Touching(resting, restingProbe));
+        auto& script = Make("Script", {0, 0, 100}).AddComponent<MoveAndDestroy>();
+        script.doomed = &doomed;
+        script.mover = &mover;
+        script.moveDoomed = moveDoomed;
+        const size_t before = world().colliderCount();
+        Frames(); // moves and deletes the doomed one at the end of the frame
+        EXPECT_EQ(world().colliderCount(), before - 1);
+        Frames();
+        EXPECT_TRUE(Touching(mover, probe));
+        EXPECT_TRUE(Touching(resting, restingProbe));
+    }
 }
 
 } // namespace
