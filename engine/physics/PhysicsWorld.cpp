@@ -65,10 +65,8 @@ struct PhysicsWorld::Bullet {
     explicit Bullet(const PhysicsWorld& w)
         : dispatcher(&config, w), broadphase(&pairCache), world(&dispatcher, &broadphase, &config) {
         boxCapsule.m_swapped = true;
-        for (int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
-            dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &capsuleBox);
-            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &boxCapsule);
-        }
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
     }
 
     btDefaultCollisionConfiguration config;
