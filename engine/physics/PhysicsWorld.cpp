@@ -95,6 +95,11 @@ PhysicsWorld::PhysicsWorld() : m_bt((bullet_heap::Install(), std::make_unique<Bu
     // had parted, for longer the more unrelated pairs there were. With ignored layers kept out of the
     // cache, the pairs left are few and checking all of them costs nothing.
     m_bt->broadphase.m_cupdates = 100;
+    // A proxy that rests for a couple of steps moves into the tree of resting ones; each such move made
+    // Bullet rebuild a hundredth of that tree a step (a dozen leaves on a course) for the next hundred
+    // steps, and pooled course objects coming in ahead of the field kept it at that. One leaf a step
+    // keeps the tree tidy enough: it is walked only against the few moving proxies.
+    m_bt->broadphase.m_fupdates = 0;
     ResetLayerCollisions();
 }
 
