@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Behaviour;
 class Scene;
 
 class GameObject : public Object {
@@ -90,6 +91,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Component i of components() as a behaviour, or nullptr: contact reports go to every behaviour of
+    // an object each step, and a cast per component per report was a large part of a physics step.
+    Behaviour* behaviourAt(size_t i) const { return m_behaviours[i]; }
 
     // Internal: called by Transform when the parent changed (or went), and by the scene.
     void HierarchyChanged(bool wasActive);
@@ -121,6 +125,7 @@ private:
     bool m_dontDestroyOnLoad = false;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Behaviour*> m_behaviours; // by index of m_components, nullptr for other components
 };
 
 } // namespace eng
