@@ -46,16 +46,20 @@ void GameObject::SetLayerRecursively(int layer) {
         c->gameObject().SetLayerRecursively(layer);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &m_transform; t; t = t->parent())
-        if (!t->gameObject().m_activeSelf) return false;
-    return true;
+bool GameObject::RecomputeActive() const {
+    bool active = true;
+    for (const Transform* t = &m_transform; t && active; t = t->parent())
+        active = t->gameObject().m_activeSelf;
+    m_activeInHierarchy = active;
+    m_activeStamp = s_activityStamp;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     bool parentActive = !m_transform.parent() || m_transform.parent()->gameObject().activeInHierarchy();
     m_activeSelf = active;
+    ActivityMayHaveChanged();
     if (!parentActive) return;
     RefreshActivity();
     NotifyActiveChanged(!active);

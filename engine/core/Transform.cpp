@@ -18,6 +18,7 @@ Transform::~Transform() {
     }
     // The children of a deleted object go with it; one that does not is a root from here.
     const bool wasActive = m_owner->activeSelf() && (!m_parent || m_parent->gameObject().activeInHierarchy());
+    if (!m_children.empty()) GameObject::ActivityMayHaveChanged();
     for (Transform* c : m_children) {
         c->m_parent = nullptr;
         c->Stamp(); // now a root: its world placement is its local one
@@ -145,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     m_parent = parent;
+    GameObject::ActivityMayHaveChanged();
     if (parent) {
         parent->m_children.push_back(this);
         parent->CountWatchers(m_watchedBelow);

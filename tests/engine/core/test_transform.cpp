@@ -186,3 +186,45 @@ TEST_F(TransformTest, AWatcherHearsItsChainAndNothingElse) {
     self.transform().SetLocalPosition({3, 0, 0});
     EXPECT_EQ(w.heard, 0);
 }
+
+// activeInHierarchy is remembered between changes; every change above an object must reach the answer,
+// which is asked for before each change so that a stale one would show.
+TEST_F(TransformTest, ActiveInHierarchyFollowsEveryChangeAbove) {
+    auto& grand = scene().CreateObject("grand");
+    auto& parent = scene().CreateObject("parent");
+    auto& self = scene().CreateObject("self");
+    auto& off = scene().CreateObject("off");
+    off.SetActive(false);
+    parent.transform().SetParent(&grand.transform());
+    self.transform().SetParent(&parent.transform());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool active;
+    };
+    const Case cases[] = {
+        {"grandparent off", [&] { grand.SetActive(false); }, false},
+        {"grandparent on", [&] { grand.SetActive(true); }, true},
+        {"parent off", [&] { parent.SetActive(false); }, false},
+        {"self off under an off parent", [&] { self.SetActive(false); }, false},
+        {"parent on, self still off", [&] { parent.SetActive(true); }, false},
+        {"self on", [&] { self.SetActive(true); }, true},
+        {"parent moved under an off object", [&] { parent.transform().SetParent(&off.transform()); }, false},
+        {"that object on", [&] { off.SetActive(true); }, true},
+        {"that object off", [&] { off.SetActive(false); }, false},
+        {"self made a root", [&] { self.transform().SetParent(nullptr); }, true},
+        {"self back under the off chain", [&] { self.transform().SetParent(&parent.transform()); }, false},
+        {"the off object deleted with parent and self moved out first",
+         [&] {
+             self.transform().SetParent(&grand.transform());
+             scene().DestroyImmediate(off);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)self.activeInHierarchy();
+        c.change();
+        EXPECT_EQ(self.activeInHierarchy(), c.active);
+    }
+}
