@@ -32,7 +32,7 @@ const std::string& Transform::name() const {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     m_localRotation = glm::normalize(q);
-    Stamp();
+    Stamp(true);
 }
 
 uint64_t Transform::chainStamp() const {
@@ -94,7 +94,7 @@ void Transform::SetPosition(const Vector3& p) {
 
 void Transform::SetRotation(const Quaternion& q) {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
-    Stamp();
+    Stamp(true);
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -208,14 +208,19 @@ void Transform::RemoveWatcher(TransformWatcher& w) {
 }
 
 void Transform::NotifyOwnWatchers() const {
-    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
-        w->OnWatchedChange();
+    NotifyOwnWatchers(false);
 }
 
-void Transform::NotifyWatchersBelow() const {
-    NotifyOwnWatchers();
+void Transform::NotifyOwnWatchers(bool turnOnly) const {
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
+        w->OnWatchedChange(turnOnly);
+}
+
+// Below the changed transform everything moves, whatever changed.
+void Transform::NotifyWatchersBelow(bool turnOnly) const {
+    NotifyOwnWatchers(turnOnly);
     for (const Transform* c : m_children)
-        if (c->m_watchedBelow != 0) c->NotifyWatchersBelow();
+        if (c->m_watchedBelow != 0) c->NotifyWatchersBelow(false);
 }
 
 void Transform::CountWatchers(int64_t delta) {

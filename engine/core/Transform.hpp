@@ -34,7 +34,9 @@ class Transform;
 // not change transforms from inside the call.
 class TransformWatcher {
 public:
-    virtual void OnWatchedChange() = 0;
+    // `ownTurnOnly`: only the watched transform's own rotation changed, nothing above it and not its
+    // position or scale (a sphere centred on its object may ignore that: a pickup spinning for looks).
+    virtual void OnWatchedChange(bool ownTurnOnly) = 0;
     Transform* watched() const { return m_watched; }
 
 protected:
@@ -128,11 +130,12 @@ public:
 
 private:
     Transform* FindDirect(std::string_view name) const;
-    void Stamp() {
+    void Stamp(bool turnOnly = false) {
         m_changeStamp = ++s_lastChangeStamp;
-        if (m_watchedBelow != 0) NotifyWatchersBelow();
+        if (m_watchedBelow != 0) NotifyWatchersBelow(turnOnly);
     }
-    void NotifyWatchersBelow() const;
+    void NotifyWatchersBelow(bool turnOnly) const;
+    void NotifyOwnWatchers(bool turnOnly) const;
     // Adds `delta` to the watcher count of this transform and of every ancestor.
     void CountWatchers(int64_t delta);
 

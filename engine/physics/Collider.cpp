@@ -38,7 +38,10 @@ void Collider::ShapeChanged() {
     if (m_world) m_world->ColliderChanged(*this);
 }
 
-void Collider::OnWatchedChange() {
+// A sphere centred on its object looks the same however the object turns: a pickup spinning in place is
+// not even visited.
+void Collider::OnWatchedChange(bool ownTurnOnly) {
+    if (ownTurnOnly && m_kind == ColliderShape::Sphere && m_center == Vector3(0.0f)) return;
     if (m_world) m_world->ColliderChanged(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace eng;
 
@@ -102,7 +103,11 @@ namespace {
 
 struct CountingWatcher : TransformWatcher {
     int heard = 0;
-    void OnWatchedChange() override { ++heard; }
+    int turnsOnly = 0;
+    void OnWatchedChange(bool ownTurnOnly) override {
+        ++heard;
+        turnsOnly += ownTurnOnly;
+    }
 };
 
 } // namespace
@@ -131,6 +136,11 @@ TEST_F(TransformTest, AWatcherHearsItsChainAndNothingElse) {
         {"own position",
          [&] {
              self.transform().SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"own turn",
+         [&] {
+             self.transform().Rotate({0, 1, 0}, 10.0f);
          },
          true},
         {"grandparent turned",
@@ -177,9 +187,16 @@ TEST_F(TransformTest, AWatcherHearsItsChainAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w.heard = 0;
+        w.heard = w.turnsOnly = 0;
         c.change();
         EXPECT_EQ(w.heard > 0, c.heard);
+        // Only its own turn may be told as nothing more: every other change (a turn above it too)
+        // comes with a notice that it moved.
+        const bool ownTurn = std::string(c.what) == "own turn";
+        EXPECT_EQ(w.heard - w.turnsOnly > 0, c.heard && !ownTurn);
+        if (ownTurn) {
+            EXPECT_GT(w.turnsOnly, 0);
+        }
     }
     self.transform().RemoveWatcher(w);
     w.heard = 0;

@@ -150,6 +150,7 @@ TEST_F(Sync, ASphereSpinningInPlaceStaysPut) {
     const ContactPoint first = log.reports[0].first;
     for (int i = 0; i < 30; ++i) {
         coin.transform().Rotate({0, 0, 1}, 12.0f);
+        EXPECT_EQ(world().visitedColliderCount(), 0u); // not even looked at
         Frames();
     }
     EXPECT_EQ(log.Count(Kind::Stay), 30u);
