@@ -213,7 +213,7 @@ void Transform::NotifyOwnWatchers() const {
 
 void Transform::NotifyOwnWatchers(bool turnOnly) const {
     for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
-        w->OnWatchedChange(turnOnly);
+        if (!(turnOnly && w->m_ignoresOwnTurns)) w->OnWatchedChange();
 }
 
 // Below the changed transform everything moves, whatever changed.

@@ -34,12 +34,15 @@ class Transform;
 // not change transforms from inside the call.
 class TransformWatcher {
 public:
-    // `ownTurnOnly`: only the watched transform's own rotation changed, nothing above it and not its
-    // position or scale (a sphere centred on its object may ignore that: a pickup spinning for looks).
-    virtual void OnWatchedChange(bool ownTurnOnly) = 0;
+    virtual void OnWatchedChange() = 0;
     Transform* watched() const { return m_watched; }
 
 protected:
+    // A watcher that looks the same however its own transform turns (a sphere centred on it) is not
+    // told of that transform's own rotations, only of everything else: a pickup spinning for looks
+    // costs nothing.
+    void SetIgnoresOwnTurns(bool ignores) { m_ignoresOwnTurns = ignores; }
+
     TransformWatcher() = default;
     TransformWatcher(const TransformWatcher&) = delete;
     TransformWatcher& operator=(const TransformWatcher&) = delete;
@@ -49,6 +52,7 @@ private:
     friend class Transform;
     Transform* m_watched = nullptr;
     TransformWatcher* m_nextWatcher = nullptr;
+    bool m_ignoresOwnTurns = false;
 };
 
 enum class Space { Self, World };

@@ -35,13 +35,13 @@ void Collider::OnActivityRefresh() {
 
 void Collider::ShapeChanged() {
     m_shapeDirty = true;
+    // A sphere centred on its object looks the same however the object turns: a pickup spinning in
+    // place is not even visited.
+    SetIgnoresOwnTurns(m_kind == ColliderShape::Sphere && m_center == Vector3(0.0f));
     if (m_world) m_world->ColliderChanged(*this);
 }
 
-// A sphere centred on its object looks the same however the object turns: a pickup spinning in place is
-// not even visited.
-void Collider::OnWatchedChange(bool ownTurnOnly) {
-    if (ownTurnOnly && m_kind == ColliderShape::Sphere && m_center == Vector3(0.0f)) return;
+void Collider::OnWatchedChange() {
     if (m_world) m_world->ColliderChanged(*this);
 }
 

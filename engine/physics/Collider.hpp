@@ -95,7 +95,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    void OnWatchedChange(bool ownTurnOnly) override;
+    void OnWatchedChange() override;
     // Called by the world on registering and unregistering.
     void StartWatching() { gameObject().transform().AddWatcher(*this); }
     void StopWatching() {

@@ -3,8 +3,8 @@
 //
 // Design:
 // - Bullet's collision module only (broadphase, box/sphere/capsule tests, contact points): objects move
-//   by transform, so there is no solver and no body. Each physics phase syncs every collider from its
-//   transform, runs Bullet's discrete detection and walks the manifolds. Bullet also keeps points of
+//   by transform, so there is no solver and no body. Each physics phase brings the colliders to their
+//   transforms, runs Bullet's discrete detection and walks the manifolds. Bullet also keeps points of
 //   near misses (within its contact threshold); a pair counts only when some point has distance < 0.
 // - A sync visits only the colliders told of a change since the last one (see Collider), in list order,
 //   which is the order a pass over every collider would meet the same changes: Bullet is told the same
@@ -29,7 +29,7 @@
 // - A collider that stops taking part (disabled, or its object deactivated) ends its contacts at the next
 //   physics phase. A destroyed object ends its contacts when it is deleted (end of the frame), reported
 //   at once to the objects that live on; until then it lives and touches as usual.
-// - Queries (Raycast, OverlapSphere) first bring every collider to its transform, so they see objects
+// - Queries (Raycast, OverlapSphere) first bring the colliders to their transforms, so they see objects
 //   moved earlier in the frame.
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/SlotBits.hpp"

@@ -102,12 +102,9 @@ TEST_F(TransformTest, ParentCycleIsRefused) {
 namespace {
 
 struct CountingWatcher : TransformWatcher {
+    explicit CountingWatcher(bool ignoresOwnTurns = false) { SetIgnoresOwnTurns(ignoresOwnTurns); }
     int heard = 0;
-    int turnsOnly = 0;
-    void OnWatchedChange(bool ownTurnOnly) override {
-        ++heard;
-        turnsOnly += ownTurnOnly;
-    }
+    void OnWatchedChange() override { ++heard; }
 };
 
 } // namespace
@@ -122,7 +119,9 @@ TEST_F(TransformTest, AWatcherHearsItsChainAndNothingElse) {
     auto& sibling = scene().CreateObject("sibling");
     auto& other = scene().CreateObject("other");
     CountingWatcher w;
+    CountingWatcher spinner(true); // ignores its own turns, nothing else
     self.transform().AddWatcher(w);
+    self.transform().AddWatcher(spinner);
     self.transform().SetParent(&parent.transform(), false);
     parent.transform().SetParent(&grand.transform(), false);
     child.transform().SetParent(&self.transform(), false);
@@ -187,21 +186,17 @@ TEST_F(TransformTest, AWatcherHearsItsChainAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w.heard = w.turnsOnly = 0;
+        w.heard = spinner.heard = 0;
         c.change();
         EXPECT_EQ(w.heard > 0, c.heard);
-        // Only its own turn may be told as nothing more: every other change (a turn above it too)
-        // comes with a notice that it moved.
-        const bool ownTurn = std::string(c.what) == "own turn";
-        EXPECT_EQ(w.heard - w.turnsOnly > 0, c.heard && !ownTurn);
-        if (ownTurn) {
-            EXPECT_GT(w.turnsOnly, 0);
-        }
+        // A turn above it moves it; so does being made a root, which also turns it.
+        EXPECT_EQ(spinner.heard > 0, c.heard && std::string(c.what) != "own turn");
     }
     self.transform().RemoveWatcher(w);
-    w.heard = 0;
+    self.transform().RemoveWatcher(spinner);
+    w.heard = spinner.heard = 0;
     self.transform().SetLocalPosition({3, 0, 0});
-    EXPECT_EQ(w.heard, 0);
+    EXPECT_EQ(w.heard + spinner.heard, 0);
 }
 
 // activeInHierarchy is remembered between changes; every change above an object must reach the answer,
