@@ -64,8 +64,10 @@ void BM_PhysicsStep8Capsules120Boxes(benchmark::State& state) {
     long before = 0;
     for (long* c : counts)
         before += *c;
+    size_t visited = 0;
     for (auto _ : state) {
         move();
+        visited += world.visitedColliderCount();
         world.Step();
     }
     long after = 0;
@@ -151,8 +153,10 @@ void BM_PhysicsStepCourse7Horses(benchmark::State& state) {
     long before = 0;
     for (long* c : counts)
         before += *c;
+    size_t visited = 0;
     for (auto _ : state) {
         move();
+        visited += world.visitedColliderCount();
         world.Step();
     }
     long after = 0;
@@ -160,6 +164,9 @@ void BM_PhysicsStepCourse7Horses(benchmark::State& state) {
         after += *c;
     state.counters["colliders"] = static_cast<double>(world.colliderCount());
     state.counters["candidate_pairs"] = static_cast<double>(world.candidatePairCount());
+    // The horses and the spinning pickups: the resting course parts and guard bars are never visited.
+    state.counters["visited_per_step"] =
+        benchmark::Counter(static_cast<double>(visited) / static_cast<double>(state.iterations()));
     state.counters["horse_reports_per_step"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
     eng::ResetEngine();

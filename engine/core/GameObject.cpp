@@ -34,7 +34,10 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 void GameObject::SetLayer(int layer) {
-    m_layer = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == m_layer) return;
+    m_layer = clamped;
+    m_transform.NotifyOwnWatchers(); // colliders filter their pairs by layer
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -43,16 +46,20 @@ void GameObject::SetLayerRecursively(int layer) {
         c->gameObject().SetLayerRecursively(layer);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &m_transform; t; t = t->parent())
-        if (!t->gameObject().m_activeSelf) return false;
-    return true;
+bool GameObject::RecomputeActive() const {
+    bool active = true;
+    for (const Transform* t = &m_transform; t && active; t = t->parent())
+        active = t->gameObject().m_activeSelf;
+    m_activeInHierarchy = active;
+    m_activeStamp = s_activityStamp;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     bool parentActive = !m_transform.parent() || m_transform.parent()->gameObject().activeInHierarchy();
     m_activeSelf = active;
+    ActivityMayHaveChanged();
     if (!parentActive) return;
     RefreshActivity();
     NotifyActiveChanged(!active);
@@ -86,6 +93,7 @@ void GameObject::HierarchyChanged(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->m_gameObject = this;
     Component& ref = *c;
+    m_behaviours.push_back(dynamic_cast<Behaviour*>(&ref));
     m_components.push_back(std::move(c));
     ref.OnAttach();
 }
@@ -101,7 +109,16 @@ void GameObject::MarkDestroyPending() {
 void GameObject::DeleteComponentsMarked() {
     for (auto& c : m_components)
         if (c->m_destroyPending) c->OnDetach();
-    std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return c->m_destroyPending; });
+    // std::erase_if's order of deletion (ascending), keeping the behaviour list in step: its entry is
+    // written before the component moves in, whose assignment deletes the one it replaces.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        if (m_components[i]->m_destroyPending) continue;
+        m_behaviours[kept] = m_behaviours[i];
+        m_components[kept++] = std::move(m_components[i]);
+    }
+    m_components.resize(kept);
+    m_behaviours.resize(kept);
 }
 
 Transform& Component::transform() const {

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Behaviour;
 class Scene;
 
 class GameObject : public Object {
@@ -38,7 +39,10 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
 
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    // Remembered between changes: game code asks many times a frame, each answer a walk to the root.
+    bool activeInHierarchy() const {
+        return m_activeStamp == s_activityStamp ? m_activeInHierarchy : RecomputeActive();
+    }
     void SetActive(bool active);
 
     Transform& transform() { return m_transform; }
@@ -90,9 +94,15 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Component i of components() as a behaviour, or nullptr: contact reports go to every behaviour of
+    // an object each step, and a cast per component per report was a large part of a physics step.
+    Behaviour* behaviourAt(size_t i) const { return m_behaviours[i]; }
 
     // Internal: called by Transform when the parent changed (or went), and by the scene.
     void HierarchyChanged(bool wasActive);
+    // Internal: any object switched on or off, or any parent changed: every remembered
+    // activeInHierarchy answer may be stale.
+    static void ActivityMayHaveChanged() { ++s_activityStamp; }
     void MarkDestroyPending();
     void DeleteComponentsMarked();
 
@@ -102,6 +112,7 @@ private:
     // Every component from here down, except below objects switched off themselves, hears
     // OnActivityRefresh.
     void RefreshActivity();
+    bool RecomputeActive() const;
 
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -121,6 +132,12 @@ private:
     bool m_dontDestroyOnLoad = false;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Behaviour*> m_behaviours; // by index of m_components, nullptr for other components
+    // activeInHierarchy as of activity stamp m_activeStamp: good while no switch or parent change
+    // happened anywhere since.
+    static inline uint64_t s_activityStamp = 1;
+    mutable uint64_t m_activeStamp = 0;
+    mutable bool m_activeInHierarchy = false;
 };
 
 } // namespace eng

@@ -8,12 +8,17 @@
 namespace eng {
 
 Transform::~Transform() {
+    // The object's components (its watchers) went first; any watcher left just stops hearing.
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
+        w->m_watched = nullptr;
     if (m_parent) {
+        m_parent->CountWatchers(-m_watchedBelow);
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     // The children of a deleted object go with it; one that does not is a root from here.
     const bool wasActive = m_owner->activeSelf() && (!m_parent || m_parent->gameObject().activeInHierarchy());
+    if (!m_children.empty()) GameObject::ActivityMayHaveChanged();
     for (Transform* c : m_children) {
         c->m_parent = nullptr;
         c->Stamp(); // now a root: its world placement is its local one
@@ -27,7 +32,7 @@ const std::string& Transform::name() const {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     m_localRotation = glm::normalize(q);
-    Stamp();
+    Stamp(true);
 }
 
 uint64_t Transform::chainStamp() const {
@@ -89,7 +94,7 @@ void Transform::SetPosition(const Vector3& p) {
 
 void Transform::SetRotation(const Quaternion& q) {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
-    Stamp();
+    Stamp(true);
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -136,11 +141,16 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     if (m_parent) {
+        m_parent->CountWatchers(-m_watchedBelow);
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
+    GameObject::ActivityMayHaveChanged();
+    if (parent) {
+        parent->m_children.push_back(this);
+        parent->CountWatchers(m_watchedBelow);
+    }
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -174,6 +184,49 @@ bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->m_parent)
         if (t == &other) return true;
     return false;
+}
+
+void Transform::AddWatcher(TransformWatcher& w) {
+    if (w.m_watched == this) return;
+    if (w.m_watched) w.m_watched->RemoveWatcher(w);
+    w.m_watched = this;
+    w.m_nextWatcher = m_watchers;
+    m_watchers = &w;
+    CountWatchers(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+    if (w.m_watched != this) return;
+    for (TransformWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher) {
+        if (*link != &w) continue;
+        *link = w.m_nextWatcher;
+        break;
+    }
+    w.m_watched = nullptr;
+    w.m_nextWatcher = nullptr;
+    CountWatchers(-1);
+}
+
+void Transform::NotifyOwnWatchers() const {
+    NotifyOwnWatchers(false);
+}
+
+void Transform::NotifyOwnWatchers(bool turnOnly) const {
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher)
+        if (!(turnOnly && w->m_ignoresOwnTurns)) w->OnWatchedChange();
+}
+
+// Below the changed transform everything moves, whatever changed.
+void Transform::NotifyWatchersBelow(bool turnOnly) const {
+    NotifyOwnWatchers(turnOnly);
+    for (const Transform* c : m_children)
+        if (c->m_watchedBelow != 0) c->NotifyWatchersBelow(false);
+}
+
+void Transform::CountWatchers(int64_t delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->m_parent)
+        t->m_watchedBelow += delta;
 }
 
 int Transform::GetSiblingIndex() const {

@@ -11,6 +11,12 @@
 // is no newer, nothing in the chain up to the root has changed, not even its shape. Setters stamp even
 // when they write the value already there: a stamp says "may have changed", never "has not". The counter
 // only ever grows and is never reset: stamps are compared, never counted, so tests stay independent.
+//
+// Watchers: a stamp is only looked at by whoever asks, so a system holding many resting things would
+// have to ask for each of them every frame. A watcher (a collider) is told instead: every stamp of its
+// transform or of an ancestor reaches it at once, as does a change of its object's layer. Each transform
+// counts the watchers at or below it, so a stamp where none is below (a horse's bones) costs one test,
+// and the walk down from a stamped transform enters only the branches that hold watchers.
 #include "engine/core/Object.hpp"
 #include "engine/math/Math.hpp"
 
@@ -22,6 +28,32 @@
 namespace eng {
 
 class GameObject;
+class Transform;
+
+// Hears that the world placement of its transform may have changed (see the top of this file). It must
+// not change transforms from inside the call.
+class TransformWatcher {
+public:
+    virtual void OnWatchedChange() = 0;
+    Transform* watched() const { return m_watched; }
+
+protected:
+    // A watcher that looks the same however its own transform turns (a sphere centred on it) is not
+    // told of that transform's own rotations, only of everything else: a pickup spinning for looks
+    // costs nothing.
+    void SetIgnoresOwnTurns(bool ignores) { m_ignoresOwnTurns = ignores; }
+
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    Transform* m_watched = nullptr;
+    TransformWatcher* m_nextWatcher = nullptr;
+    bool m_ignoresOwnTurns = false;
+};
 
 enum class Space { Self, World };
 
@@ -94,9 +126,22 @@ public:
     uint64_t chainStamp() const;
     static uint64_t latestChangeStamp() { return s_lastChangeStamp; }
 
+    // A watcher watches one transform at a time; adding it elsewhere moves it.
+    void AddWatcher(TransformWatcher& w);
+    void RemoveWatcher(TransformWatcher& w);
+    // Tells the watchers of this transform only (its object's layer changed).
+    void NotifyOwnWatchers() const;
+
 private:
     Transform* FindDirect(std::string_view name) const;
-    void Stamp() { m_changeStamp = ++s_lastChangeStamp; }
+    void Stamp(bool turnOnly = false) {
+        m_changeStamp = ++s_lastChangeStamp;
+        if (m_watchedBelow != 0) NotifyWatchersBelow(turnOnly);
+    }
+    void NotifyWatchersBelow(bool turnOnly) const;
+    void NotifyOwnWatchers(bool turnOnly) const;
+    // Adds `delta` to the watcher count of this transform and of every ancestor.
+    void CountWatchers(int64_t delta);
 
     static inline uint64_t s_lastChangeStamp = 0;
 
@@ -110,7 +155,9 @@ private:
     mutable uint64_t m_worldStamp = 0;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
-    uint64_t m_changeStamp = 0; // 0: never changed since creation
+    uint64_t m_changeStamp = 0;             // 0: never changed since creation
+    TransformWatcher* m_watchers = nullptr; // of this transform, linked through m_nextWatcher
+    int64_t m_watchedBelow = 0;             // watchers of this transform and of all below it
 };
 
 } // namespace eng

@@ -26,11 +26,23 @@ Collider::~Collider() {
 void Collider::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
-    if (m_world) m_world->ColliderSwitched(*this);
+    if (m_world) m_world->ColliderChanged(*this);
 }
 
 void Collider::OnActivityRefresh() {
-    if (m_world) m_world->ColliderSwitched(*this);
+    if (m_world) m_world->ColliderChanged(*this);
+}
+
+void Collider::ShapeChanged() {
+    m_shapeDirty = true;
+    // A sphere centred on its object looks the same however the object turns: a pickup spinning in
+    // place is not even visited.
+    SetIgnoresOwnTurns(m_kind == ColliderShape::Sphere && m_center == Vector3(0.0f));
+    if (m_world) m_world->ColliderChanged(*this);
+}
+
+void Collider::OnWatchedChange() {
+    if (m_world) m_world->ColliderChanged(*this);
 }
 
 bool Collider::participates() const {

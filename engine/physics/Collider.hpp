@@ -6,6 +6,10 @@
 // moves things by transform only. A collider takes part in contacts and queries while it is enabled and
 // its object is active in the hierarchy; its layer is its object's layer. The Bullet objects stay
 // behind this interface so that game code never sees a Bullet header.
+//
+// A collider watches its object's transform: a change of it or of anything above it, of its layer, of
+// its activity, enabled flag or size tells the world, and only colliders told so are visited by the next
+// sync (a resting course costs nothing per step).
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/math/Math.hpp"
@@ -33,7 +37,7 @@ struct ColliderPose {
     Vector3 scale{1.0f};
 };
 
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     ~Collider() override;
 
@@ -82,7 +86,7 @@ protected:
     Collider(ColliderShape kind, std::unique_ptr<btCollisionShape> shape);
     btCollisionShape& shape() { return *m_shape; }
     // A size field changed: the next sync recomputes the shape even if no transform moved.
-    void ShapeChanged() { m_shapeDirty = true; }
+    void ShapeChanged();
     // Half size of the world box around the shape at this pose.
     virtual Vector3 WorldExtents(const ColliderPose& pose) const = 0;
     // Resizes the Bullet shape for an absolute world scale; false when it already had that size.
@@ -90,6 +94,13 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    void OnWatchedChange() override;
+    // Called by the world on registering and unregistering.
+    void StartWatching() { gameObject().transform().AddWatcher(*this); }
+    void StopWatching() {
+        if (watched()) watched()->RemoveWatcher(*this);
+    }
 
     // The pose from the transform, given to Bullet when it changed (SyncToBullet found a newer stamp).
     SyncResult SyncPose(const Transform& own);
@@ -119,9 +130,9 @@ private:
     Vector3 m_ownScale{0.0f};
 };
 
-// Every collider, every step: inline, as most of them only find that nothing changed. One walk up the
-// hierarchy (shared by the colliders of one parent) answers both "is it on?" and "did anything above it
-// change?".
+// Every collider told of a change: inline, as many of them only find that nothing Bullet sees changed
+// (a pickup spinning in place, an object switched off and on). One walk up the hierarchy (shared by the
+// colliders of one parent) answers both "is it on?" and "did anything above it change?".
 inline Collider::SyncResult Collider::SyncToBullet(AboveMemo& memo) {
     if (!m_enabled) return SyncResult::Off;
     const GameObject& object = gameObject();

@@ -95,12 +95,18 @@ PhysicsWorld::PhysicsWorld() : m_bt((bullet_heap::Install(), std::make_unique<Bu
     // had parted, for longer the more unrelated pairs there were. With ignored layers kept out of the
     // cache, the pairs left are few and checking all of them costs nothing.
     m_bt->broadphase.m_cupdates = 100;
+    // A proxy that rests for a couple of steps moves into the tree of resting ones; each such move made
+    // Bullet rebuild a hundredth of that tree a step (a dozen leaves on a course) for the next hundred
+    // steps, and pooled course objects coming in ahead of the field kept it at that. One leaf a step
+    // keeps the tree tidy enough: it is walked only against the few moving proxies.
+    m_bt->broadphase.m_fupdates = 0;
     ResetLayerCollisions();
 }
 
 PhysicsWorld::~PhysicsWorld() {
     m_tracker.Clear();
     for (Collider* c : m_colliders) {
+        c->StopWatching();
         if (c->m_inBullet) m_bt->world.removeCollisionObject(&c->collisionObject());
         c->m_inBullet = false;
         c->m_world = nullptr;
@@ -113,12 +119,14 @@ void PhysicsWorld::Register(Collider& c) {
     c.m_serial = ++m_nextSerial;
     c.m_slot = m_colliders.size();
     m_colliders.push_back(&c);
-    m_visit.Resize(m_colliders.size());
-    ColliderSwitched(c);
+    m_changed.Resize(m_colliders.size());
+    m_held.Resize(m_colliders.size());
+    c.StartWatching();
+    ColliderChanged(c);
 }
 
-void PhysicsWorld::ColliderSwitched(const Collider& c) {
-    if (c.m_world == this) m_visit.Set(c.m_slot, c.m_inBullet || c.participates());
+void PhysicsWorld::ColliderChanged(const Collider& c) {
+    if (c.m_world == this) m_changed.Set(c.m_slot, true);
 }
 
 // Bullet keeps what it once took: blocks freed stay on the heap's free lists, and the pair cache never
@@ -162,9 +170,11 @@ void PhysicsWorld::ReserveRoom(size_t pairs) {
 }
 
 size_t PhysicsWorld::visitedColliderCount() const {
+    const SlotBits& also = m_syncedMatrixStamp == m_matrixStamp ? m_changed : m_held;
+    const size_t n = m_colliders.size();
     size_t count = 0;
-    for (size_t i = m_visit.Next(0, m_colliders.size()); i != SlotBits::npos;
-         i = m_visit.Next(i + 1, m_colliders.size()))
+    for (size_t i = SlotBits::NextInEither(m_changed, also, 0, n); i != SlotBits::npos;
+         i = SlotBits::NextInEither(m_changed, also, i + 1, n))
         ++count;
     return count;
 }
@@ -173,11 +183,14 @@ void PhysicsWorld::Unregister(Collider& c, bool report) {
     if (c.m_world != this) return;
     m_tracker.Remove(c, report);
     if (c.m_world != this) return; // an end callback got here first
+    c.StopWatching();
     if (c.m_inBullet) m_bt->world.removeCollisionObject(&c.collisionObject());
     c.m_inBullet = false;
     Collider* last = m_colliders.back();
-    m_visit.Set(c.m_slot, m_visit.Test(last->m_slot));
-    m_visit.Set(last->m_slot, false);
+    for (SlotBits* bits : {&m_changed, &m_held}) {
+        bits->Set(c.m_slot, bits->Test(last->m_slot));
+        bits->Set(last->m_slot, false);
+    }
     m_colliders[c.m_slot] = last;
     last->m_slot = c.m_slot;
     m_colliders.pop_back();
@@ -231,23 +244,28 @@ bool PhysicsWorld::CanCollide(const Collider& a, const Collider& b) const {
 // step just moves them. Only a collider that moved gets a new bounding box, here and at once, so Bullet's
 // own pass over every object (and its activation states) is never needed: on a course of static
 // obstacles that pass was most of the broadphase work.
-bool PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
+void PhysicsWorld::SyncOne(Collider& c, Collider::AboveMemo& memo) {
     const Collider::SyncResult sync = c.SyncToBullet(memo);
     if (sync == Collider::SyncResult::Off
             ? !c.m_inBullet
             : sync == Collider::SyncResult::Resting && c.m_inBullet && c.m_filterLayer == c.layer() &&
                   c.m_filterStamp == m_matrixStamp)
-        return sync != Collider::SyncResult::Off; // the common case: nothing to tell Bullet
+        return; // nothing to tell Bullet
     Apply(c, sync);
-    return c.m_inBullet;
+    m_held.Set(c.m_slot, c.m_inBullet);
 }
 
-// Nothing here adds or removes colliders or switches objects, so the list is read as it stands.
+// Nothing here adds or removes colliders, switches objects or moves transforms, so the list and the
+// change marks are read as they stand and cleared after.
 void PhysicsWorld::Sync() {
     Collider::AboveMemo memo;
     const size_t n = m_colliders.size();
-    for (size_t i = m_visit.Next(0, n); i != SlotBits::npos; i = m_visit.Next(i + 1, n))
-        if (!SyncOne(*m_colliders[i], memo)) m_visit.Set(i, false);
+    const SlotBits& also = m_syncedMatrixStamp == m_matrixStamp ? m_changed : m_held;
+    for (size_t i = SlotBits::NextInEither(m_changed, also, 0, n); i != SlotBits::npos;
+         i = SlotBits::NextInEither(m_changed, also, i + 1, n))
+        SyncOne(*m_colliders[i], memo);
+    m_changed.Clear();
+    m_syncedMatrixStamp = m_matrixStamp;
     if (!m_refilter.empty()) ApplyLayerFilters();
 }
 

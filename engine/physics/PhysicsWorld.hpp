@@ -3,9 +3,13 @@
 //
 // Design:
 // - Bullet's collision module only (broadphase, box/sphere/capsule tests, contact points): objects move
-//   by transform, so there is no solver and no body. Each physics phase syncs every collider from its
-//   transform, runs Bullet's discrete detection and walks the manifolds. Bullet also keeps points of
+//   by transform, so there is no solver and no body. Each physics phase brings the colliders to their
+//   transforms, runs Bullet's discrete detection and walks the manifolds. Bullet also keeps points of
 //   near misses (within its contact threshold); a pair counts only when some point has distance < 0.
+// - A sync visits only the colliders told of a change since the last one (see Collider), in list order,
+//   which is the order a pass over every collider would meet the same changes: Bullet is told the same
+//   things in the same order, and a course of resting obstacles costs nothing. A changed layer matrix
+//   makes the next sync visit every collider Bullet holds, as their filters may be stale.
 // - Two colliders never touch when they are on the same object, or when one's object is an ancestor of
 //   the other's: the parts of one thing do not bump into each other. Siblings do touch (horses may
 //   share a parent). Layers whose collision is ignored never touch either.
@@ -25,7 +29,7 @@
 // - A collider that stops taking part (disabled, or its object deactivated) ends its contacts at the next
 //   physics phase. A destroyed object ends its contacts when it is deleted (end of the frame), reported
 //   at once to the objects that live on; until then it lives and touches as usual.
-// - Queries (Raycast, OverlapSphere) first bring every collider to its transform, so they see objects
+// - Queries (Raycast, OverlapSphere) first bring the colliders to their transforms, so they see objects
 //   moved earlier in the frame.
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/SlotBits.hpp"
@@ -103,9 +107,9 @@ public:
     void Register(Collider& c);
     // `report` false: the collider is being deleted without a detach; its contacts go unheard.
     void Unregister(Collider& c, bool report = true);
-    // A collider was enabled or disabled, or its object switched on or off: it joins or leaves the
-    // colliders the next sync visits.
-    void ColliderSwitched(const Collider& c);
+    // Something a collider's sync reads may have changed (its transform chain, activity, enabled flag,
+    // size or layer): the next sync visits it.
+    void ColliderChanged(const Collider& c);
     // Makes room for every collider registered now to be in Bullet at once, and for this many candidate
     // and touching pairs, in Bullet's broadphase and pair cache and in the contact lists, so that a
     // race's steps never grow them (call it before the race, once its objects are made).
@@ -117,8 +121,7 @@ private:
     struct Bullet;
 
     void Sync();
-    // False when the collider takes no part and is out of Bullet: the syncs need not visit it.
-    bool SyncOne(Collider& c, Collider::AboveMemo& memo);
+    void SyncOne(Collider& c, Collider::AboveMemo& memo);
     // What a collider's sync found and Bullet has not been told: on or off, moved, a new layer.
     void Apply(Collider& c, Collider::SyncResult sync);
     void ApplyLayerFilters();
@@ -131,10 +134,10 @@ private:
     std::array<uint32_t, kLayerCount> m_collides{}; // bit b of entry a: layers a and b touch
     uint32_t m_matrixStamp = 1;                     // bumped on every change of m_collides
     std::vector<Collider*> m_refilter;              // colliders whose broadphase filter is stale
-    // By slot of m_colliders: those in Bullet or taking part. Most colliders of a race sit on pooled
-    // course objects that are switched off; a sync visits only these, in list order, and each switch
-    // moves one collider in or out.
-    SlotBits m_visit;
+    // By slot of m_colliders: those told of a change since the last sync, and those Bullet holds.
+    SlotBits m_changed;
+    SlotBits m_held;
+    uint32_t m_syncedMatrixStamp = 0; // the layer-matrix stamp as of the last sync
     uint32_t m_nextSerial = 0;
 };
 

@@ -371,6 +371,27 @@ TEST_F(PhysicsTest, EachColliderPairIsItsOwnContact) {
     EXPECT_EQ(log.reports[1].thisCollider, &head);
 }
 
+// Reports reach the behaviours an object has now: after components between and around them were
+// destroyed, and one added later, each behaviour hears its stays once and a destroyed one none.
+TEST_F(PhysicsTest, ReportsFollowTheObjectsComponentsAsTheyChange) {
+    GameObject& horse = Ball("Horse", {0, 0, 0});
+    auto& first = Log(horse);
+    auto& doomed = Log(horse);
+    auto& extraCollider = horse.AddComponent<SphereCollider>(0.1f, Vector3(0, 5, 0)); // touches nothing
+    auto& last = Log(horse);
+    Box("Fence", {0, 0, 0.55f}, Vector3(3, 1, 0.2f));
+    Frames();
+    GameObject::Destroy(&doomed);
+    GameObject::Destroy(&extraCollider);
+    Frames(); // both go at the end of this frame
+    auto& added = Log(horse);
+    Frames(2);
+    EXPECT_EQ(first.Summary(), (Lines{"begin Fence", "stay Fence", "stay Fence", "stay Fence"}));
+    EXPECT_EQ(last.Summary(), first.Summary());
+    EXPECT_EQ(added.Summary(), (Lines{"stay Fence", "stay Fence"})); // the pair began before it came
+    EXPECT_EQ(horse.components().size(), 4u);                        // the ball and three logs
+}
+
 // An object that leaves one contact and enters another in one step hears the end first, whatever the
 // order of the pairs.
 TEST_F(PhysicsTest, EndsComeBeforeBeginsInAStep) {

@@ -150,6 +150,7 @@ TEST_F(Sync, ASphereSpinningInPlaceStaysPut) {
     const ContactPoint first = log.reports[0].first;
     for (int i = 0; i < 30; ++i) {
         coin.transform().Rotate({0, 0, 1}, 12.0f);
+        EXPECT_EQ(world().visitedColliderCount(), 0u); // not even looked at
         Frames();
     }
     EXPECT_EQ(log.Count(Kind::Stay), 30u);
@@ -202,9 +203,9 @@ TEST_F(Sync, ASpinningSphereStillFollowsEverythingElse) {
     }
 }
 
-// A sync visits the colliders taking part and those Bullet still holds, not the pooled ones switched
-// off; switching a pool on brings its colliders into contact, and off again ends the contacts.
-TEST_F(Sync, ASyncVisitsOnlyTheCollidersTakingPart) {
+// A sync visits only the colliders told of a change: none on a resting course, every collider of a
+// pool switched on, and those Bullet must drop when it goes off again; contacts follow as before.
+TEST_F(Sync, ASyncVisitsOnlyTheCollidersThatChanged) {
     GameObject& pool = Make("pool", {0, 0, 0});
     pool.SetActive(false);
     for (int i = 0; i < 500; ++i) {
@@ -214,17 +215,180 @@ TEST_F(Sync, ASyncVisitsOnlyTheCollidersTakingPart) {
     Ball("Probe", {0, 0, 3}, 0.2f);
     GameObject& other = Ball("Other", {40, 0, 0}, 0.2f);
     Frames(2);
-    EXPECT_EQ(world().visitedColliderCount(), 2u);
+    EXPECT_EQ(world().visitedColliderCount(), 0u);
     EXPECT_EQ(world().contactCount(), 0u);
     pool.SetActive(true);
+    EXPECT_EQ(world().visitedColliderCount(), 500u);
     Frames(1);
-    EXPECT_EQ(world().visitedColliderCount(), 502u);
+    EXPECT_EQ(world().visitedColliderCount(), 0u);
     EXPECT_GT(world().contactCount(), 0u);
     pool.SetActive(false);
     other.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(world().visitedColliderCount(), 501u);
     Frames(1);
     EXPECT_EQ(world().contactCount(), 0u);
+    EXPECT_EQ(world().visitedColliderCount(), 0u);
+    // A changed layer matrix reaches every collider Bullet holds (the probe), none of the parked ones.
+    world().IgnoreLayerCollision(3, 4);
     EXPECT_EQ(world().visitedColliderCount(), 1u);
+}
+
+// The world hears of a change through the transforms' watcher counts, so they must follow every way a
+// hierarchy is built and rebuilt: a collider made before its parents were joined, a subtree moved under
+// another grandparent (the old one no longer moves it), a middle object taken out.
+TEST_F(Sync, AColliderFollowsItsGrandparentHoweverTheChainWasBuilt) {
+    struct Case {
+        const char* what;
+        // Returns the object whose move must carry the leaf; the leaf starts at (1, 0, 0).
+        std::function<GameObject&(GameObject& leaf)> build;
+    };
+    const Case cases[] = {
+        {"collider first, then parent, then grandparent",
+         [](GameObject& leaf) -> GameObject& {
+             GameObject& parent = Make("Parent", {0, 0, 0});
+             leaf.transform().SetParent(&parent.transform());
+             GameObject& grand = Make("Grand", {0, 0, 0});
+             parent.transform().SetParent(&grand.transform());
+             return grand;
+         }},
+        {"moved from one grandparent to another",
+         [](GameObject& leaf) -> GameObject& {
+             GameObject& oldGrand = Make("OldGrand", {0, 0, 0});
+             GameObject& parent = Make("Parent", {0, 0, 0});
+             parent.transform().SetParent(&oldGrand.transform());
+             leaf.transform().SetParent(&parent.transform());
+             Frames();
+             GameObject& grand = Make("Grand", {0, 0, 0});
+             parent.transform().SetParent(&grand.transform());
+             oldGrand.transform().SetPosition({0, 30, 0}); // no longer above it
+             return grand;
+         }},
+        {"middle object taken out and deleted",
+         [](GameObject& leaf) -> GameObject& {
+             GameObject& grand = Make("Grand", {0, 0, 0});
+             GameObject& middle = Make("Middle", {0, 0, 0});
+             middle.transform().SetParent(&grand.transform());
+             leaf.transform().SetParent(&middle.transform());
+             Frames();
+             leaf.transform().SetParent(&grand.transform());
+             GameObject::Destroy(&middle);
+             return grand;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngine();
+        GameObject& leaf = Box("Leaf", {1, 0, 0}, Vector3(0.5f));
+        GameObject& probe = Ball("Probe", {1, 0, 0}, 0.1f);
+        GameObject& grand = c.build(leaf);
+        Frames(2);
+        ASSERT_TRUE(Touching(leaf, probe));
+        grand.transform().SetPosition({0, 0, 5});
+        Frames();
+        EXPECT_FALSE(Touching(leaf, probe));
+        probe.transform().SetPosition({1, 0, 5});
+        Frames();
+        EXPECT_TRUE(Touching(leaf, probe));
+    }
+}
+
+// Switching a parent off and on within one frame leaves the collider where it was; a child switched on
+// while its parent was off hears nothing then, and must still come in when the parent does.
+TEST_F(Sync, AColliderComesBackAfterItsParentWasSwitchedOffAndOnInOneFrame) {
+    GameObject& parent = Make("Parent", {0, 0, 0});
+    GameObject& part = Box("Part", {0, 0, 0}, Vector3(0.5f));
+    part.transform().SetParent(&parent.transform());
+    GameObject& probe = Ball("Probe", {0, 0, 0}, 0.1f);
+    part.SetActive(false);
+    Frames();
+    ASSERT_FALSE(Touching(part, probe));
+
+    parent.SetActive(false);
+    part.SetActive(true);
+    parent.SetActive(true);
+    Frames();
+    EXPECT_TRUE(Touching(part, probe));
+
+    parent.SetActive(false);
+    parent.transform().SetPosition({0, 0, 4});
+    parent.SetActive(true);
+    Frames();
+    EXPECT_FALSE(Touching(part, probe));
+    probe.transform().SetPosition({0, 0, 4});
+    Frames();
+    EXPECT_TRUE(Touching(part, probe));
+}
+
+// A layer change of a resting collider (its own object's, or through a parent's recursive one) reaches
+// its broadphase filter at the next step, with nothing moved.
+TEST_F(Sync, ALayerChangeOfARestingColliderTakesEffect) {
+    constexpr int kWall = 3, kGhost = 4, kOther = 5;
+    world().IgnoreLayerCollision(kGhost, kWall);
+    GameObject& holder = Make("Holder", {0, 0, 0}, kWall);
+    GameObject& wall = Box("Wall", {0, 0, 0}, Vector3(1.0f), kWall);
+    wall.transform().SetParent(&holder.transform());
+    GameObject& ghost = Ball("Ghost", {0, 0, 0}, 0.3f, kGhost);
+    Frames(2);
+    ASSERT_FALSE(Touching(wall, ghost));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"ghost on another layer", [&] { ghost.SetLayer(kOther); }, true},
+        {"ghost back", [&] { ghost.SetLayer(kGhost); }, false},
+        {"wall's holder set recursively", [&] { holder.SetLayerRecursively(kOther); }, true},
+        {"wall's holder set back recursively", [&] { holder.SetLayerRecursively(kWall); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frames(2);
+        EXPECT_EQ(Touching(wall, ghost), c.touching);
+    }
+}
+
+// Moves colliders after the physics step and destroys one in the same frame, so it is deleted while the
+// next sync may still have it to visit; the last collider takes its place in the world's list and must
+// keep its own change, whether or not the doomed one had one.
+class MoveAndDestroy : public Behaviour {
+public:
+    GameObject* doomed = nullptr;
+    GameObject* mover = nullptr;
+    bool moveDoomed = false;
+    void LateUpdate() override {
+        if (!doomed) return;
+        if (moveDoomed) doomed->transform().SetPosition({0, 9, 0});
+        mover->transform().SetPosition({3, 0, 0});
+        GameObject::Destroy(doomed);
+        doomed = nullptr;
+    }
+};
+
+TEST_F(Sync, AColliderDestroyedBeforeTheNextSyncLeavesTheOthersChanges) {
+    for (bool moveDoomed : {true, false}) {
+        SCOPED_TRACE(moveDoomed ? "doomed one moved first" : "doomed one resting");
+        ResetEngine();
+        GameObject& probe = Ball("Probe", {3, 0, 0}, 0.1f);
+        GameObject& restingProbe = Ball("RestingProbe", {10, 0, 0}, 0.1f);
+        GameObject& doomed = Box("Doomed", {0, 0, 0}, Vector3(0.5f));
+        GameObject& resting = Box("Resting", {10, 0, 0}, Vector3(0.5f));
+        GameObject& mover = Box("Mover", {0, 0, 0}, Vector3(0.5f)); // the last in the list
+        Frames();
+        ASSERT_FALSE(Touching(mover, probe));
+        ASSERT_TRUE(Touching(resting, restingProbe));
+        auto& script = Make("Script", {0, 0, 100}).AddComponent<MoveAndDestroy>();
+        script.doomed = &doomed;
+        script.mover = &mover;
+        script.moveDoomed = moveDoomed;
+        const size_t before = world().colliderCount();
+        Frames(); // moves and deletes the doomed one at the end of the frame
+        EXPECT_EQ(world().colliderCount(), before - 1);
+        Frames();
+        EXPECT_TRUE(Touching(mover, probe));
+        EXPECT_TRUE(Touching(resting, restingProbe));
+    }
 }
 
 } // namespace
