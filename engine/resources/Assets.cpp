@@ -25,15 +25,25 @@ AssetState& State() {
     return s;
 }
 
+size_t FreeUnused() {
+    size_t freed =
+        std::erase_if(State().prefabs, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (auto& [name, hook] : State().hooks)
+        freed += hook();
+    return freed;
+}
+
 // Objects destroyed during a frame are deleted only at its end, and until then they still hold their
-// assets. An unload asked for inside a frame therefore runs again at the start of the next one.
+// assets. An unload asked for inside a frame therefore runs again at the start of the next one, once:
+// that second run is inside a frame too, and asking again from it would unload (and make the next use
+// load again) on every frame from then on.
 class DeferredUnload : public SceneSystem {
 public:
     bool pending = false;
     void OnInputPhase(Scene&) override {
         if (!pending) return;
         pending = false;
-        Assets::UnloadUnusedAssets();
+        FreeUnused();
     }
 };
 
@@ -183,11 +193,7 @@ GameObject& Assets::InstantiateClone(const GameObject& original, Transform* pare
 size_t Assets::UnloadUnusedAssets() {
     Scene& scene = SceneManager::Active();
     if (scene.inFrame()) scene.GetSystem<DeferredUnload>().pending = true;
-    size_t freed =
-        std::erase_if(State().prefabs, [](const auto& entry) { return entry.second.use_count() == 1; });
-    for (auto& [name, hook] : State().hooks)
-        freed += hook();
-    return freed;
+    return FreeUnused();
 }
 
 void Assets::AddUnloadHook(const std::string& name, UnloadHook hook) {

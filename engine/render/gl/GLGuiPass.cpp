@@ -71,6 +71,7 @@ void GLGuiPass::AddTexture(const GUITexture& t) {
             return;
         }
         name = m_textures.Get(tex);
+        m_shown.push_back(std::move(tex));
     }
     const Rect r = t.GetScreenRect();
     // A negative width or height mirrors the image, as the corners swap with the uvs.
@@ -97,6 +98,7 @@ void GLGuiPass::Draw(Scene& scene, int width, int height) {
     GUILayer::CollectVisible(scene, m_visible);
     m_verts.clear();
     m_runs.clear();
+    m_shown.clear();
     for (GUIElement* e : m_visible) {
         if (auto* tex = dynamic_cast<GUITexture*>(e))
             AddTexture(*tex);

@@ -49,6 +49,9 @@ private:
     std::vector<QuadVertex> m_verts;
     std::vector<Run> m_runs;
     std::vector<GlyphQuad> m_glyphs;
+    // The textures of the last frame drawn: what is on screen is in use, so an unload of unused assets
+    // between frames leaves it loaded and uploaded instead of decoding and uploading it again.
+    std::vector<TexturePtr> m_shown;
     std::unordered_map<uint64_t, GLuint> m_atlasTextures;
     std::unordered_set<std::string> m_reported;
 };
