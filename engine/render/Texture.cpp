@@ -66,4 +66,9 @@ bool Texture::EnsurePixels(std::string* error) {
     return false;
 }
 
+void Texture::DropFilePixels() {
+    if (m_filePath.empty()) return;
+    std::vector<uint8_t>().swap(m_pixels);
+}
+
 } // namespace eng

@@ -54,6 +54,9 @@ void GLTextureCache::Upload(Entry& e, Texture& t) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR);
     }
     e.version = t.version();
+    // The driver holds its own copy now; a file texture's pixels would only sit in memory until the next
+    // upload, which decodes the file again.
+    t.DropFilePixels();
 }
 
 void GLTextureCache::Sweep() {

@@ -5,8 +5,13 @@
 #include "engine/gui/GUITexture.hpp"
 #include "engine/gui/GuiScale.hpp"
 #include "engine/render/Textures.hpp"
+#include "engine/render/gl/ImageIO.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include "support/TempDir.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace eng;
 using trv_test::Near;
@@ -98,6 +103,47 @@ TEST_F(GuiRender, RedTextureLandsOnItsRectangleByItsAnchor) {
         EXPECT_TRUE(b.empty());
         GameObject::Destroy(&t.gameObject());
     }
+}
+
+// An image from a file, shown on screen: the driver's copy is the one kept, an unload between frames leaves
+// it alone while it is in use, and one after it left the screen frees it so the file is read again.
+TEST_F(GuiRender, AFileImageStaysLoadedWhileOnScreenAndKeepsNoPixelCopy) {
+    testsupport::TempDir tmp("gui-file");
+    const std::string oldRoot = Resources::Root();
+    Resources::SetRoot(tmp.Dir().string());
+    std::filesystem::create_directories(tmp.Dir() / "Texture");
+    const auto writeSolid = [&](uint8_t r, uint8_t g) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 4; ++i)
+            px.insert(px.end(), {r, g, 0, 255});
+        std::string error;
+        ASSERT_TRUE(WritePng((tmp.Dir() / "Texture" / "Solid.png").string(), 2, 2, px, error)) << error;
+    };
+    writeSolid(255, 0);
+    Textures::SetDecoder(DecodeImageFile);
+    GUITexture& img = Image({0, 0}, {10, 20, 30, 16}, {1, 1, 1, 1}, "Texture/Solid");
+    Frame();
+    EXPECT_TRUE(Near(At(20, 25), {1, 0, 0}));
+    std::weak_ptr<Texture> shown = Textures::TryLoad("Texture/Solid");
+    ASSERT_FALSE(shown.expired());
+    EXPECT_TRUE(shown.lock()->pixels().empty()) << "the decoded pixels were kept after the upload";
+
+    writeSolid(0, 255); // only a new decode would show this
+    Textures::UnloadUnused();
+    EXPECT_TRUE(Textures::IsCached("Texture/Solid")) << "unloaded while on screen";
+    Frame();
+    EXPECT_TRUE(Near(At(20, 25), {1, 0, 0})) << "decoded and uploaded again while on screen";
+
+    img.gameObject().SetActive(false);
+    Frame();
+    Textures::UnloadUnused();
+    EXPECT_TRUE(shown.expired()) << "still held after it left the screen";
+    img.gameObject().SetActive(true);
+    Frame();
+    EXPECT_TRUE(Near(At(20, 25), {0, 1, 0})) << "the file was not read again";
+    GameObject::Destroy(&img.gameObject());
+    Frame();
+    Resources::SetRoot(oldRoot);
 }
 
 TEST_F(GuiRender, DepthOrdersOverlapsAndHiddenElementsDrawNothing) {
