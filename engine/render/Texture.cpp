@@ -22,7 +22,7 @@ Texture::Texture(std::string name, int width, int height)
 std::shared_ptr<Texture> Texture::FromFile(std::string name, std::string filePath, int width, int height) {
     auto t = std::make_shared<Texture>(std::move(name), width, height);
     t->m_filePath = std::move(filePath);
-    t->m_pixels.clear();
+    std::vector<uint8_t>().swap(t->m_pixels); // nothing until decoded, not even the capacity
     return t;
 }
 
