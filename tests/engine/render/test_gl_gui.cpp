@@ -5,6 +5,7 @@
 #include "engine/gui/GUITexture.hpp"
 #include "engine/gui/GuiScale.hpp"
 #include "engine/render/Textures.hpp"
+#include "engine/render/gl/Font.hpp"
 #include "engine/render/gl/ImageIO.hpp"
 #include "engine/resources/Resources.hpp"
 
@@ -229,6 +230,10 @@ TEST_F(GuiRender, TextSizeLineBreaksAndScale) {
     EXPECT_NEAR(static_cast<float>(big.x1 - big.x0), 2.0f * static_cast<float>(small.x1 - small.x0), 4.0f);
     EXPECT_NEAR(big.cy(), 48.0f, 3.0f);
     EXPECT_GE(small.x0, 20);
+    // Uploaded atlases keep no coverage of their own; text in a size drawn before still shows below.
+    for (int size : {16, 32})
+        EXPECT_TRUE(renderer->font().AtlasFor(static_cast<float>(size) * GuiScale::factor()).coverage.empty())
+            << size;
     t.SetText("Wide\nWide");
     t.SetFontSize(16);
     Frame();
