@@ -90,6 +90,9 @@ int GLRenderer::width() const {
 int GLRenderer::height() const {
     return m_impl->frame.height();
 }
+int GLRenderer::textureLevelsLeftOut(const Texture& texture) const {
+    return m_impl->textures.levelsLeftOut(texture);
+}
 const RenderStats& GLRenderer::stats() const {
     return m_impl->stats;
 }

@@ -147,6 +147,56 @@ TEST_F(GuiRender, AFileImageStaysLoadedWhileOnScreenAndKeepsNoPixelCopy) {
     Resources::SetRoot(oldRoot);
 }
 
+// An image drawn at a fraction of its size leaves its unsampled largest levels out of GPU memory and
+// still draws the very same pixels; drawn larger, it gets them back.
+TEST_F(GuiRender, AnImageDrawnSmallLeavesOutLevelsItNeverSamples) {
+    auto noise = std::make_shared<Texture>("noise", 64, 32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise->SetPixel(x, y, {(seed >> 24) / 255.0f, ((seed >> 16) & 255) / 255.0f, (x ^ y) / 64.0f, 1});
+        }
+    noise->Apply();
+    Textures::Register("Texture/Noise", noise);
+    const auto pixelsIn = [&](const Rect& r) {
+        std::vector<uint8_t> out;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                out.insert(out.end(), &pixels[(static_cast<size_t>(y) * kWidth + x) * 4],
+                           &pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + 3]);
+        return out;
+    };
+    struct Case {
+        Rect small;
+        int leftOut;
+    };
+    const Case cases[] = {
+        {{10, 20, 14, 7}, 2},  // 4.6 texels a pixel: the two largest levels are never read
+        {{10, 20, 26, 13}, 1}, // 2.5
+        {{10, 20, 40, 20}, 0}, // 1.6: the full-size level is read
+        {{24, 20, -14, 7}, 2}, // mirrored: the same, after a full upload
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.small.width);
+        ResetRenderState();
+        Textures::Register("Texture/Noise", noise);
+        noise->Apply(); // a new version: uploaded again for this case
+        GUITexture& small = Image({0, 0}, c.small, {1, 1, 1, 1}, "Texture/Noise");
+        Frame();
+        EXPECT_EQ(renderer->textureLevelsLeftOut(*noise), c.leftOut);
+        const Rect seen{std::min(c.small.x, c.small.x + c.small.width), c.small.y, std::abs(c.small.width),
+                        c.small.height};
+        const std::vector<uint8_t> fewer = pixelsIn(seen);
+        GUITexture& big = Image({0, 0}, {80, 10, 64, 32}, {1, 1, 1, 1}, "Texture/Noise");
+        Frame();
+        EXPECT_EQ(renderer->textureLevelsLeftOut(*noise), 0) << "drawn at full size: every level";
+        EXPECT_TRUE(pixelsIn(seen) == fewer) << "the small image changed with its levels";
+        GameObject::Destroy(&small.gameObject());
+        GameObject::Destroy(&big.gameObject());
+    }
+}
+
 TEST_F(GuiRender, DepthOrdersOverlapsAndHiddenElementsDrawNothing) {
     GUITexture& blue = Image({0, 0}, {20, 20, 60, 40}, {0, 0, 1, 1}, "", 1);
     GUITexture& green = Image({0, 0}, {50, 30, 60, 40}, {0, 1, 0, 1}, "", 2);
