@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <cstdio>
 
@@ -37,7 +38,10 @@ void Open(State& s) {
     audio_drivers::ChooseBeforeOpening();
     s.device = alcOpenDevice(s.requestedName.empty() ? nullptr : s.requestedName.c_str());
     if (!s.device) return GoSilent(s, "no sound device could be opened");
-    s.context = alcCreateContext(s.device, nullptr);
+    // No effect sends: the game uses no effects, and each voice the mixer sets up in advance would carry
+    // their filters and buffers (about 0.7 MB over the default voices).
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    s.context = alcCreateContext(s.device, attributes);
     if (!s.context || alcMakeContextCurrent(s.context) != ALC_TRUE) {
         if (s.context) alcDestroyContext(s.context);
         alcCloseDevice(s.device);

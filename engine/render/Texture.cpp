@@ -22,7 +22,7 @@ Texture::Texture(std::string name, int width, int height)
 std::shared_ptr<Texture> Texture::FromFile(std::string name, std::string filePath, int width, int height) {
     auto t = std::make_shared<Texture>(std::move(name), width, height);
     t->m_filePath = std::move(filePath);
-    t->m_pixels.clear();
+    std::vector<uint8_t>().swap(t->m_pixels); // nothing until decoded, not even the capacity
     return t;
 }
 
@@ -64,6 +64,11 @@ bool Texture::EnsurePixels(std::string* error) {
     }
     if (error) *error = m_filePath + ": " + why;
     return false;
+}
+
+void Texture::DropFilePixels() {
+    if (m_filePath.empty()) return;
+    std::vector<uint8_t>().swap(m_pixels);
 }
 
 } // namespace eng

@@ -44,6 +44,10 @@ public:
     // Decodes a file texture through the installed decoder when its pixels are missing. False (and the
     // reason in `error`) when it cannot.
     bool EnsurePixels(std::string* error = nullptr);
+    // Frees the decoded pixels of a file texture (its file still holds them; EnsurePixels decodes again)
+    // without a version change, so what was uploaded from them stays current. Other textures keep theirs:
+    // nothing could rebuild them.
+    void DropFilePixels();
 
     uint64_t version() const { return m_version; }
     uint64_t id() const { return m_id; }

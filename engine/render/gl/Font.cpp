@@ -75,6 +75,12 @@ int Font::BakedSize(float pixelSize) {
     return kBakedSizes.back();
 }
 
+void Font::DropCoverage(const FontAtlas& atlas) {
+    auto it = m_atlases.find(atlas.pixelSize);
+    if (it != m_atlases.end() && it->second.get() == &atlas)
+        std::vector<uint8_t>().swap(it->second->coverage);
+}
+
 const FontAtlas& Font::AtlasFor(float pixelSize) {
     const int size = BakedSize(pixelSize);
     auto& slot = m_atlases[size];

@@ -31,7 +31,7 @@ struct Glyph {
 struct FontAtlas {
     int pixelSize = 0; // the baked size
     int width = 0, height = 0;
-    std::vector<uint8_t> coverage; // one byte per pixel, bottom row first
+    std::vector<uint8_t> coverage; // one byte per pixel, bottom row first; empty once uploaded
     std::unordered_map<uint32_t, Glyph> glyphs;
     float ascent = 0, descent = 0; // baked pixels; descent is negative
     uint64_t id = 0;               // unique, for GPU caches
@@ -52,6 +52,8 @@ public:
 
     // The atlas used for text of `pixelSize` pixels (baked on first use).
     const FontAtlas& AtlasFor(float pixelSize);
+    // Frees an atlas's coverage once the renderer holds it as a texture; layout needs only the glyphs.
+    void DropCoverage(const FontAtlas& atlas);
     // Extra advance between two characters, in pixels of the atlas.
     float Kerning(const FontAtlas& atlas, uint32_t a, uint32_t b) const;
     const std::string& path() const { return m_path; }

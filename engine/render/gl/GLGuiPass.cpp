@@ -9,6 +9,8 @@
 #include "engine/render/Textures.hpp"
 #include "engine/render/gl/GLShaderSources.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng {
@@ -34,6 +36,7 @@ GLuint GLGuiPass::AtlasTexture(const FontAtlas& atlas) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  atlas.coverage.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_font.DropCoverage(atlas);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -54,10 +57,22 @@ void GLGuiPass::AddQuad(const Vector2& p0, const Vector2& p1, const Vector2& uv0
         m_runs.push_back({texture, alphaOnly, quad, 1});
 }
 
+// How many of a texture's largest mip levels this rectangle never samples. Trilinear filtering reads
+// the two levels about log2(texels per pixel) on the larger axis, so an image drawn at half its size or
+// less never reads its full-size level; the margin keeps rounding in the driver's level choice clear.
+int GLGuiPass::UnsampledLevels(const Texture& tex, const Rect& r) const {
+    const float w = std::abs(r.width) * m_pixelsPerPoint.x, h = std::abs(r.height) * m_pixelsPerPoint.y;
+    if (w <= 0.0f || h <= 0.0f) return 0;
+    const float texelsPerPixel =
+        std::max(static_cast<float>(tex.width()) / w, static_cast<float>(tex.height()) / h);
+    constexpr float kMargin = 1.1f;
+    return std::max(0, static_cast<int>(std::floor(std::log2(texelsPerPixel / kMargin))));
+}
+
 void GLGuiPass::AddTexture(const GUITexture& t) {
     GLuint name = m_textures.white();
+    TexturePtr tex;
     if (!t.texture().empty()) {
-        TexturePtr tex;
         try {
             tex = Textures::TryLoad(t.texture());
         } catch (const std::exception& e) {
@@ -70,9 +85,12 @@ void GLGuiPass::AddTexture(const GUITexture& t) {
                              t.gameObject().name().c_str());
             return;
         }
-        name = m_textures.Get(tex);
     }
     const Rect r = t.GetScreenRect();
+    if (tex) {
+        name = m_textures.Get(tex, UnsampledLevels(*tex, r));
+        m_shown.push_back(std::move(tex));
+    }
     // A negative width or height mirrors the image, as the corners swap with the uvs.
     AddQuad({r.x, r.y}, {r.x + r.width, r.y + r.height}, {0, 0}, {1, 1}, glm::clamp(t.color(), 0.0f, 1.0f),
             name, false);
@@ -95,8 +113,12 @@ void GLGuiPass::AddText(const GUIText& t) {
 
 void GLGuiPass::Draw(Scene& scene, int width, int height) {
     GUILayer::CollectVisible(scene, m_visible);
+    // Rectangles are in screen points; the frame may have other pixels.
+    m_pixelsPerPoint = {static_cast<float>(width) / static_cast<float>(std::max(1, Screen::width())),
+                        static_cast<float>(height) / static_cast<float>(std::max(1, Screen::height()))};
     m_verts.clear();
     m_runs.clear();
+    m_shown.clear();
     for (GUIElement* e : m_visible) {
         if (auto* tex = dynamic_cast<GUITexture*>(e))
             AddTexture(*tex);

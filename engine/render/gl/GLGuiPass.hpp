@@ -35,6 +35,7 @@ private:
         size_t firstQuad, quadCount;
     };
     void AddTexture(const GUITexture& t);
+    int UnsampledLevels(const Texture& tex, const Rect& r) const;
     void AddText(const GUIText& t);
     void AddQuad(const Vector2& p0, const Vector2& p1, const Vector2& uv0, const Vector2& uv1,
                  const Vector4& color, GLuint texture, bool alphaOnly);
@@ -49,6 +50,10 @@ private:
     std::vector<QuadVertex> m_verts;
     std::vector<Run> m_runs;
     std::vector<GlyphQuad> m_glyphs;
+    // The textures of the last frame drawn: what is on screen is in use, so an unload of unused assets
+    // between frames leaves it loaded and uploaded instead of decoding and uploading it again.
+    std::vector<TexturePtr> m_shown;
+    Vector2 m_pixelsPerPoint{1.0f, 1.0f};
     std::unordered_map<uint64_t, GLuint> m_atlasTextures;
     std::unordered_set<std::string> m_reported;
 };

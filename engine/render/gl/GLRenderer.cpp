@@ -28,6 +28,18 @@ struct GLRenderer::Impl {
     GLMotionBlur blur;
     GLTarget frame{true};
     std::vector<Camera*> cameras;
+    GLsync lastFrameDone = nullptr;
+
+    void WaitForLastFrame() {
+        if (!lastFrameDone) return;
+        constexpr GLuint64 kOneSecond = 1000000000;
+        glClientWaitSync(lastFrameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+        glDeleteSync(lastFrameDone);
+        lastFrameDone = nullptr;
+    }
+    ~Impl() {
+        if (lastFrameDone) glDeleteSync(lastFrameDone);
+    }
 };
 
 GLRenderer::GLRenderer(bool gles) {
@@ -40,6 +52,7 @@ GLRenderer::~GLRenderer() = default;
 void GLRenderer::Render(Scene& scene, int width, int height) {
     Impl& m = *m_impl;
     m.stats.Clear();
+    m.WaitForLastFrame();
     Sweep();
     m.frame.Ensure(width, height);
     m.frame.Bind();
@@ -59,6 +72,11 @@ void GLRenderer::Render(Scene& scene, int width, int height) {
     }
     m.blur.Sweep();
     m.guiPass.Draw(scene, m.frame.width(), m.frame.height());
+    // At most one frame waits in the driver behind the one being drawn, shown or not: a run that
+    // renders without presenting (a screenshot) would otherwise queue frame after frame, each keeping
+    // the buffers and textures it reads alive (hundreds of megabytes over a few hundred frames).
+    m.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     RenderStats::SetLast(m.stats);
 }
 
@@ -89,6 +107,9 @@ int GLRenderer::width() const {
 }
 int GLRenderer::height() const {
     return m_impl->frame.height();
+}
+int GLRenderer::textureLevelsLeftOut(const Texture& texture) const {
+    return m_impl->textures.levelsLeftOut(texture);
 }
 const RenderStats& GLRenderer::stats() const {
     return m_impl->stats;

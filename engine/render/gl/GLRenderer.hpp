@@ -15,6 +15,7 @@ namespace eng {
 
 class Scene;
 class Font;
+class Texture;
 
 class GLRenderer {
 public:
@@ -43,6 +44,8 @@ public:
     // GL textures and meshes held now.
     size_t textureCount() const;
     size_t meshCount() const;
+    // Largest mip levels of a texture left out of its upload, as it is drawn small (GLTextureCache).
+    int textureLevelsLeftOut(const Texture& texture) const;
     // Frees GL objects of textures and meshes that nothing uses any more (done every frame as well).
     void Sweep();
 

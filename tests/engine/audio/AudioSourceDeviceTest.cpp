@@ -5,6 +5,9 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 
+#include <AL/alc.h>
+#include <AL/efx.h>
+
 #include <cmath>
 #include <vector>
 
@@ -27,6 +30,15 @@ protected:
         return s;
     }
 };
+
+TEST_F(AudioSourceDeviceTest, TheContextCarriesNoEffectSends) {
+    // The game plays no effects; sends would only cost every voice its buffers.
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    ASSERT_NE(device, nullptr);
+    ALCint sends = -1;
+    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
+}
 
 TEST_F(AudioSourceDeviceTest, APlayingSourceAdvancesAndAOneShotStopsAtItsEnd) {
     AudioSource& s = NewSource(0.3f);

@@ -5,8 +5,14 @@
 #include "engine/gui/GUITexture.hpp"
 #include "engine/gui/GuiScale.hpp"
 #include "engine/render/Textures.hpp"
+#include "engine/render/gl/Font.hpp"
+#include "engine/render/gl/ImageIO.hpp"
+#include "engine/resources/Resources.hpp"
+
+#include "support/TempDir.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace eng;
 using trv_test::Near;
@@ -100,6 +106,97 @@ TEST_F(GuiRender, RedTextureLandsOnItsRectangleByItsAnchor) {
     }
 }
 
+// An image from a file, shown on screen: the driver's copy is the one kept, an unload between frames leaves
+// it alone while it is in use, and one after it left the screen frees it so the file is read again.
+TEST_F(GuiRender, AFileImageStaysLoadedWhileOnScreenAndKeepsNoPixelCopy) {
+    testsupport::TempDir tmp("gui-file");
+    const std::string oldRoot = Resources::Root();
+    Resources::SetRoot(tmp.Dir().string());
+    std::filesystem::create_directories(tmp.Dir() / "Texture");
+    const auto writeSolid = [&](uint8_t r, uint8_t g) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 4; ++i)
+            px.insert(px.end(), {r, g, 0, 255});
+        std::string error;
+        ASSERT_TRUE(WritePng((tmp.Dir() / "Texture" / "Solid.png").string(), 2, 2, px, error)) << error;
+    };
+    writeSolid(255, 0);
+    Textures::SetDecoder(DecodeImageFile);
+    GUITexture& img = Image({0, 0}, {10, 20, 30, 16}, {1, 1, 1, 1}, "Texture/Solid");
+    Frame();
+    EXPECT_TRUE(Near(At(20, 25), {1, 0, 0}));
+    std::weak_ptr<Texture> shown = Textures::TryLoad("Texture/Solid");
+    ASSERT_FALSE(shown.expired());
+    EXPECT_TRUE(shown.lock()->pixels().empty()) << "the decoded pixels were kept after the upload";
+
+    writeSolid(0, 255); // only a new decode would show this
+    Textures::UnloadUnused();
+    EXPECT_TRUE(Textures::IsCached("Texture/Solid")) << "unloaded while on screen";
+    Frame();
+    EXPECT_TRUE(Near(At(20, 25), {1, 0, 0})) << "decoded and uploaded again while on screen";
+
+    img.gameObject().SetActive(false);
+    Frame();
+    Textures::UnloadUnused();
+    EXPECT_TRUE(shown.expired()) << "still held after it left the screen";
+    img.gameObject().SetActive(true);
+    Frame();
+    EXPECT_TRUE(Near(At(20, 25), {0, 1, 0})) << "the file was not read again";
+    GameObject::Destroy(&img.gameObject());
+    Frame();
+    Resources::SetRoot(oldRoot);
+}
+
+// An image drawn at a fraction of its size leaves its unsampled largest levels out of GPU memory and
+// still draws the very same pixels; drawn larger, it gets them back.
+TEST_F(GuiRender, AnImageDrawnSmallLeavesOutLevelsItNeverSamples) {
+    auto noise = std::make_shared<Texture>("noise", 64, 32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise->SetPixel(x, y, {(seed >> 24) / 255.0f, ((seed >> 16) & 255) / 255.0f, (x ^ y) / 64.0f, 1});
+        }
+    noise->Apply();
+    Textures::Register("Texture/Noise", noise);
+    const auto pixelsIn = [&](const Rect& r) {
+        std::vector<uint8_t> out;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                out.insert(out.end(), &pixels[(static_cast<size_t>(y) * kWidth + x) * 4],
+                           &pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + 3]);
+        return out;
+    };
+    struct Case {
+        Rect small;
+        int leftOut;
+    };
+    const Case cases[] = {
+        {{10, 20, 14, 7}, 2},  // 4.6 texels a pixel: the two largest levels are never read
+        {{10, 20, 26, 13}, 1}, // 2.5
+        {{10, 20, 40, 20}, 0}, // 1.6: the full-size level is read
+        {{24, 20, -14, 7}, 2}, // mirrored: the same, after a full upload
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.small.width);
+        ResetRenderState();
+        Textures::Register("Texture/Noise", noise);
+        noise->Apply(); // a new version: uploaded again for this case
+        GUITexture& small = Image({0, 0}, c.small, {1, 1, 1, 1}, "Texture/Noise");
+        Frame();
+        EXPECT_EQ(renderer->textureLevelsLeftOut(*noise), c.leftOut);
+        const Rect seen{std::min(c.small.x, c.small.x + c.small.width), c.small.y, std::abs(c.small.width),
+                        c.small.height};
+        const std::vector<uint8_t> fewer = pixelsIn(seen);
+        GUITexture& big = Image({0, 0}, {80, 10, 64, 32}, {1, 1, 1, 1}, "Texture/Noise");
+        Frame();
+        EXPECT_EQ(renderer->textureLevelsLeftOut(*noise), 0) << "drawn at full size: every level";
+        EXPECT_TRUE(pixelsIn(seen) == fewer) << "the small image changed with its levels";
+        GameObject::Destroy(&small.gameObject());
+        GameObject::Destroy(&big.gameObject());
+    }
+}
+
 TEST_F(GuiRender, DepthOrdersOverlapsAndHiddenElementsDrawNothing) {
     GUITexture& blue = Image({0, 0}, {20, 20, 60, 40}, {0, 0, 1, 1}, "", 1);
     GUITexture& green = Image({0, 0}, {50, 30, 60, 40}, {0, 1, 0, 1}, "", 2);
@@ -183,6 +280,10 @@ TEST_F(GuiRender, TextSizeLineBreaksAndScale) {
     EXPECT_NEAR(static_cast<float>(big.x1 - big.x0), 2.0f * static_cast<float>(small.x1 - small.x0), 4.0f);
     EXPECT_NEAR(big.cy(), 48.0f, 3.0f);
     EXPECT_GE(small.x0, 20);
+    // Uploaded atlases keep no coverage of their own; text in a size drawn before still shows below.
+    for (int size : {16, 32})
+        EXPECT_TRUE(renderer->font().AtlasFor(static_cast<float>(size) * GuiScale::factor()).coverage.empty())
+            << size;
     t.SetText("Wide\nWide");
     t.SetFontSize(16);
     Frame();

@@ -154,6 +154,20 @@ TEST_F(InstantiateTest, UnloadInsideAFrameAlsoFreesWhatThatFrameDestroyed) {
     Assets::RemoveUnloadHook("counter");
 }
 
+TEST_F(InstantiateTest, UnloadInsideAFrameRunsOnceMoreThenStops) {
+    int calls = 0;
+    Assets::AddUnloadHook("count", [&] {
+        ++calls;
+        return size_t{0};
+    });
+    GameObject& screen = Assets::Instantiate("Tool/ObstacleHorizon");
+    screen.AddComponent<SelfCloser>().close = true;
+    for (int frame = 0; frame < 5; ++frame)
+        SceneManager::Active().Step();
+    // The call inside the frame and its rerun at the start of the next; no unload in every frame after.
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(InstantiateTest, UnloadRunsRegisteredHooks) {
     int calls = 0;
     Assets::AddUnloadHook("textures", [&] {
