@@ -59,11 +59,22 @@ private:
     const PhysicsWorld& m_world;
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, about 4 MB kept for the
+// whole run. A race has a few dozen of each at once (33 manifolds at most on the densest levels), so a
+// pool of 512 is roomy; anything past it comes from the Bullet heap instead of failing.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 } // namespace
 
 struct PhysicsWorld::Bullet {
     explicit Bullet(const PhysicsWorld& w)
-        : dispatcher(&config, w), broadphase(&pairCache), world(&dispatcher, &broadphase, &config) {
+        : config(PoolSizes()), dispatcher(&config, w), broadphase(&pairCache),
+          world(&dispatcher, &broadphase, &config) {
         boxCapsule.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
