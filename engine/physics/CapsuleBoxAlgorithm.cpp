@@ -208,16 +208,24 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     if (!m_manifold) return;
     const btCollisionObjectWrapper* capsuleWrap = m_swapped ? body1 : body0;
     const btCollisionObjectWrapper* boxWrap = m_swapped ? body0 : body1;
-    const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
+    const btCollisionShape* round = capsuleWrap->getCollisionShape();
     const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
     const btTransform& boxXf = boxWrap->getWorldTransform();
     const btTransform& capXf = capsuleWrap->getWorldTransform();
 
-    const btVector3 axis = capXf.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+    // A sphere is a capsule whose axis is a point.
+    btVector3 axis(0, 0, 0);
+    btScalar radius = 0;
+    if (round->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        radius = static_cast<const btSphereShape*>(round)->getRadius();
+    } else {
+        const auto* capsule = static_cast<const btCapsuleShape*>(round);
+        axis = capXf.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+        radius = capsule->getRadius();
+    }
     const btVector3 p0 = boxXf.invXform(capXf.getOrigin() - axis);
     const btVector3 p1 = boxXf.invXform(capXf.getOrigin() + axis);
-    const CapsuleBoxContact c =
-        CapsuleBoxClosest(p0, p1, capsule->getRadius(), box->getHalfExtentsWithMargin());
+    const CapsuleBoxContact c = CapsuleBoxClosest(p0, p1, radius, box->getHalfExtentsWithMargin());
 
     result->setPersistentManifold(m_manifold);
     if (c.distance < m_manifold->getContactBreakingThreshold())

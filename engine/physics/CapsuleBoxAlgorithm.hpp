@@ -1,6 +1,6 @@
 #pragma once
-// Capsule against box, the commonest pair of the race (horse bodies against obstacle parts, guard bars
-// and trigger ranges). Internal to engine/physics.
+// Capsule (or sphere) against box, the commonest pair of the race (horse bodies against obstacle parts, guard
+// bars and trigger ranges). Internal to engine/physics.
 //
 // Design: Bullet runs this pair through its general GJK and, once the capsule's axis is inside the
 // box (nearly always for a horse in a trigger or against a bar), EPA: about a microsecond a pair. Here
@@ -9,6 +9,10 @@
 // comes from the separating-axis test over the box's three face normals and the three edge directions
 // (segment x box axis). That is exact for a box, without Bullet's rounded corners, and about ten times
 // cheaper. Registered for both orders of the pair.
+//
+// Spheres against boxes (pickups against horses) go the same way, as capsules whose axis is a point:
+// Bullet would run them through GJK and EPA as well (its own sphere-box test is left out of its default
+// set), at several times the cost of a box against a box.
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <LinearMath/btVector3.h>

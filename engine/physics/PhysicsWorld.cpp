@@ -76,8 +76,10 @@ struct PhysicsWorld::Bullet {
         : config(PoolSizes()), dispatcher(&config, w), broadphase(&pairCache),
           world(&dispatcher, &broadphase, &config) {
         boxCapsule.m_swapped = true;
-        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
-        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
+        for (int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
+            dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &boxCapsule);
+        }
     }
 
     btDefaultCollisionConfiguration config;

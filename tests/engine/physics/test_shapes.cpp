@@ -1,6 +1,8 @@
 // Shapes follow their object's rotation and lossy scale; capsules lie along their chosen axis.
 #include "PhysicsFixture.hpp"
 
+#include <algorithm>
+
 using namespace physics_test;
 
 namespace {
@@ -142,6 +144,54 @@ TEST_F(PhysicsTest, CapsuleAgainstBoxGivesDepthAndNormal) {
     ASSERT_EQ(riderLog.reports.size(), 1u);
     ExpectVec(riderLog.reports[0].first.normal, ramp.transform().up(), 1e-2f);
     EXPECT_NEAR(riderLog.reports[0].first.separation, -0.05f, 5e-3f);
+}
+
+// Spheres meet boxes through the same exact test as capsules, whichever of the two was made first (Bullet
+// hands the pair over in either order), with the sphere's radius taken from its object's scale.
+TEST_F(PhysicsTest, SphereAgainstBoxGivesDepthAndNormalEitherWayRound) {
+    struct Case {
+        const char* what;
+        bool sphereFirst;
+        Vector3 sphereScale;
+        float gap; // from the sphere's surface to the box's face; negative: overlapping
+    };
+    const Case cases[] = {
+        {"sphere made first, overlapping", true, Vector3(1.0f), -0.1f},
+        {"box made first, overlapping", false, Vector3(1.0f), -0.1f},
+        {"flattened pickup, overlapping", false, {0.9f, 0.06f, 0.9f}, -0.05f},
+        {"just apart", true, Vector3(1.0f), 0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngine();
+        const float radius = 0.5f * std::max({c.sphereScale.x, c.sphereScale.y, c.sphereScale.z});
+        // The box is turned 90 degrees about y, so its local x face lies across the world z axis.
+        auto makeBox = [&] {
+            GameObject& wall = Box("Wall", {0, 0, radius + c.gap + 0.5f}, Vector3(1.0f, 1.0f, 1.0f), 16);
+            wall.transform().SetEulerAngles({0, 90, 0});
+            return &wall;
+        };
+        GameObject* wall = c.sphereFirst ? nullptr : makeBox();
+        GameObject& coin = Make("Coin", {0, 0, 0}, 18);
+        coin.transform().SetLocalScale(c.sphereScale);
+        coin.AddComponent<SphereCollider>(0.5f);
+        if (!wall) wall = makeBox();
+        auto& coinLog = Log(coin);
+        auto& wallLog = Log(*wall);
+        Frames();
+        if (c.gap > 0) {
+            EXPECT_TRUE(coinLog.reports.empty());
+            EXPECT_TRUE(wallLog.reports.empty());
+            continue;
+        }
+        ASSERT_EQ(coinLog.reports.size(), 1u);
+        ASSERT_EQ(wallLog.reports.size(), 1u);
+        ExpectVec(coinLog.reports[0].first.normal, {0, 0, -1}, 1e-3f);
+        ExpectVec(wallLog.reports[0].first.normal, {0, 0, 1}, 1e-3f);
+        EXPECT_NEAR(coinLog.reports[0].first.separation, c.gap, 1e-3f);
+        EXPECT_NEAR(wallLog.reports[0].first.separation, c.gap, 1e-3f);
+        EXPECT_NEAR(coinLog.reports[0].first.point.z, radius + c.gap, 1e-3f); // on the wall's face
+    }
 }
 
 // Colliders that did not move keep their old placement; moving, turning or swapping an ancestor moves
