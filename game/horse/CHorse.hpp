@@ -106,6 +106,7 @@ public:
     int m_iPart = 1;
     CheckLapCount m_oCheckLapCount{4};
     int m_iRank = 0;
+    int m_iArrivePlace = 0; // 1 for the first horse over the finish line; 0 until this one crosses it
     int m_iLastRunSecond = 0;
     int m_iCurRunSecond = 0;
     bool bAddTime = false;

@@ -40,6 +40,7 @@ void GameRank::Update() {
         if (delegateRank) (this->*delegateRank)();
         RankTime = RANK_INTERVAL;
     }
+    KeepArrivalOrder();
     WritePlaces();
 }
 
@@ -103,5 +104,22 @@ void GameRank::Rank() {
         if (!place(a, pa)) return false;
         if (!place(b, pb)) return true;
         return BeatsOnRing(pa, pb);
+    });
+}
+
+// The live rules judge where horses are now, but a horse over the line has its place: one that eased off
+// after the finish must not fall behind a horse still racing, and a player who crossed second is second
+// even when the winner has slowed down since. Finished horses go first in the order they crossed; the
+// others keep their live order. Checked every frame, as a horse may cross between re-orderings.
+void GameRank::KeepArrivalOrder() {
+    const CHorseLineUp* lineUp = game::Race().m_pInstanHorse;
+    if (!lineUp) return;
+    auto arrived = [lineUp](int id) {
+        const CHorse* h = lineUp->Horse(id);
+        return h ? h->m_iArrivePlace : 0;
+    };
+    InsertionSort([&](int a, int b) {
+        const int pa = arrived(a), pb = arrived(b);
+        return pa > 0 && (pb == 0 || pa < pb);
     });
 }

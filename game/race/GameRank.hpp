@@ -41,5 +41,6 @@ public:
 
 private:
     template <typename Beats> void InsertionSort(Beats beats);
+    void KeepArrivalOrder();
     void WritePlaces();
 };

@@ -123,6 +123,7 @@ void MatchDestination::Arrive(int id) {
     if (id < MAX_HORSES && !arrHorseFirstArriveDestination[static_cast<size_t>(id)]) {
         ++rankCount;
         horse->m_iRank = rankCount;
+        horse->m_iArrivePlace = rankCount;
         arrHorseFirstArriveDestination[static_cast<size_t>(id)] = true;
     }
     // The player's arrival, detected here only: the cheer and the result overlay, once per race.

@@ -5,6 +5,7 @@
 
 #include "race/GameRank.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -138,6 +139,43 @@ TEST_F(GameRankTest, AHorseMissingFromTheLineUpRanksLast) {
     Horse(2).m_fTotalRunLength = -40;
     Reorder();
     EXPECT_EQ(rank.m_arrRank, (std::vector<int>{2, 1, 0}));
+}
+
+// A horse over the line keeps its arrival place even when it eases off afterwards and is passed in the
+// live order; the horses still racing keep their live order behind the finished ones. Horse 3 is the
+// player (three AI horses).
+TEST_F(GameRankTest, FinishedHorsesKeepTheirArrivalPlacesAheadOfTheRacingOnes) {
+    GameRank& rank = MakeRank(EuSiteType::enum_sitetype_line, 3);
+    struct Case {
+        std::vector<int> lengths; // by id, run length now
+        std::vector<int> arrived; // by id, arrival place (0: still racing)
+        std::vector<int> order;   // expected, best first
+    };
+    const std::vector<Case> cases = {
+        {{10, 30, 20, 40}, {0, 0, 0, 0}, {3, 1, 2, 0}}, // nobody finished: the live order
+        {{10, 30, 20, 40}, {1, 0, 0, 0}, {0, 3, 1, 2}}, // the winner eased off and is last on length
+        {{10, 30, 20, 40}, {2, 0, 0, 1}, {3, 0, 1, 2}}, // the player crossed first, horse 0 second
+        {{50, 60, 70, 80}, {3, 1, 2, 0}, {1, 2, 0, 3}}, // the player is ahead live but has not crossed
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (int id = 0; id < 4; ++id) {
+            Horse(id).m_fTotalRunLength = cases[i].lengths[static_cast<size_t>(id)];
+            Horse(id).m_iArrivePlace = cases[i].arrived[static_cast<size_t>(id)];
+        }
+        Reorder();
+        EXPECT_EQ(rank.m_arrRank, cases[i].order);
+        EXPECT_EQ(game::Race().m_iPlayerRank,
+                  1 + static_cast<int>(std::find(cases[i].order.begin(), cases[i].order.end(), 3) -
+                                       cases[i].order.begin()));
+    }
+    // A horse crossing between two re-orderings takes its place on that very frame.
+    Horse(3).m_iArrivePlace = 0;
+    Horse(0).m_iArrivePlace = Horse(1).m_iArrivePlace = Horse(2).m_iArrivePlace = 0;
+    Reorder();
+    Horse(2).m_iArrivePlace = 1;
+    Step();
+    EXPECT_EQ(Horse(2).m_iRank, 1);
 }
 
 } // namespace
