@@ -41,6 +41,14 @@ void ChooseSevenHorseRingRace() {
     throw std::runtime_error("no shipped level races seven horses");
 }
 
+// Between rounds: a clean engine and game state, and no sound device (a race here is timed, not heard).
+void FreshSilentRace() {
+    eng::ResetEngine();
+    ResetGameState();
+    eng::AudioDevice::Reset();
+    eng::AudioDevice::SetDisabled(true);
+}
+
 void RingRace7Horses2400(benchmark::State& state, bool withCourse) {
     GameServices services;
     game::ScopedServices bind(services);
@@ -49,10 +57,7 @@ void RingRace7Horses2400(benchmark::State& state, bool withCourse) {
     size_t colliders = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        eng::ResetEngine();
-        ResetGameState();
-        eng::AudioDevice::Reset();
-        eng::AudioDevice::SetDisabled(true);
+        FreshSilentRace();
         ChooseSevenHorseRingRace();
         headless_race::LoadChosenRace();
         if (!withCourse) headless_race::UseEmptyCourse();
@@ -94,10 +99,7 @@ void ShippedLevelRace(benchmark::State& state, int level) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        eng::ResetEngine();
-        ResetGameState();
-        eng::AudioDevice::Reset();
-        eng::AudioDevice::SetDisabled(true);
+        FreshSilentRace();
         game::Services().levelInformation.Init();
         const int n = level > 0 ? level - 1 : headless_race::DensestLevel(kHorses);
         game::Services().chooseLevel.m_iLevelNum = n;

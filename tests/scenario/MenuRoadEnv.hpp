@@ -74,6 +74,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tap("MainUI", "objMainUi/objUiOp/singleplayer"));
         ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
         MenuDriver::Idle(1.2f);
+        ASSERT_NO_FATAL_FAILURE(FirstLevelRaceFromLevelSelection());
+    }
+    // Level selection -> the first level's information -> horse selection -> its race.
+    void FirstLevelRaceFromLevelSelection() {
         ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum0"));
         ASSERT_NO_FATAL_FAILURE(Opens("LevelInfomationUI"));
         ASSERT_NO_FATAL_FAILURE(Tap("LevelInfomationUI", "objLevelInfoOp/next"));

@@ -67,12 +67,7 @@ TEST_F(MenuRoadTest, FirstStartThroughTheSettingsARaceAndBackToTheLevelSelection
     }
 
     // Level 1 -> its information -> the horse selection -> a race, and back to the level selection.
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelUI", "transLevelNumParent/levelnum0"));
-    ASSERT_NO_FATAL_FAILURE(Opens("LevelInfomationUI"));
-    ASSERT_NO_FATAL_FAILURE(Tap("LevelInfomationUI", "objLevelInfoOp/next"));
-    ASSERT_NO_FATAL_FAILURE(Opens("HorseSelectUI"));
-    ASSERT_NO_FATAL_FAILURE(Tap("HorseSelectUI", "objOperateUiParent/start"));
-    ASSERT_TRUE(MenuDriver::WaitForScene("GameScence", 5.0f));
+    ASSERT_NO_FATAL_FAILURE(FirstLevelRaceFromLevelSelection());
     ASSERT_NO_FATAL_FAILURE(RideAndLeaveTheResult(*driver));
     ASSERT_TRUE(MenuDriver::WaitForScene(menu_scene::kSceneName, 10.0f));
     ASSERT_NO_FATAL_FAILURE(Opens("LevelUI"));
