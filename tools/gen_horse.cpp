@@ -410,6 +410,9 @@ json HorsePrefab(const Build& b) {
     json shadowMesh = Mesh("plane", "HorseShadow", {0, 0, 0, 0.45f}, "Particle/Default");
     shadowMesh["blend"] = "alpha";
     shadowMesh["lit"] = false;
+    // A mark on the ground: drawn with the other ground marks, over water and sand, in one draw.
+    shadowMesh["queue"] = -1;
+    shadowMesh["depthSorted"] = false;
     shadow["components"] = json::array({shadowMesh});
     json smoke = Node("Smoke", L, {0, 0.15f, -1.1f}, {270, 0, 0});
     smoke["components"] = json::array({{{"type", "ParticleSystem"},

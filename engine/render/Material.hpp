@@ -31,6 +31,13 @@ public:
     bool lit = true;          // false: colour as is, no light (sky, glowing signs)
     bool fog = true;          // false: ignores distance fog
     bool doubleSided = false; // draw back faces too (flags, thin leaves)
+    // Transparent surfaces draw after the opaque ones, queue by queue, lowest first. Within a queue the
+    // depth-sorted ones draw back to front, so nearer glass blends over farther glass. Surfaces whose
+    // order among themselves never shows can leave the sort: flat marks on the ground, which nothing
+    // seen from above lies behind, and additive light, which adds up the same in any order. They draw
+    // first in their queue, grouped by look, so a field of them costs a draw per look.
+    int queue = 0;
+    bool depthSorted = true;
 
     bool transparent() const { return blend != BlendMode::Opaque; }
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }

@@ -60,6 +60,8 @@ void ReadMaterial(JsonFields& f, Material& m, bool withColor = true) {
     m.lit = f.Bool("lit", m.lit);
     m.fog = f.Bool("fog", m.fog);
     m.doubleSided = f.Bool("doubleSided", m.doubleSided);
+    m.queue = f.Int("queue", m.queue, -100, 100);
+    m.depthSorted = f.Bool("depthSorted", m.depthSorted);
 }
 
 void AddMeshRenderer(GameObject& o, const nlohmann::json& fields) {

@@ -177,11 +177,22 @@ void GLScenePass::SortTransparent(const CameraView& v) {
         if (item.mesh && !item.material->transparent()) continue;
         if (!v.Sees(item.bounds, item.layer)) continue;
         if (item.mesh && m_levelsOfDetail && v.BelowAPixel(item.bounds)) continue;
-        m_transparent.push_back({glm::dot(v.forward, item.bounds.center - v.position), i});
+        const Material& m = *item.material;
+        m_transparent.push_back(
+            {glm::dot(v.forward, item.bounds.center - v.position), i, m.queue, m.depthSorted});
     }
+    // Queue by queue; in each, the unsorted surfaces first, look by look so that PackTransparent folds
+    // each look into one run, then the sorted ones back to front.
     std::sort(m_transparent.begin(), m_transparent.end(), [&](const Sorted& a, const Sorted& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.depthSorted != b.depthSorted) return b.depthSorted;
+        const int orderA = m_items[a.item].renderer->sortingOrder,
+                  orderB = m_items[b.item].renderer->sortingOrder;
+        if (!a.depthSorted && orderA != orderB) return orderA < orderB;
+        if (!a.depthSorted && m_items[a.item].key != m_items[b.item].key)
+            return m_items[a.item].key < m_items[b.item].key;
         if (a.depth != b.depth) return a.depth > b.depth;
-        return m_items[a.item].renderer->sortingOrder < m_items[b.item].renderer->sortingOrder;
+        return orderA < orderB;
     });
 }
 

@@ -67,6 +67,8 @@ private:
     struct Sorted {
         float depth;
         size_t item;
+        int queue = 0;
+        bool depthSorted = true;
     };
     // A run of instances of one key in consecutive slots of a buffer, drawn with one call (item gives
     // the key's look).
