@@ -56,10 +56,14 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+Matrix4 Transform::localMatrix() const {
+    return glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+           glm::scale(Matrix4(1.0f), m_localScale);
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
     if (m_worldStamp != 0 && chainStamp() <= m_worldStamp) return m_world;
-    Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                    glm::scale(Matrix4(1.0f), m_localScale);
+    const Matrix4 local = localMatrix();
     m_world = m_parent ? m_parent->localToWorldMatrix() * local : local;
     // Stamps only grow: the newest so far dates this answer (0 while none was handed out: not kept).
     m_worldStamp = s_lastChangeStamp;

@@ -96,6 +96,8 @@ public:
 
     // Local-to-world matrix (column vectors, this engine's left-handed space).
     Matrix4 localToWorldMatrix() const;
+    // Local-to-parent matrix: translation * rotation * scale.
+    Matrix4 localMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }

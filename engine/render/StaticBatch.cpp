@@ -4,6 +4,8 @@
 #include "engine/core/Scene.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace eng {
 
@@ -20,10 +22,71 @@ glm::ivec3 CellOf(const Bounds& rootSpaceBounds, float cellSize) {
     return glm::ivec3(glm::floor(rootSpaceBounds.center / cellSize));
 }
 
+// A renderer's place in root's space from the local matrices between them, not from the world
+// matrices: two copies of one layout under roots far apart then get the same bits, where undoing a
+// root's world matrix would leave each copy rounded its own way.
+Matrix4 ToRoot(const Transform& t, const Transform& root) {
+    Matrix4 m(1.0f);
+    for (const Transform* at = &t; at && at != &root; at = at->parent())
+        m = at->localMatrix() * m;
+    return m;
+}
+
+// Combined meshes alive, by content. Batches that fold the same parts in the same places (the
+// straight track's recycled segments, each a copy of one layout) share one mesh, so that the
+// renderer draws the copies as instances of it, one draw for all, and the GPU holds it once.
+class BuiltMeshes {
+public:
+    MeshPtr Share(MeshPtr built) {
+        const uint64_t h = Hash(*built);
+        auto [from, to] = m_meshes.equal_range(h);
+        for (auto it = from; it != to;) {
+            MeshPtr alive = it->second.lock();
+            if (!alive) {
+                it = m_meshes.erase(it);
+                continue;
+            }
+            if (alive->indices == built->indices && SameVertices(*alive, *built)) return alive;
+            ++it;
+        }
+        m_meshes.emplace(h, built);
+        return built;
+    }
+
+private:
+    static uint64_t Hash(const Mesh& m) {
+        uint64_t h = 1469598103934665603ull; // FNV-1a
+        auto add = [&h](const void* data, size_t bytes) {
+            const auto* b = static_cast<const unsigned char*>(data);
+            for (size_t i = 0; i < bytes; ++i)
+                h = (h ^ b[i]) * 1099511628211ull;
+        };
+        for (const Vertex& v : m.vertices) {
+            add(&v.position, sizeof v.position);
+            add(&v.uv, sizeof v.uv);
+        }
+        add(m.indices.data(), m.indices.size() * sizeof(uint32_t));
+        return h;
+    }
+    static bool SameVertices(const Mesh& a, const Mesh& b) {
+        return a.vertices.size() == b.vertices.size() &&
+               std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(),
+                          [](const Vertex& x, const Vertex& y) {
+                              return x.position == y.position && x.normal == y.normal && x.uv == y.uv;
+                          });
+    }
+
+    std::unordered_multimap<uint64_t, std::weak_ptr<Mesh>> m_meshes;
+};
+
+BuiltMeshes& Built() {
+    static BuiltMeshes built;
+    return built;
+}
+
 } // namespace
 
 int StaticBatch::Combine(GameObject& root, float cellSize) {
-    const Matrix4 worldToRoot = glm::inverse(root.transform().localToWorldMatrix());
     std::vector<MeshRenderer*> candidates = root.GetComponentsInChildren<MeshRenderer>(true);
     std::vector<std::pair<GroupKey, StaticBatch*>> groups;
     GameObject* holder = nullptr;
@@ -36,7 +99,7 @@ int StaticBatch::Combine(GameObject& root, float cellSize) {
             holder->transform().SetParent(&root.transform(), false);
             holder->SetLayer(root.layer());
         }
-        const Matrix4 toRoot = worldToRoot * r->transform().localToWorldMatrix();
+        const Matrix4 toRoot = ToRoot(r->transform(), root.transform());
         const GroupKey key{r->sharedMaterial().get(),
                            CellOf(r->mesh()->bounds().Transformed(toRoot), cellSize)};
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
@@ -75,10 +138,8 @@ bool StaticBatch::RefreshIfChanged() {
 }
 
 void StaticBatch::Rebuild() {
-    MeshPtr out = mesh();
-    if (!out || primitive()) out = std::make_shared<Mesh>("Combined Mesh");
-    out->vertices.clear();
-    out->indices.clear();
+    // Always a new mesh: the one drawn now may be shared with another batch that still shows it.
+    auto out = std::make_shared<Mesh>("Combined Mesh");
     for (Source& s : m_sources) {
         s.shown = Shown(s);
         if (!s.shown) continue;
@@ -98,7 +159,7 @@ void StaticBatch::Rebuild() {
         }
     }
     out->MarkChanged();
-    SetMesh(out);
+    SetMesh(Built().Share(std::move(out)));
 }
 
 void StaticBatch::OnDetach() {

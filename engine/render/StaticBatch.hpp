@@ -13,6 +13,9 @@
 // Hiding stays exact: before each draw the batch checks its sources, and when one has been deactivated,
 // disabled or destroyed since the last build it rebuilds without it (a hidden object draws nothing).
 // Sources must not move relative to root after combining.
+//
+// Batches whose folded meshes come out the same, bit for bit, share one mesh: copies of one layout
+// under several roots (recycled track segments) then draw as instances of it, in one call.
 #include "engine/core/Object.hpp"
 #include "engine/render/MeshRenderer.hpp"
 

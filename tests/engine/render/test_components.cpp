@@ -68,6 +68,8 @@ TEST_F(ComponentTest, PrefabFieldsBuildTheComponents) {
                                                   {"color", {0.5, 0.4, 0.3}},
                                                   {"textureScale", {2, 8}},
                                                   {"blend", "alpha"},
+                                                  {"queue", -1},
+                                                  {"depthSorted", false},
                                                   {"static", true}});
     auto* r = track.GetComponent<MeshRenderer>();
     ASSERT_NE(r, nullptr);
@@ -77,6 +79,8 @@ TEST_F(ComponentTest, PrefabFieldsBuildTheComponents) {
     EXPECT_EQ(r->sharedMaterial()->color, Vector4(0.5f, 0.4f, 0.3f, 1.0f));
     EXPECT_EQ(r->sharedMaterial()->mainTextureScale, Vector2(2, 8));
     EXPECT_EQ(r->sharedMaterial()->blend, BlendMode::AlphaBlend);
+    EXPECT_EQ(r->sharedMaterial()->queue, -1);
+    EXPECT_FALSE(r->sharedMaterial()->depthSorted);
     EXPECT_TRUE(r->isStatic);
 
     auto* cam = FromJson("Camera", {{"fieldOfView", 40},
@@ -119,6 +123,8 @@ TEST_F(ComponentTest, BadFieldsAreNamed) {
     const Case cases[] = {
         {"MeshRenderer", {{"mesh", "cube"}}, "mesh"},
         {"MeshRenderer", {{"mesh", "box"}, {"blend", "glass"}}, "blend"},
+        {"MeshRenderer", {{"mesh", "box"}, {"queue", "first"}}, "queue"},
+        {"MeshRenderer", {{"mesh", "box"}, {"queue", 1000}}, "queue"},
         {"MeshRenderer", {{"mesh", "box"}, {"colour", {1, 0, 0}}}, "colour"},
         {"MeshRenderer", {{"mesh", "box"}, {"texture", "Texture/missing"}}, "Texture/missing"},
         {"Camera", {{"layerCullDistances", {{"40", 10}}}}, "layerCullDistances"},
@@ -188,6 +194,46 @@ TEST_F(ComponentTest, StaticBatchesSplitByGridCell) {
         EXPECT_LT(b->mesh()->bounds().size().x, 64.0f);
     }
     EXPECT_EQ(sources, 5u);
+}
+
+// Track segments are copies of one layout under roots far apart. Their batches must come out the same
+// mesh, so that they draw as instances of it; a copy that differs, or one that changes later, must not
+// take or give the others' geometry.
+TEST_F(ComponentTest, StaticBatchesOfCopiesOfOneLayoutShareTheirMesh) {
+    auto mat = Materials::Shared("Rails");
+    auto segment = [&](float z, int posts) {
+        auto& root = GameObject::Create("Segment");
+        root.transform().SetPosition({0, 0, z});
+        std::vector<MeshRenderer*> made;
+        for (int i = 0; i < posts; ++i) {
+            MeshRenderer& r = AddBox({0, 0, 0});
+            r.transform().SetParent(&root.transform(), false);
+            r.transform().SetLocalPosition({3.1f * static_cast<float>(i), 0.25f, 0.7f});
+            r.transform().SetLocalEulerAngles({0, 17.0f * static_cast<float>(i), 0});
+            r.SetSharedMaterial(mat);
+            r.isStatic = true;
+            made.push_back(&r);
+        }
+        StaticBatch::Combine(root, 0.0f);
+        return std::make_pair(root.GetComponentInChildren<StaticBatch>(), made);
+    };
+    // Far from the origin, where undoing a root's world matrix would round each copy its own way.
+    auto [a, postsA] = segment(1234.567f, 4);
+    auto [b, postsB] = segment(98765.4f, 4);
+    auto [c, postsC] = segment(-4321.0f, 3);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->mesh(), b->mesh()) << "copies of one layout share one mesh";
+    EXPECT_NE(a->mesh(), c->mesh()) << "a different layout keeps its own";
+    // Hiding a post of one copy rebuilds that copy alone; the other keeps the full layout.
+    postsA[0]->gameObject().SetActive(false);
+    EXPECT_TRUE(a->RefreshIfChanged());
+    EXPECT_NE(a->mesh(), b->mesh());
+    EXPECT_EQ(a->mesh()->triangleCount(), 3u * 12u);
+    EXPECT_EQ(b->mesh()->triangleCount(), 4u * 12u);
+    // Showing it again brings the two back to one mesh.
+    postsA[0]->gameObject().SetActive(true);
+    EXPECT_TRUE(a->RefreshIfChanged());
+    EXPECT_EQ(a->mesh(), b->mesh());
 }
 
 TEST_F(ComponentTest, FogFactorByMode) {
