@@ -1,5 +1,7 @@
 #include "engine/render/gl/GLTextureCache.hpp"
 
+#include "engine/render/MipChain.hpp"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -22,10 +24,6 @@ GLTextureCache::~GLTextureCache() {
 }
 
 namespace {
-
-int Side(int size, int level) {
-    return std::max(1, size >> level);
-}
 
 // Levels that can be left out while the rest keep the exact sizes of the full chain's: both sides must
 // halve without remainder, or the smaller image would be sampled at a slightly different level.
@@ -62,40 +60,6 @@ GLuint GLTextureCache::Get(const TexturePtr& texture, int unusedLevels) {
     return e.name;
 }
 
-// Builds the whole chain in a scratch texture, as a full upload would, and copies its levels from
-// `first` down into the texture bound now, so the levels kept are the driver's, bit for bit.
-void GLTextureCache::UploadFromLevel(Texture& t, int first) {
-    GLint target = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
-    GLint readFbo = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFbo);
-    GLuint scratch = 0, fbo = 0;
-    glGenTextures(1, &scratch);
-    glBindTexture(GL_TEXTURE_2D, scratch);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t.pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    std::vector<uint8_t> level;
-    int last = 0;
-    while (Side(t.width(), last) > 1 || Side(t.height(), last) > 1)
-        ++last;
-    for (int l = first; l <= last; ++l) {
-        const int w = Side(t.width(), l), h = Side(t.height(), l);
-        level.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, l);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(target));
-        glTexImage2D(GL_TEXTURE_2D, l - first, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFbo));
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &scratch);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(target));
-}
-
 void GLTextureCache::Upload(Entry& e, Texture& t, int leftOut) {
     // Another set of levels goes into a new texture: the driver does not reliably take a chain of other
     // sizes into an existing one. The old name may still be bound by a draw queued this frame, so it is
@@ -107,8 +71,8 @@ void GLTextureCache::Upload(Entry& e, Texture& t, int leftOut) {
     if (!e.name) glGenTextures(1, &e.name);
     glBindTexture(GL_TEXTURE_2D, e.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (leftOut > 0)
-        UploadFromLevel(t, leftOut);
+    if (t.mipmaps)
+        UploadChain(t, leftOut);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t.pixels().data());
@@ -117,18 +81,30 @@ void GLTextureCache::Upload(Entry& e, Texture& t, int leftOut) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    if (t.mipmaps) {
-        if (leftOut == 0) glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    }
+    const GLint minify = t.mipmaps ? (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR)
+                                   : (point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     e.version = t.version();
     e.leftOut = leftOut;
     // The driver holds its own copy now; a file texture's pixels would only sit in memory until the next
     // upload, which decodes the file again.
     t.DropFilePixels();
+}
+
+// Every level from `first` down to 1 x 1, built on the CPU (see MipChain.hpp), as levels 0, 1 ...
+void GLTextureCache::UploadChain(const Texture& t, int first) {
+    const int count = mips::LevelCount(t.width(), t.height());
+    mips::Level level;
+    const uint8_t* data = t.pixels().data();
+    for (int l = 0; l < count; ++l) {
+        if (l > 0) {
+            level = l == 1 ? mips::Half(t.width(), t.height(), t.pixels()) : mips::Half(level);
+            data = level.rgba.data();
+        }
+        if (l >= first)
+            glTexImage2D(GL_TEXTURE_2D, l - first, GL_RGBA8, l ? level.width : t.width(),
+                         l ? level.height : t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    }
 }
 
 void GLTextureCache::Sweep() {

@@ -23,8 +23,8 @@ public:
     GLuint Get(const TexturePtr& texture) { return Get(texture, 0); }
     // The same for a texture whose largest `unusedLevels` mip levels are never sampled (an image always
     // drawn at a half, a quarter ... of its size): those levels are left out of GPU memory, and the
-    // rest are the driver's own levels, so what is drawn does not change. Asked for with fewer, the
-    // texture is uploaded again with them.
+    // rest are the same levels a full upload has, so what is drawn does not change. Asked for with
+    // fewer, the texture is uploaded again with them.
     GLuint Get(const TexturePtr& texture, int unusedLevels);
     // Mip levels left out of a texture's upload now (0 when not uploaded).
     int levelsLeftOut(const Texture& texture) const;
@@ -40,7 +40,7 @@ private:
         int leftOut = 0;
     };
     void Upload(Entry& e, Texture& t, int leftOut);
-    void UploadFromLevel(Texture& t, int first);
+    void UploadChain(const Texture& t, int first);
 
     std::unordered_map<uint64_t, Entry> m_entries;
     std::unordered_set<std::string> m_reported; // unreadable files, reported once

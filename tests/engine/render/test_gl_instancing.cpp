@@ -5,6 +5,7 @@
 
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/StaticBatch.hpp"
 #include "engine/render/Textures.hpp"
 
 #include <random>
@@ -225,6 +226,75 @@ TEST_F(Instancing, TransparentInstancesBlendBackToFront) {
     Frame();
     EXPECT_EQ(renderer->stats().drawCalls, 3);
     EXPECT_TRUE(Near(Centre(), {0.75f, 0.5f, 0.375f}));
+}
+
+// Marks on the ground leave the depth sort: whatever their depths among the glass, they draw first, one
+// draw for all, and additive light in a later queue draws after everything else.
+TEST_F(Instancing, UnsortedTransparentSurfacesDrawAheadOfTheSortedOnesInOneDrawPerLook) {
+    AddCamera();
+    auto glass = std::make_shared<Material>("Glass");
+    glass->lit = false;
+    glass->blend = BlendMode::AlphaBlend;
+    glass->color = {0, 0, 1, 0.5f};
+    auto mark = std::make_shared<Material>(*glass);
+    mark->name = "Mark";
+    glass->fog = false; // another look than the marks' (no fog here to tell): they cannot share a draw
+    mark->color = {0, 1, 0, 0.5f};
+    mark->queue = -1;
+    mark->depthSorted = false;
+    // Far to near: mark, glass, mark, glass, mark. Only the middle mark lies behind the centre pixel.
+    const float depths[] = {10, 9, 8, 7, 6};
+    for (int i = 0; i < 5; ++i) {
+        auto& o = GameObject::Create(i % 2 ? "Pane" : "Mark");
+        o.transform().SetPosition({i % 2 || i == 2 ? 0.0f : (i == 0 ? -3.0f : 3.0f), 0, depths[i]});
+        o.AddComponent<MeshRenderer>(PrimitiveDesc{PrimitiveType::Box}, i % 2 ? glass : mark);
+    }
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2) << "the three marks in one draw, the two panes in another";
+    // Mark first (green over black), then the far pane, then the near one.
+    EXPECT_TRUE(Near(Centre(), {0, 0.125f, 0.75f}));
+    // A glow in queue 1 goes last although it is the farthest of all.
+    auto glow = std::make_shared<Material>(*glass);
+    glow->blend = BlendMode::Additive;
+    glow->color = {1, 0, 0, 0.5f};
+    glow->queue = 1;
+    glow->depthSorted = false;
+    GameObject::Create("Glow")
+        .AddComponent<MeshRenderer>(PrimitiveDesc{PrimitiveType::Box}, glow)
+        .transform()
+        .SetPosition({0, 0, 12});
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_TRUE(Near(Centre(), {0.5f, 0.125f, 0.75f}));
+}
+
+// Copies of one batched layout under roots of their own share the folded mesh, so both copies draw in
+// one call, each in its place.
+TEST_F(Instancing, CopiesOfOneBatchedLayoutDrawAsInstances) {
+    AddCamera();
+    auto look = std::make_shared<Material>("Hedge");
+    look->lit = false;
+    look->color = {0, 1, 0, 1};
+    for (float x : {-3.0f, 3.0f}) {
+        auto& root = GameObject::Create("Segment");
+        root.transform().SetPosition({x, 0, 8});
+        for (float dy : {-0.6f, 0.6f}) {
+            auto& part = GameObject::Create("Part");
+            part.transform().SetParent(&root.transform(), false);
+            part.transform().SetLocalPosition({0, dy, 0});
+            part.transform().SetLocalScale({1, 0.5f, 1});
+            auto& r = part.AddComponent<MeshRenderer>(PrimitiveDesc{PrimitiveType::Box}, look);
+            r.isStatic = true;
+        }
+        StaticBatch::Combine(root, 0.0f);
+    }
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(renderer->stats().meshesDrawn, 2);
+    const int row = kHeight / 2 + 6; // the upper part of each copy
+    EXPECT_TRUE(Near(At(kWidth / 2 - 3 * kPixelsPerUnit, row), {0, 1, 0}));
+    EXPECT_TRUE(Near(At(kWidth / 2 + 3 * kPixelsPerUnit, row), {0, 1, 0}));
+    EXPECT_TRUE(Near(Centre(), {0, 0, 0})) << "nothing between the copies";
 }
 
 TEST_F(Instancing, GlesDrawsInstancesTheSame) {

@@ -1,6 +1,7 @@
 // The texture registry: generated images, PNG files, errors that name the path, unloading.
 #include "RenderModelFixture.hpp"
 
+#include "engine/render/MipChain.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/Textures.hpp"
@@ -10,6 +11,7 @@
 
 #include "support/TempDir.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,4 +128,60 @@ TEST_F(TextureTest, UnloadUnusedAssetsFreesTexturesNothingHolds) {
     EXPECT_TRUE(Textures::IsCached("Texture/Pinned"));
     EXPECT_FALSE(Materials::Exists("Holder"));
     EXPECT_NE(Textures::Load("Texture/B"), nullptr); // rebuilt on demand
+}
+
+// Mip levels built on the CPU: sizes halve rounding down to 1, each texel is the rounded mean of the
+// texels it covers, and a side already 1 texel wide averages along the other side only.
+TEST(MipChain, EachLevelIsTheRoundedMeanOfTheTexelsItCovers) {
+    struct Case {
+        int width, height;
+        std::vector<uint8_t> rgba;
+        int wantWidth, wantHeight;
+        std::vector<uint8_t> want;
+    };
+    const Case cases[] = {
+        // 2 x 2 to 1: (10 + 20 + 30 + 41 + 2) / 4 = 25 in red; alpha averages like any channel.
+        {2, 2, {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 0, 41, 0, 0, 0}, 1, 1, {25, 0, 0, 128}},
+        // 4 x 1: pairs along the row.
+        {4,
+         1,
+         {0, 0, 0, 0, 255, 255, 255, 255, 100, 0, 0, 0, 101, 0, 0, 0},
+         2,
+         1,
+         {128, 128, 128, 128, 101, 0, 0, 0}},
+        // 1 x 2: the column's two texels.
+        {1, 2, {7, 7, 7, 7, 9, 9, 9, 9}, 1, 1, {8, 8, 8, 8}},
+        // 3 x 3 to 1 x 1: the last row and column have no texel of their own and are left out.
+        {3,
+         3,
+         {4, 0, 0,   0, 8, 0, 0,   0, 200, 0, 0,   0, 12, 0, 0,   0, 16, 0,
+          0, 0, 200, 0, 0, 0, 200, 0, 0,   0, 200, 0, 0,  0, 200, 0, 0,  0},
+         1,
+         1,
+         {10, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const mips::Level half = mips::Half(c.width, c.height, c.rgba);
+        EXPECT_EQ(half.width, c.wantWidth);
+        EXPECT_EQ(half.height, c.wantHeight);
+        EXPECT_EQ(half.rgba, c.want);
+    }
+    EXPECT_TRUE(mips::Half(4, 4, std::vector<uint8_t>(8)).rgba.empty()) << "too few bytes for the size";
+}
+
+TEST(MipChain, AFullChainEndsAtOneTexel) {
+    const std::pair<std::array<int, 2>, int> cases[] = {
+        {{1, 1}, 1}, {{2, 2}, 2}, {{256, 64}, 9}, {{600, 320}, 10}, {{1, 1024}, 11}};
+    for (const auto& [size, levels] : cases)
+        EXPECT_EQ(mips::LevelCount(size[0], size[1]), levels) << size[0] << " x " << size[1];
+    // Halving down the chain reaches 1 x 1 in exactly that many levels.
+    mips::Level l{600, 320, std::vector<uint8_t>(600 * 320 * 4, 90)};
+    int n = 1;
+    while (l.width > 1 || l.height > 1) {
+        l = mips::Half(l);
+        ++n;
+        EXPECT_EQ(l.rgba, std::vector<uint8_t>(static_cast<size_t>(l.width * l.height * 4), 90));
+    }
+    EXPECT_EQ(n, 10);
 }
