@@ -45,6 +45,20 @@ public:
 
 using MaterialPtr = std::shared_ptr<Material>;
 
+// What the scene draws a material with: its texture, or the atlas that texture lies in (Texture::atlas)
+// with the texture's uv scale and offset mapped into its region.
+inline const TexturePtr& DrawnTexture(const Material& m) {
+    if (m.mainTexture && m.mainTexture->atlas()) return m.mainTexture->atlas();
+    return m.mainTexture;
+}
+inline Vector4 DrawnUvScaleOffset(const Material& m) {
+    const Vector4 own(m.mainTextureScale, m.mainTextureOffset);
+    const Texture* t = m.mainTexture.get();
+    if (!t || !t->atlas()) return own;
+    const Vector4& r = t->atlasRegion();
+    return {own.x * r.x, own.y * r.y, own.z * r.x + r.z, own.w * r.y + r.w};
+}
+
 // Materials shared by name, so that prefabs naming "Fence" all share one.
 class Materials {
 public:

@@ -52,6 +52,22 @@ public:
     uint64_t version() const { return m_version; }
     uint64_t id() const { return m_id; }
 
+    // Where this image also lies in a shared atlas (TextureAtlas::Pack): the scene draws it from there,
+    // its uv mapped into its region, so that objects differing only in such textures share one draw.
+    // The texture keeps its own pixels for every other use. Null when not placed, or when the image
+    // changed after it was packed (the atlas would show the old one).
+    const std::shared_ptr<Texture>& atlas() const {
+        static const std::shared_ptr<Texture> none;
+        return m_atlas && m_atlasVersion == m_version ? m_atlas : none;
+    }
+    // The region as uv scale (xy) and offset (zw) within the atlas.
+    const Vector4& atlasRegion() const { return m_atlasRegion; }
+    void PlaceInAtlas(std::shared_ptr<Texture> atlas, const Vector4& region) {
+        m_atlas = std::move(atlas);
+        m_atlasRegion = region;
+        m_atlasVersion = m_version;
+    }
+
 private:
     std::string m_name;
     std::string m_filePath;
@@ -60,6 +76,9 @@ private:
     std::vector<uint8_t> m_pixels;
     uint64_t m_version = 1;
     uint64_t m_id;
+    std::shared_ptr<Texture> m_atlas;
+    Vector4 m_atlasRegion{1, 1, 0, 0};
+    uint64_t m_atlasVersion = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

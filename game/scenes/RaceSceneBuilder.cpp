@@ -16,6 +16,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ProceduralTexture.hpp"
+#include "engine/render/TextureAtlas.hpp"
 #include "engine/resources/Assets.hpp"
 #include "player/CSetPlayerPos.hpp"
 #include "race/CInstantiateHorses.hpp"
@@ -134,6 +135,10 @@ void SupplyAiLooks(GameLogic& logic) {
         logic.m_arrPersonTexture.push_back(eng::procedural::Stripes("RiderSilk" + std::to_string(i), 32, 4,
                                                                     kSilks[i][0], kSilks[i][1], i % 2 == 0));
     }
+    // All coats in one atlas and all silks in another: the computer horses then differ only in uv, and
+    // each of their parts (body, neck, legs, saddle cloth, helmet) draws in one call for the whole field.
+    eng::TextureAtlas::Pack("HorseCoats", logic.m_arrTexture);
+    eng::TextureAtlas::Pack("RiderSilks", logic.m_arrPersonTexture);
 }
 
 void BuildAiParents(Scene& scene, GameLogic& logic) {

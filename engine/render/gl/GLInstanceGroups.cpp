@@ -7,8 +7,7 @@
 namespace eng {
 InstanceData InstanceOf(const DrawItem& item) {
     const Material& m = *item.material;
-    return {item.placement->model, item.placement->normalMatrix, m.color,
-            Vector4(m.mainTextureScale, m.mainTextureOffset)};
+    return {item.placement->model, item.placement->normalMatrix, m.color, DrawnUvScaleOffset(m)};
 }
 
 namespace {

@@ -31,7 +31,7 @@ const Material& MaterialOf(const Renderer& r) {
 DrawKey KeyOf(const Mesh& mesh, const Material& m, bool mirrored) {
     const uint32_t look = static_cast<uint32_t>(m.blend) | (m.lit ? 4u : 0u) | (m.fog ? 8u : 0u) |
                           (m.doubleSided ? 16u : 0u) | (mirrored ? 32u : 0u);
-    return {reinterpret_cast<uintptr_t>(&mesh), reinterpret_cast<uintptr_t>(m.mainTexture.get()), look};
+    return {reinterpret_cast<uintptr_t>(&mesh), reinterpret_cast<uintptr_t>(DrawnTexture(m).get()), look};
 }
 
 // The renderer's own mesh, or the coarsest level that still draws its outline within a pixel here.
@@ -153,7 +153,7 @@ void GLScenePass::DrawRun(const DrawItem& item, GLuint buffer, size_t first, siz
     // Additive light fades to nothing in fog, not to the fog colour.
     m_mesh.Set("u_fogColor",
                m.blend == BlendMode::Additive ? Vector3(0.0f) : Vector3(RenderSettings::fogColor));
-    BindTexture(m_textures.Get(m.mainTexture));
+    BindTexture(m_textures.Get(DrawnTexture(m)));
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else

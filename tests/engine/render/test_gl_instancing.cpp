@@ -6,6 +6,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/StaticBatch.hpp"
+#include "engine/render/TextureAtlas.hpp"
 #include "engine/render/Textures.hpp"
 
 #include <random>
@@ -180,6 +181,36 @@ TEST_F(Instancing, TextureOffsetIsPerInstance) {
     EXPECT_EQ(renderer->stats().drawCalls, 1);
     EXPECT_TRUE(Near(At(leftQuadLeft, kRow), {1, 0, 0}));
     EXPECT_TRUE(Near(At(rightQuadLeft, kRow), {0, 0, 1}));
+}
+
+// Objects whose textures lie in one atlas differ only in uv: they draw in one call, each showing its own
+// image, as the computer horses' coats do.
+TEST_F(Instancing, TexturesOfOneAtlasShareADrawEachShowingItsOwnImage) {
+    AddCamera();
+    std::vector<TexturePtr> plain;
+    for (const Vector4& c : {Vector4(1, 0, 0, 1), Vector4(0, 1, 0, 1), Vector4(0, 0, 1, 1)}) {
+        auto t = std::make_shared<Texture>("Plain", 8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                t->SetPixel(x, y, c);
+        t->Apply();
+        plain.push_back(t);
+    }
+    ASSERT_TRUE(TextureAtlas::Pack("Plains", plain));
+    for (int i = 0; i < 3; ++i) {
+        auto m = std::make_shared<Material>("Coat");
+        m->lit = false;
+        m->mainTexture = plain[static_cast<size_t>(i)];
+        auto& q = GameObject::Create("Quad");
+        q.transform().SetPosition({2.0f * static_cast<float>(i - 1), 0, 4});
+        q.AddComponent<MeshRenderer>(PrimitiveDesc{PrimitiveType::Quad}, m);
+    }
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    const int step = 42; // two units at depth 4: (96 / 2) / (4 tan 30 degrees) = 20.8 pixels a unit
+    EXPECT_TRUE(Near(At(kWidth / 2 - step, kRow), {1, 0, 0}));
+    EXPECT_TRUE(Near(At(kWidth / 2, kRow), {0, 1, 0}));
+    EXPECT_TRUE(Near(At(kWidth / 2 + step, kRow), {0, 0, 1}));
 }
 
 TEST_F(Instancing, AMirroredInstanceStillShowsItsOutside) {

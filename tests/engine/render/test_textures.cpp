@@ -4,6 +4,7 @@
 #include "engine/render/MipChain.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/RenderComponents.hpp"
+#include "engine/render/TextureAtlas.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/render/gl/ImageIO.hpp"
 #include "engine/resources/Assets.hpp"
@@ -184,4 +185,79 @@ TEST(MipChain, AFullChainEndsAtOneTexel) {
         EXPECT_EQ(l.rgba, std::vector<uint8_t>(static_cast<size_t>(l.width * l.height * 4), 90));
     }
     EXPECT_EQ(n, 10);
+}
+
+namespace {
+
+// A 2 x 4 image whose rows are 10, 20, 30, 40 (+ member) in red, bottom row first.
+TexturePtr Rows(const std::string& name, uint8_t member) {
+    auto t = std::make_shared<Texture>(name, 2, 4);
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+            px.insert(px.end(), {static_cast<uint8_t>(10 * (y + 1) + member), 0, 0, 255});
+    t->SetPixels(2, 4, px);
+    return t;
+}
+
+uint8_t RedAt(const Texture& t, int x, int y) {
+    return t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4];
+}
+
+} // namespace
+
+// Cells stacked in one column, each its image tiled half a height beyond either edge; a member's region
+// maps its uv 0..1 onto its own image within the cell.
+TEST(TextureAtlasTest, CellsHoldEachImageWithAGutterOfItsOwnRows) {
+    const std::vector<TexturePtr> members = {Rows("A", 0), Rows("B", 1), Rows("C", 2)};
+    const TexturePtr atlas = TextureAtlas::Pack("Atlas", members);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->width(), 2);
+    EXPECT_EQ(atlas->height(), 3 * 8);
+    // Cell 1 (rows 8..15) holds B (rows 11, 21, 31, 41): its top two rows, the image, its bottom two.
+    const uint8_t want[8] = {31, 41, 11, 21, 31, 41, 11, 21};
+    for (int r = 0; r < 8; ++r)
+        EXPECT_EQ(RedAt(*atlas, 1, 8 + r), want[r]) << "cell row " << r;
+    for (size_t k = 0; k < members.size(); ++k) {
+        EXPECT_EQ(members[k]->atlas(), atlas);
+        const Vector4& region = members[k]->atlasRegion();
+        EXPECT_FLOAT_EQ(region.y, 4.0f / 24.0f);
+        // v = 0 lands on the image's bottom row.
+        const int row = static_cast<int>(region.w * 24.0f + 0.5f);
+        EXPECT_EQ(RedAt(*atlas, 0, row), 10 + k) << "member " << k;
+    }
+    // A material's own uv scale and offset are kept inside the region.
+    Material m;
+    m.mainTexture = members[2];
+    m.mainTextureScale = {1, 0.5f};
+    m.mainTextureOffset = {0, 0.5f};
+    EXPECT_EQ(DrawnTexture(m), atlas);
+    const Vector4 uv = DrawnUvScaleOffset(m);
+    EXPECT_FLOAT_EQ(uv.y, 0.5f * 4.0f / 24.0f);
+    EXPECT_FLOAT_EQ(uv.w, (2 * 8 + 2 + 0.5f * 4) / 24.0f);
+    // An image changed after packing is drawn from itself again.
+    members[2]->SetPixel(0, 0, {1, 1, 1, 1});
+    members[2]->Apply();
+    EXPECT_EQ(members[2]->atlas(), nullptr);
+    EXPECT_EQ(DrawnTexture(m), members[2]);
+    EXPECT_EQ(DrawnUvScaleOffset(m), Vector4(1, 0.5f, 0, 0.5f));
+}
+
+TEST(TextureAtlasTest, WhatCannotBePackedIsLeftAsItIs) {
+    auto odd = std::make_shared<Texture>("Odd", 2, 3);
+    odd->SetPixels(2, 3, std::vector<uint8_t>(24, 9));
+    const std::vector<std::vector<TexturePtr>> cases = {
+        {},                                                      // nothing
+        {Rows("A", 0), std::make_shared<Texture>("Wide", 4, 4)}, // another size
+        {odd, odd},                                              // not a power of two tall
+        {Rows("B", 0), nullptr},                                 // a missing member
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(TextureAtlas::Pack("Atlas", cases[i]), nullptr) << "case " << i;
+        for (const TexturePtr& t : cases[i]) {
+            if (t) {
+                EXPECT_EQ(t->atlas(), nullptr) << "case " << i << " placed " << t->name();
+            }
+        }
+    }
 }
