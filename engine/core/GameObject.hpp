@@ -103,6 +103,8 @@ public:
     // Internal: any object switched on or off, or any parent changed: every remembered
     // activeInHierarchy answer may be stale.
     static void ActivityMayHaveChanged() { ++s_activityStamp; }
+    // Moves on whenever some object's activity may have changed.
+    static uint64_t activityStamp() { return s_activityStamp; }
     void MarkDestroyPending();
     void DeleteComponentsMarked();
 

@@ -112,6 +112,7 @@ int StaticBatch::Combine(GameObject& root, float cellSize) {
             batch = it->second;
         }
         batch->m_sources.push_back({Handle<MeshRenderer>(r), toRoot, false});
+        batch->m_reach.Encapsulate(r->mesh()->bounds().Transformed(toRoot));
         r->m_batch = batch;
         ++combined;
     }
@@ -160,6 +161,10 @@ void StaticBatch::Rebuild() {
     }
     out->MarkChanged();
     SetMesh(Built().Share(std::move(out)));
+}
+
+Bounds StaticBatch::bounds() const {
+    return m_reach.Transformed(transform().localToWorldMatrix());
 }
 
 void StaticBatch::OnDetach() {

@@ -38,6 +38,9 @@ public:
     size_t shownCount() const;
 
     void OnDetach() override;
+    // Where the batch may draw: round every source, shown or hidden, so that a batch whose sources are
+    // all hidden now is still found in view, and rebuilt, once one of them shows again.
+    Bounds bounds() const override;
 
 private:
     struct Source {
@@ -49,6 +52,7 @@ private:
     bool Shown(const Source& s) const;
 
     std::vector<Source> m_sources;
+    Bounds m_reach = Bounds::Empty(); // in root space
 };
 
 } // namespace eng

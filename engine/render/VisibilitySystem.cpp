@@ -48,6 +48,7 @@ void VisibilitySystem::AddRenderer(Renderer& r) {
 // the list closes up once, at the next pass or look at it.
 void VisibilitySystem::RemoveRenderer(Renderer& r) {
     if (r.m_slot >= m_renderers.size() || m_renderers[r.m_slot] != &r) return;
+    ++m_switches;
     m_activeBits.Set(r.m_slot, false);
     m_seenBits.Set(r.m_slot, false);
     m_renderers[r.m_slot] = nullptr;
@@ -55,8 +56,22 @@ void VisibilitySystem::RemoveRenderer(Renderer& r) {
 }
 
 void VisibilitySystem::RendererSwitched(const Renderer& r) {
+    ++m_switches;
     if (r.m_slot < m_renderers.size() && m_renderers[r.m_slot] == &r)
         m_activeBits.Set(r.m_slot, r.isActiveAndEnabled());
+}
+
+bool VisibilitySystem::SeenIsCurrent() const {
+    if (m_passSwitches != m_switches || m_passTransforms != Transform::latestChangeStamp() ||
+        m_passActivity != GameObject::activityStamp())
+        return false;
+    size_t k = 0;
+    for (const Camera* c : m_cameras) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (k == m_passCameras.size() || m_passCameras[k] != c) return false;
+        ++k;
+    }
+    return k == m_passCameras.size();
 }
 
 size_t VisibilitySystem::visitedRendererCount() const {
@@ -103,8 +118,12 @@ void VisibilitySystem::OnVisibilityPhase(Scene&) {
 void VisibilitySystem::Refresh() {
     m_inPass = true;
     m_views.clear();
-    for (Camera* c : m_cameras)
-        if (c && c->isActiveAndEnabled()) m_views.push_back(CameraView::From(*c));
+    m_passCameras.clear();
+    for (Camera* c : m_cameras) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        m_views.push_back(CameraView::From(*c));
+        m_passCameras.push_back(c);
+    }
     Compact();
     // With no camera (a headless run) nothing is seen: only the renderers seen last time are visited.
     const SlotBits& candidates = m_views.empty() ? m_seenBits : m_activeBits;
@@ -130,6 +149,10 @@ void VisibilitySystem::Refresh() {
     }
     m_inPass = false;
     Compact();
+    // Callbacks above may have moved or switched things: the stamps are taken after them.
+    m_passTransforms = Transform::latestChangeStamp();
+    m_passActivity = GameObject::activityStamp();
+    m_passSwitches = m_switches;
 }
 
 void VisibilitySystem::Compact() {

@@ -41,6 +41,21 @@ public:
         if (!m_inPass) Compact();
         return m_renderers;
     }
+    // Calls f(renderer), in slot order, for every renderer some camera may draw: those the last pass saw
+    // while nothing has moved, switched or changed cameras since (a frame's logic ends with that pass,
+    // so a frame drawn after it costs only what is in view); otherwise every renderer that may be active
+    // and enabled. Either way a superset: the caller still asks each, without touching the many pooled
+    // objects that are switched off. Camera settings (lens, viewport, cull distances) are read by the
+    // pass: change them in a frame's logic, not between its logic and its drawing.
+    template <typename F> void ForEachDrawable(F&& f) {
+        if (!m_inPass) Compact();
+        const SlotBits& bits = SeenIsCurrent() ? m_seenBits : m_activeBits;
+        const size_t n = m_renderers.size();
+        for (size_t i = bits.Next(0, n); i != SlotBits::npos; i = bits.Next(i + 1, n))
+            if (Renderer* r = m_renderers[i]) f(*r);
+    }
+    // Whether the seen set of the last pass still holds (see ForEachDrawable).
+    bool SeenIsCurrent() const;
     const std::vector<Camera*>& cameras() const { return m_cameras; }
     const std::vector<Light*>& lights() const { return m_lights; }
 
@@ -64,6 +79,11 @@ private:
     SlotBits m_activeBits;           // by slot of m_renderers: possibly active and enabled
     SlotBits m_seenBits;             // by slot: seen in the last pass
     std::vector<CameraView> m_views; // reused each pass
+    // What the last pass saw by: the newest transform change, the activity stamp, the renderer
+    // switches so far and the cameras it looked through.
+    uint64_t m_passTransforms = 0, m_passActivity = 0, m_passSwitches = 0;
+    uint64_t m_switches = 1;
+    std::vector<const Camera*> m_passCameras;
     bool m_inPass = false;
     bool m_holes = false;         // null slots in any of the lists
     bool m_rendererHoles = false; // null slots in m_renderers

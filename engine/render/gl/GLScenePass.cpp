@@ -60,28 +60,30 @@ GLScenePass::GLScenePass(bool gles, GLTextureCache& textures, GLMeshCache& meshe
 
 void GLScenePass::Collect(VisibilitySystem& vis) {
     m_items.clear();
-    for (Renderer* r : vis.renderers()) {
-        if (!r || !r->isActiveAndEnabled()) continue;
+    // Only what some camera may draw is visited: most renderers of a race are out of view or sit on
+    // pooled course objects that are switched off.
+    vis.ForEachDrawable([this](Renderer& r) {
+        if (!r.isActiveAndEnabled()) return;
         DrawItem item;
-        item.renderer = r;
-        item.layer = r->gameObject().layer();
-        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        item.renderer = &r;
+        item.layer = r.gameObject().layer();
+        if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
             if (auto* batch = dynamic_cast<StaticBatch*>(mr)) batch->RefreshIfChanged();
-            if (mr->batch() || !mr->mesh() || mr->mesh()->indices.empty()) continue;
+            if (mr->batch() || !mr->mesh() || mr->mesh()->indices.empty()) return;
             item.mesh = mr;
-            item.material = &MaterialOf(*r);
+            item.material = &MaterialOf(r);
             item.placement = &mr->placement();
             item.bounds = item.placement->bounds;
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-            if (ps->particleCount() == 0) continue;
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(&r)) {
+            if (ps->particleCount() == 0) return;
             item.particles = ps;
-            item.material = &MaterialOf(*r);
+            item.material = &MaterialOf(r);
             item.bounds = ps->bounds();
         } else {
-            continue;
+            return;
         }
         m_items.push_back(item);
-    }
+    });
     // A camera that no longer draws gives up its groups.
     if (m_groups.size() > m_camerasDrawn) m_groups.resize(m_camerasDrawn);
     m_camerasDrawn = 0;

@@ -328,6 +328,30 @@ TEST_F(Instancing, CopiesOfOneBatchedLayoutDrawAsInstances) {
     EXPECT_TRUE(Near(Centre(), {0, 0, 0})) << "nothing between the copies";
 }
 
+// A batch whose sources are all hidden draws nothing; shown again while the batch is in view, they
+// draw again. The batch's reach covers its hidden sources, so it is still looked at.
+TEST_F(Instancing, ABatchWhoseSourcesWereAllHiddenShowsThemAgain) {
+    AddCamera();
+    auto look = std::make_shared<Material>("Hedge");
+    look->lit = false;
+    look->color = {0, 1, 0, 1};
+    auto& root = GameObject::Create("Segment");
+    root.transform().SetPosition({0, 0, 8});
+    auto& part = GameObject::Create("Part");
+    part.transform().SetParent(&root.transform(), false);
+    part.AddComponent<MeshRenderer>(PrimitiveDesc{PrimitiveType::Box}, look).isStatic = true;
+    StaticBatch::Combine(root, 0.0f);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {0, 1, 0}));
+    part.SetActive(false);
+    Frame();
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {0, 0, 0}));
+    part.SetActive(true);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {0, 1, 0}));
+}
+
 TEST_F(Instancing, GlesDrawsInstancesTheSame) {
     Gfx& gles = Context(true);
     struct Restore {

@@ -3,6 +3,8 @@
 
 #include "engine/render/VisibilitySystem.hpp"
 
+#include <functional>
+
 using namespace eng;
 
 namespace {
@@ -186,4 +188,66 @@ TEST_F(VisibilityTest, APassVisitsTheActiveRenderersAndThoseSeenLastTime) {
     SceneManager::Step();
     EXPECT_FALSE(parked[7]->isVisible());
     EXPECT_EQ(vis->visitedRendererCount(), 0u);
+}
+
+// Drawing right after a frame's logic visits only what that pass saw; anything moved, switched or a
+// camera changed since, and every renderer that may be on is visited again, so nothing in view is lost.
+TEST_F(VisibilityTest, DrawablesAreTheSeenOnesUntilSomethingChanges) {
+    Camera& cam = AddCamera();
+    MeshRenderer& ahead = AddBox({0, 0, 10}, 0, "Ahead");
+    MeshRenderer& behind = AddBox({0, 0, -10}, 0, "Behind");
+    auto* vis = SceneManager::Active().FindSystem<VisibilitySystem>();
+    ASSERT_TRUE(vis);
+    auto drawable = [&] {
+        std::vector<std::string> names;
+        vis->ForEachDrawable([&](Renderer& r) { names.push_back(r.gameObject().name()); });
+        return names;
+    };
+    const std::vector<std::string> seen = {"Ahead"}, both = {"Ahead", "Behind"};
+    SceneManager::Step();
+    EXPECT_TRUE(vis->SeenIsCurrent());
+    EXPECT_EQ(drawable(), seen);
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+        std::vector<std::string> visited; // every renderer that may be on
+    };
+    Camera& second = AddCamera({0, 0, 0}, {0, 180, 0});
+    second.SetEnabled(false);
+    SceneManager::Step();
+    const Change changes[] = {
+        {"a move",
+         [&] {
+             behind.transform().SetPosition({0, 0, 12});
+         },
+         [&] {
+             behind.transform().SetPosition({0, 0, -10});
+         },
+         both},
+        {"the camera turning",
+         [&] {
+             cam.transform().SetEulerAngles({0, 180, 0});
+         },
+         [&] {
+             cam.transform().SetEulerAngles({0, 0, 0});
+         },
+         both},
+        {"a renderer switched",
+         [&] { ahead.SetEnabled(false); },
+         [&] { ahead.SetEnabled(true); },
+         {"Behind"}},
+        {"an object switched", [&] { behind.gameObject().SetActive(false); },
+         [&] { behind.gameObject().SetActive(true); }, seen},
+        {"another camera", [&] { second.SetEnabled(true); }, [&] { second.SetEnabled(false); }, both},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_FALSE(vis->SeenIsCurrent());
+        EXPECT_EQ(drawable(), c.visited);
+        c.undo();
+        SceneManager::Step();
+        EXPECT_TRUE(vis->SeenIsCurrent());
+        EXPECT_EQ(drawable(), seen);
+    }
 }
