@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace eng::video_drivers {
 namespace {
@@ -29,7 +30,13 @@ bool WaylandReachable() {
 
 } // namespace
 
+void LimitSoftwareRasterWorkers() {
+    if (Given("LP_NUM_THREADS") || std::thread::hardware_concurrency() <= kSoftwareRasterWorkers) return;
+    setenv("LP_NUM_THREADS", std::to_string(kSoftwareRasterWorkers).c_str(), 0);
+}
+
 void ChooseBeforeInit() {
+    LimitSoftwareRasterWorkers();
     if (Given("SDL_VIDEODRIVER") || WaylandReachable()) return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, kWithoutWayland);
 }

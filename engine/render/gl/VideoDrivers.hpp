@@ -9,4 +9,12 @@ namespace eng::video_drivers {
 
 void ChooseBeforeInit();
 
+// Where no GPU driver is, GL runs on the software rasteriser, which starts a worker per core and wakes
+// every one of them for each frame it draws. On 15 cores those wake-ups cost the game's thread about
+// 0.8 ms of a race frame, for 0.6 ms less frame time than 8 workers give (6.2 against 6.9 ms): the
+// tiles of an 800 x 480 frame keep 8 busy. So at most kSoftwareRasterWorkers, unless LP_NUM_THREADS
+// is given. Called by ChooseBeforeInit: the rasteriser reads it when the first context is made.
+constexpr unsigned kSoftwareRasterWorkers = 8;
+void LimitSoftwareRasterWorkers();
+
 } // namespace eng::video_drivers
