@@ -11,6 +11,7 @@
 #include "engine/app/EngineModules.hpp"
 #include "engine/app/Showcase.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/render/gl/VideoDrivers.hpp"
 
 #include "engine/store/Prefs.hpp"
 
@@ -89,6 +90,7 @@ int Fail(const std::string& error) {
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::video_drivers::LimitSoftwareRasterWorkers();
     // The long-lived services live as long as the program; every scene reaches them through the lookup.
     GameServices services;
     game::ScopedServices bindServices(services);

@@ -1,5 +1,7 @@
 #include "BenchGfx.hpp"
 
+#include "engine/render/gl/VideoDrivers.hpp"
+
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -12,6 +14,7 @@ Gfx* Context() {
     if (!tried) {
         tried = true;
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        eng::video_drivers::LimitSoftwareRasterWorkers(); // as the game's main does
         try {
             eng::WindowOptions o;
             o.hidden = true;

@@ -36,7 +36,6 @@ void LimitSoftwareRasterWorkers() {
 }
 
 void ChooseBeforeInit() {
-    LimitSoftwareRasterWorkers();
     if (Given("SDL_VIDEODRIVER") || WaylandReachable()) return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, kWithoutWayland);
 }

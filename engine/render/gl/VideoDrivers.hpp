@@ -13,7 +13,9 @@ void ChooseBeforeInit();
 // every one of them for each frame it draws. On 15 cores those wake-ups cost the game's thread about
 // 0.8 ms of a race frame, for 0.6 ms less frame time than 8 workers give (6.2 against 6.9 ms): the
 // tiles of an 800 x 480 frame keep 8 busy. So at most kSoftwareRasterWorkers, unless LP_NUM_THREADS
-// is given. Called by ChooseBeforeInit: the rasteriser reads it when the first context is made.
+// is given. The rasteriser reads it when the first context is made; the environment is changed, so
+// call it first thing in main, before any other thread can read the environment (the game and the
+// benchmarks do).
 constexpr unsigned kSoftwareRasterWorkers = 8;
 void LimitSoftwareRasterWorkers();
 
