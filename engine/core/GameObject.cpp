@@ -93,7 +93,6 @@ void GameObject::HierarchyChanged(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->m_gameObject = this;
     Component& ref = *c;
-    m_behaviours.push_back(dynamic_cast<Behaviour*>(&ref));
     m_components.push_back(std::move(c));
     ref.OnAttach();
 }
@@ -109,16 +108,7 @@ void GameObject::MarkDestroyPending() {
 void GameObject::DeleteComponentsMarked() {
     for (auto& c : m_components)
         if (c->m_destroyPending) c->OnDetach();
-    // std::erase_if's order of deletion (ascending), keeping the behaviour list in step: its entry is
-    // written before the component moves in, whose assignment deletes the one it replaces.
-    size_t kept = 0;
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (m_components[i]->m_destroyPending) continue;
-        m_behaviours[kept] = m_behaviours[i];
-        m_components[kept++] = std::move(m_components[i]);
-    }
-    m_components.resize(kept);
-    m_behaviours.resize(kept);
+    std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return c->m_destroyPending; });
 }
 
 Transform& Component::transform() const {

@@ -10,7 +10,6 @@
 
 namespace eng {
 
-class Behaviour;
 class Scene;
 
 class GameObject : public Object {
@@ -94,9 +93,6 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
-    // Component i of components() as a behaviour, or nullptr: contact reports go to every behaviour of
-    // an object each step, and a cast per component per report was a large part of a physics step.
-    Behaviour* behaviourAt(size_t i) const { return m_behaviours[i]; }
 
     // Internal: called by Transform when the parent changed (or went), and by the scene.
     void HierarchyChanged(bool wasActive);
@@ -134,7 +130,6 @@ private:
     bool m_dontDestroyOnLoad = false;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<Behaviour*> m_behaviours; // by index of m_components, nullptr for other components
     // activeInHierarchy as of activity stamp m_activeStamp: good while no switch or parent change
     // happened anywhere since.
     static inline uint64_t s_activityStamp = 1;

@@ -181,7 +181,7 @@ void ContactTracker::Notify(Pair& p, bool sideA, Phase phase, bool removing) {
     const Contact contact = MakeContact(p, sideA, phase);
     const Handle<GameObject> alive(&obj);
     for (size_t i = 0; alive && i < obj.components().size(); ++i) {
-        Behaviour* b = obj.behaviourAt(i);
+        Behaviour* b = obj.components()[i]->asBehaviour();
         if (!b || !Accepts(*b, phase, removing)) continue;
         Call(*b, phase, contact);
         if (!p.a || !p.b) return; // a callback deleted one of the two colliders

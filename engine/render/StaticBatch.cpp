@@ -100,8 +100,8 @@ int StaticBatch::Combine(GameObject& root, float cellSize) {
             holder->SetLayer(root.layer());
         }
         const Matrix4 toRoot = ToRoot(r->transform(), root.transform());
-        const GroupKey key{r->sharedMaterial().get(),
-                           CellOf(r->mesh()->bounds().Transformed(toRoot), cellSize)};
+        const Bounds inRoot = r->mesh()->bounds().Transformed(toRoot);
+        const GroupKey key{r->sharedMaterial().get(), CellOf(inRoot, cellSize)};
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
         StaticBatch* batch = nullptr;
         if (it == groups.end()) {
@@ -112,7 +112,7 @@ int StaticBatch::Combine(GameObject& root, float cellSize) {
             batch = it->second;
         }
         batch->m_sources.push_back({Handle<MeshRenderer>(r), toRoot, false});
-        batch->m_reach.Encapsulate(r->mesh()->bounds().Transformed(toRoot));
+        batch->m_reach.Encapsulate(inRoot);
         r->m_batch = batch;
         ++combined;
     }

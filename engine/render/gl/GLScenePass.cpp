@@ -190,9 +190,11 @@ void GLScenePass::SortTransparent(const CameraView& v) {
         if (a.depthSorted != b.depthSorted) return b.depthSorted;
         const int orderA = m_items[a.item].renderer->sortingOrder,
                   orderB = m_items[b.item].renderer->sortingOrder;
-        if (!a.depthSorted && orderA != orderB) return orderA < orderB;
-        if (!a.depthSorted && m_items[a.item].key != m_items[b.item].key)
-            return m_items[a.item].key < m_items[b.item].key;
+        if (!a.depthSorted) { // both unsorted: by order, then by look
+            if (orderA != orderB) return orderA < orderB;
+            const DrawKey &keyA = m_items[a.item].key, &keyB = m_items[b.item].key;
+            if (keyA != keyB) return keyA < keyB;
+        }
         if (a.depth != b.depth) return a.depth > b.depth;
         return orderA < orderB;
     });

@@ -93,17 +93,16 @@ void GLTextureCache::Upload(Entry& e, Texture& t, int leftOut) {
 
 // Every level from `first` down to 1 x 1, built on the CPU (see MipChain.hpp), as levels 0, 1 ...
 void GLTextureCache::UploadChain(const Texture& t, int first) {
+    auto upload = [first](int l, int w, int h, const std::vector<uint8_t>& rgba) {
+        if (l >= first)
+            glTexImage2D(GL_TEXTURE_2D, l - first, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    };
+    upload(0, t.width(), t.height(), t.pixels());
     const int count = mips::LevelCount(t.width(), t.height());
     mips::Level level;
-    const uint8_t* data = t.pixels().data();
-    for (int l = 0; l < count; ++l) {
-        if (l > 0) {
-            level = l == 1 ? mips::Half(t.width(), t.height(), t.pixels()) : mips::Half(level);
-            data = level.rgba.data();
-        }
-        if (l >= first)
-            glTexImage2D(GL_TEXTURE_2D, l - first, GL_RGBA8, l ? level.width : t.width(),
-                         l ? level.height : t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    for (int l = 1; l < count; ++l) {
+        level = l == 1 ? mips::Half(t.width(), t.height(), t.pixels()) : mips::Half(level);
+        upload(l, level.width, level.height, level.rgba);
     }
 }
 
